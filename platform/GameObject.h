@@ -1,0 +1,108 @@
+#pragma once
+// A scene object: name, tag, active flag, transform and components. Owned by the World;
+// reached elsewhere through Ref<GameObject>, which reads empty once the object is destroyed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Handle.h"
+#include "platform/Transform.h"
+
+namespace zg {
+
+class Component;
+class World;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    World& world() const { return world_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(std::string_view t) const { return tag_ == t; }
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    // Adds a component; its Awake runs now when the object is active (or when a batch ends).
+    template <class T, class... A>
+    T& addComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        adopt(std::move(c));
+        return ref;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDying(*c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDying(*c)) out.push_back(t);
+        return out;
+    }
+    // Searches this object and its descendants, depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* c : transform_.children())
+            if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collect<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* c = t->gameObject().getComponent<T>()) return c;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Engine bookkeeping.
+    bool destroyPending = false;
+    bool dead = false;  // handlers have run; removed at the next sweep
+    bool surviveLoads = false;
+    void onParentChanged();
+    std::vector<std::unique_ptr<Component>>& mutableComponents() { return components_; }
+
+private:
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* t : getComponents<T>()) out.push_back(t);
+        for (Transform* c : transform_.children())
+            c->gameObject().collect<T>(out, includeInactive);
+    }
+    static bool isDying(const Component& c);
+    void adopt(std::unique_ptr<Component> c);
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace zg

@@ -1,0 +1,36 @@
+#pragma once
+// The platform log: plain text lines, one per message, to standard error by default.
+// Tests may install a sink to capture lines.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace zg {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void info(std::string_view line) { write(LogLevel::Info, line); }
+    static void warning(std::string_view line) { write(LogLevel::Warning, line); }
+    static void error(std::string_view line) { write(LogLevel::Error, line); }
+    static void write(LogLevel level, std::string_view line);
+
+    // Replaces the sink; returns the previous one. An empty sink restores standard error.
+    static Sink setSink(Sink sink);
+    // Lines below this level are dropped (headless runs keep Info).
+    static void setMinLevel(LogLevel level);
+};
+
+// Joins the arguments with operator<<, for building log lines.
+template <class... A>
+std::string cat(const A&... a) {
+    std::ostringstream s;
+    (s << ... << a);
+    return s.str();
+}
+
+}  // namespace zg

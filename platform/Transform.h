@@ -1,0 +1,81 @@
+#pragma once
+// The position, rotation and scale of a scene object and its place in the hierarchy.
+// Owned by its GameObject and lives as long as it. World values are computed from the parents.
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace zg {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+
+    // Local values, relative to the parent.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    // World values.
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& q);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    void translate(const glm::vec3& d, Space space = Space::Self);
+    // Turns by Euler degrees, in local axes (Space::Self) or world axes.
+    void rotate(const glm::vec3& degrees, Space space = Space::Self);
+    void lookAt(const glm::vec3& worldTarget, const glm::vec3& up = {0, 1, 0});
+
+    glm::mat4 localToWorld() const;
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // With worldPositionStays the world pose is kept; otherwise the local values are.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    size_t childCount() const { return children_.size(); }
+    Transform& child(size_t i) const { return *children_.at(i); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // Direct child by name, or a path "a/b/c"; nullptr when absent.
+    Transform* find(std::string_view path) const;
+    bool isChildOf(const Transform& other) const;
+    Transform& root();
+    int siblingIndex() const;
+    void setAsLastSibling();
+    void setAsFirstSibling();
+    // Engine use: unlinks from the parent without any handler running.
+    void detachFromParent();
+
+private:
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace zg

@@ -1,0 +1,504 @@
+#include "platform/World.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Log.h"
+
+namespace zg {
+namespace {
+World* gCurrent = nullptr;
+
+std::string typeName(const Component& c) {
+    int status = 0;
+    char* n = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && n ? n : typeid(c).name();
+    std::free(n);
+    return out;
+}
+}  // namespace
+
+World::World() : previous_(gCurrent) { gCurrent = this; }
+
+World::~World() {
+    // Objects go first so their destroy handlers still find the systems.
+    for (GameObject* r : roots()) destroyNow(*r);
+    sweep();
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    objects_.clear();
+    systems_.clear();
+    gCurrent = previous_;
+}
+
+World& World::current() {
+    if (!gCurrent) {
+        Log::error("no world is running");
+        std::abort();
+    }
+    return *gCurrent;
+}
+
+World* World::currentOrNull() { return gCurrent; }
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& obj = *objects_.back();
+    if (parent) obj.transform().setParent(&parent->transform(), false);
+    return obj;
+}
+
+GameObject& World::instantiate(const ObjectTemplate& t, GameObject* parent) {
+    beginBatch();
+    GameObject* root = nullptr;
+    try {
+        root = &t(*this);
+        if (parent) root->transform().setParent(&parent->transform(), false);
+    } catch (...) {
+        endBatch();
+        throw;
+    }
+    endBatch();
+    return *root;
+}
+
+GameObject& World::instantiate(const ObjectTemplate& t, const glm::vec3& pos, const glm::quat& rot,
+                               GameObject* parent) {
+    beginBatch();
+    GameObject* root = nullptr;
+    try {
+        root = &t(*this);
+        if (parent) root->transform().setParent(&parent->transform(), false);
+        root->transform().setPosition(pos);
+        root->transform().setRotation(rot);
+    } catch (...) {
+        endBatch();
+        throw;
+    }
+    endBatch();
+    return *root;
+}
+
+void World::destroy(GameObject& obj, float delay) {
+    if (obj.dead) return;
+    if (delay > 0) {
+        delayed_.push_back({Ref<GameObject>(obj), time_.time() + delay});
+        return;
+    }
+    if (obj.destroyPending) return;
+    obj.destroyPending = true;
+    destroyQueue_.emplace_back(obj);
+}
+
+void World::destroy(Component& c) {
+    if (c.engineState().destroyed) return;
+    componentDestroyQueue_.emplace_back(c);
+}
+
+void World::dontDestroyOnLoad(GameObject& obj) { obj.transform().root().gameObject().surviveLoads = true; }
+
+GameObject* World::find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->dead && o->name() == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findIncludingInactive(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->dead && o->name() == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->dead && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->dead && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->dead && !o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+void World::endBatch() {
+    if (--batchDepth_ > 0) return;
+    batchDepth_ = 0;
+    // Awake handlers may create more components; those run in this same pass.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i].get();
+        if (c && !c->engineState().destroyed && c->gameObject().activeInHierarchy()) awake(*c);
+    }
+    pendingAwake_.clear();
+}
+
+void World::registerComponent(Component& c) {
+    c.engineState().sequence = ++sequence_;
+    const int order = c.executionOrder();
+    auto pos = std::upper_bound(components_.begin(), components_.end(), order,
+                                [](int o, Component* x) { return o < x->executionOrder(); });
+    components_.insert(pos, &c);
+    if (!c.gameObject().activeInHierarchy()) return;
+    if (batchDepth_ > 0)
+        pendingAwake_.emplace_back(c);
+    else
+        awake(c);
+}
+
+void World::awake(Component& c) {
+    auto& st = c.engineState();
+    if (st.awoken) return;
+    st.awoken = true;
+    invoke(c, "Awake", [&] { c.Awake(); });
+    if (c.enabled() && !st.enabledCalled && !st.destroyed && c.gameObject().activeInHierarchy()) {
+        st.enabledCalled = true;
+        invoke(c, "OnEnable", [&] { c.OnEnable(); });
+    }
+}
+
+void World::collectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
+    out.push_back(&obj);
+    for (Transform* t : obj.transform().children()) collectSubtree(t->gameObject(), out);
+}
+
+void World::onActiveChanged(GameObject& root, bool nowActive) {
+    // Objects of the subtree whose own flags let the change through, gathered first because
+    // handlers may change the hierarchy.
+    std::vector<Ref<GameObject>> affected;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o != &root && !o->activeSelf()) continue;
+        affected.emplace_back(o);
+        auto& ch = o->transform().children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
+    for (auto& ref : affected) {
+        GameObject* o = ref.get();
+        if (!o || o->dead) continue;
+        if (nowActive) {
+            if (!o->activeInHierarchy()) continue;
+            std::vector<Ref<Component>> comps;
+            for (auto& c : o->components()) comps.emplace_back(c.get());
+            for (auto& cr : comps) {
+                Component* c = cr.get();
+                if (!c || c->engineState().destroyed) continue;
+                auto& st = c->engineState();
+                if (!st.awoken) {
+                    if (batchDepth_ > 0)
+                        pendingAwake_.emplace_back(*c);
+                    else
+                        awake(*c);
+                } else if (c->enabled() && !st.enabledCalled) {
+                    st.enabledCalled = true;
+                    invoke(*c, "OnEnable", [&] { c->OnEnable(); });
+                }
+            }
+        } else {
+            std::vector<Ref<Component>> comps;
+            for (auto& c : o->components()) comps.emplace_back(c.get());
+            for (auto& cr : comps) {
+                Component* c = cr.get();
+                if (!c || !c->engineState().enabledCalled) continue;
+                c->engineState().enabledCalled = false;
+                invoke(*c, "OnDisable", [&] { c->OnDisable(); });
+            }
+            stopCoroutines(nullptr, o);
+        }
+    }
+}
+
+void World::onComponentEnabledChanged(Component& c) {
+    auto& st = c.engineState();
+    if (!st.awoken || st.destroyed || !c.gameObject().activeInHierarchy()) return;
+    if (c.enabled() && !st.enabledCalled) {
+        st.enabledCalled = true;
+        invoke(c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!c.enabled() && st.enabledCalled) {
+        st.enabledCalled = false;
+        invoke(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+CoroutineId World::startCoroutine(Component& owner, Co routine) {
+    if (routine.done()) return 0;
+    if (!owner.gameObject().activeInHierarchy() || owner.engineState().destroyed) {
+        Log::warning(cat("timed sequence not started: \"", owner.gameObject().name(),
+                         "\" is inactive"));
+        return 0;
+    }
+    const CoroutineId id = nextRoutine_++;
+    routines_.push_back({id, Ref<Component>(owner), &owner.gameObject(), routine.release()});
+    return id;
+}
+
+void World::stopCoroutine(Component& owner, CoroutineId id) {
+    for (auto& r : routines_) {
+        if (r.id != id || r.owner.id() != owner.id() || r.cancelled) continue;
+        r.cancelled = true;
+        if (!r.running && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    }
+}
+
+void World::stopCoroutines(const Component* owner, const GameObject* object) {
+    for (auto& r : routines_) {
+        if (r.cancelled) continue;
+        const bool match = (owner && r.owner.id() == owner->id()) || (object && r.object == object);
+        if (!match) continue;
+        r.cancelled = true;
+        // A routine that stops itself is destroyed once it has suspended.
+        if (!r.running && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    }
+}
+
+bool World::waitOver(const WaitState& w) const {
+    if (time_.frameCount() <= w.frame) return false;  // never in the frame it suspended
+    switch (w.kind) {
+        case WaitKind::ScaledSeconds: return time_.time() + 1e-9 >= w.until;
+        case WaitKind::RealSeconds: return time_.realtimeSinceStartup() + 1e-9 >= w.until;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Until: return !w.predicate || w.predicate();
+        case WaitKind::None: return true;
+    }
+    return true;
+}
+
+void World::resumeRoutines() {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].cancelled) continue;
+        if (!routines_[i].owner) {
+            routines_[i].cancelled = true;
+            continue;
+        }
+        Co::Handle h = routines_[i].handle;
+        bool over = false;
+        try {
+            over = waitOver(h.promise().wait);
+        } catch (const std::exception& e) {
+            Log::error(cat("timed sequence wait failed: ", e.what()));
+            routines_[i].cancelled = true;
+            continue;
+        }
+        if (!over) continue;
+        routines_[i].running = true;
+        h.resume();
+        Routine& r = routines_[i];  // the vector may have grown
+        r.running = false;
+        if (h.done()) r.cancelled = true;
+    }
+    std::erase_if(routines_, [](Routine& r) {
+        if (!r.cancelled) return false;
+        if (r.handle) r.handle.destroy();
+        return true;
+    });
+}
+
+void World::snapshotComponents() {
+    snapshot_.clear();
+    snapshot_.reserve(components_.size());
+    for (Component* c : components_) snapshot_.emplace_back(c);
+}
+
+void World::step(double realDelta) {
+    if (auto due = scenes_.takeDueLoad()) applySceneLoad(*due);
+    time_.beginFrame(realDelta);
+    for (WorldSystem* s : allSystems_) s->beginFrame(*this);
+
+    fixedAccumulator_ = std::min<double>(fixedAccumulator_ + time_.deltaTime(), Time::kMaximumDeltaTime);
+    while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        time_.setInFixedStep(true);
+        snapshotComponents();
+        for (auto& ref : snapshot_) {
+            Component* c = ref.get();
+            if (c && c->engineState().started && c->isActiveAndEnabled())
+                invoke(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        }
+        for (WorldSystem* s : allSystems_) s->fixedStep(*this, Time::kFixedDeltaTime);
+        time_.advanceFixed();
+        time_.setInFixedStep(false);
+    }
+
+    input_.snapshot();
+
+    snapshotComponents();
+    for (auto& ref : snapshot_) {
+        Component* c = ref.get();
+        if (c && !c->engineState().started && c->engineState().awoken && c->isActiveAndEnabled()) {
+            c->engineState().started = true;
+            invoke(*c, "Start", [&] { c->Start(); });
+        }
+    }
+    snapshotComponents();
+    for (auto& ref : snapshot_) {
+        Component* c = ref.get();
+        if (c && c->engineState().started && c->isActiveAndEnabled())
+            invoke(*c, "Update", [&] { c->Update(); });
+    }
+
+    resumeRoutines();
+
+    snapshotComponents();
+    for (auto& ref : snapshot_) {
+        Component* c = ref.get();
+        if (c && c->engineState().started && c->isActiveAndEnabled())
+            invoke(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+
+    for (WorldSystem* s : allSystems_) s->render(*this);
+
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        if (time_.time() + 1e-9 >= it->at) {
+            if (GameObject* o = it->obj.get()) destroy(*o);
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    runDeferredDestroys();
+    for (WorldSystem* s : allSystems_) s->endFrame(*this);
+}
+
+void World::runDeferredDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objs)
+            if (GameObject* o = ref.get(); o && !o->dead) destroyNow(*o);
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : comps) {
+            Component* c = ref.get();
+            if (!c || c->engineState().destroyed) continue;
+            auto& st = c->engineState();
+            if (st.enabledCalled) {
+                st.enabledCalled = false;
+                invoke(*c, "OnDisable", [&] { c->OnDisable(); });
+            }
+            if (st.awoken) invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            stopCoroutines(c, nullptr);
+            st.destroyed = true;
+            needsSweep_ = true;
+        }
+    }
+    sweep();
+}
+
+void World::destroyNow(GameObject& obj) {
+    if (obj.dead) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(obj, subtree);
+    if (obj.activeInHierarchy()) {
+        for (GameObject* o : subtree) {
+            if (!o->activeInHierarchy()) continue;
+            for (auto& c : o->components()) {
+                if (!c->engineState().enabledCalled || c->engineState().destroyed) continue;
+                c->engineState().enabledCalled = false;
+                invoke(*c, "OnDisable", [&] { c->OnDisable(); });
+            }
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
+            if (c.engineState().awoken && !c.engineState().destroyed)
+                invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
+            c.engineState().destroyed = true;
+        }
+        stopCoroutines(nullptr, o);
+        o->dead = true;
+        o->destroyPending = true;
+    }
+    obj.transform().detachFromParent();
+    needsSweep_ = true;
+}
+
+void World::sweep() {
+    if (!needsSweep_) return;
+    needsSweep_ = false;
+    std::erase_if(components_, [](Component* c) { return c->engineState().destroyed; });
+    std::erase_if(pendingAwake_, [](const Ref<Component>& r) {
+        return !r || r->engineState().destroyed;
+    });
+    for (auto& o : objects_) {
+        if (o->dead) continue;
+        auto& comps = o->mutableComponents();
+        std::erase_if(comps, [](auto& c) { return c->engineState().destroyed; });
+    }
+    // Children are deleted with their roots' sweep in one pass; clear links first so no
+    // destructor walks a freed parent.
+    for (auto& o : objects_)
+        if (o->dead) {
+            for (Transform* t : std::vector<Transform*>(o->transform().children()))
+                if (!t->gameObject().dead) t->detachFromParent();
+        }
+    std::erase_if(objects_, [](auto& o) { return o->dead; });
+}
+
+void World::applySceneLoad(int index) {
+    const SceneManager::Builder* b = scenes_.builder(index);
+    if (!b) return;
+    for (GameObject* r : roots())
+        if (!r->surviveLoads) destroyNow(*r);
+    destroyQueue_.clear();
+    sweep();
+    scenes_.setActive(index);
+    beginBatch();
+    try {
+        (*b)(*this);
+    } catch (const std::exception& e) {
+        Log::error(cat("building scene ", index, " failed: ", e.what()));
+    }
+    endBatch();
+    scenes_.notifyLoaded(index);
+}
+
+void World::forEachLiveComponent(const std::function<void(Component&)>& f) {
+    snapshotComponents();
+    for (auto& ref : snapshot_) {
+        Component* c = ref.get();
+        if (c && c->engineState().awoken && c->gameObject().activeInHierarchy()) f(*c);
+    }
+}
+
+void World::sendApplicationPause(bool paused) {
+    forEachLiveComponent([&](Component& c) {
+        invoke(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
+}
+
+void World::sendApplicationFocus(bool focused) {
+    forEachLiveComponent([&](Component& c) {
+        invoke(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
+}
+
+void World::sendApplicationQuit() {
+    forEachLiveComponent([&](Component& c) {
+        invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+    });
+}
+
+void World::reportHandlerError(Component& c, const char* handler, const char* what) {
+    Log::error(cat(handler, " of ", typeName(c), " on \"", c.gameObject().name(), "\": ", what));
+}
+
+}  // namespace zg

@@ -1,0 +1,170 @@
+#pragma once
+// The engine's world: every scene object, the frame loop, clocks, input, random source, scenes
+// and the systems stepped with the frame. One World is current at a time (World::current()).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/WorldSystem.h"
+
+namespace zg {
+
+// Builds an object subtree (a prefab); returns its root.
+using ObjectTemplate = std::function<GameObject&(World&)>;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the frame loop runs; set by the constructor, cleared by the destructor.
+    static World& current();
+    static World* currentOrNull();
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    SceneManager& scenes() { return scenes_; }
+
+    // Objects.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Builds the template as one batch: the new components' Awake handlers run when it returns.
+    GameObject& instantiate(const ObjectTemplate& t, GameObject* parent = nullptr);
+    GameObject& instantiate(const ObjectTemplate& t, const glm::vec3& pos, const glm::quat& rot,
+                            GameObject* parent = nullptr);
+    // Deferred to the end of the frame (or `delay` scaled seconds later).
+    void destroy(GameObject& obj, float delay = 0);
+    void destroy(Component& c);
+    // The object's root survives scene loads.
+    void dontDestroyOnLoad(GameObject& obj);
+
+    GameObject* find(std::string_view name) const;  // active only
+    GameObject* findIncludingInactive(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;  // active only
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (auto& o : objects_)
+            if (!o->destroyPending && (includeInactive || o->activeInHierarchy()))
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+
+    // Batches defer Awake of new components until the outermost batch ends, so a builder can
+    // wire fields before any handler sees them.
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
+    // One frame of the loop with `realDelta` seconds of real time.
+    void step(double realDelta);
+
+    // Application events, sent to every live component of active objects.
+    void sendApplicationPause(bool paused);
+    void sendApplicationFocus(bool focused);
+    void sendApplicationQuit();
+    bool quitRequested() const { return quitRequested_; }
+    void requestQuit() { quitRequested_ = true; }
+
+    // Systems.
+    template <class S, class... A>
+    S& addSystem(A&&... args) {
+        auto s = std::make_unique<S>(std::forward<A>(args)...);
+        S& ref = *s;
+        systemIndex_[typeid(S)] = s.get();
+        allSystems_.push_back(s.get());
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    // Registers a system the caller keeps alive longer than the world.
+    template <class S>
+    void attachSystem(S& s) {
+        systemIndex_[typeid(S)] = &s;
+        allSystems_.push_back(&s);
+    }
+    template <class S>
+    S* system() const {
+        auto it = systemIndex_.find(typeid(S));
+        return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // Engine internals used by GameObject and Component.
+    void registerComponent(Component& c);
+    void onActiveChanged(GameObject& obj, bool nowActive);
+    void onComponentEnabledChanged(Component& c);
+    CoroutineId startCoroutine(Component& owner, Co routine);
+    void stopCoroutine(Component& owner, CoroutineId id);
+    void stopCoroutines(const Component* owner, const GameObject* object);
+    // Runs one handler; an exception is logged with the component and never escapes the frame.
+    template <class F>
+    void invoke(Component& c, const char* handler, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            reportHandlerError(c, handler, e.what());
+        }
+    }
+    void forEachLiveComponent(const std::function<void(Component&)>& f);
+
+private:
+    struct Routine {
+        CoroutineId id;
+        Ref<Component> owner;
+        const GameObject* object;
+        Co::Handle handle;
+        bool cancelled = false;
+        bool running = false;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> obj;
+        double at;
+    };
+
+    void awake(Component& c);
+    void applySceneLoad(int index);
+    void destroyNow(GameObject& obj);
+    void runDeferredDestroys();
+    void sweep();
+    void collectSubtree(GameObject& obj, std::vector<GameObject*>& out);
+    void resumeRoutines();
+    bool waitOver(const WaitState& w) const;
+    void snapshotComponents();
+    void reportHandlerError(Component& c, const char* handler, const char* what);
+
+    Time time_;
+    Input input_;
+    Random random_;
+    SceneManager scenes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // sorted by execution order, then creation
+    std::vector<Ref<Component>> snapshot_;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<Routine> routines_;
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> allSystems_;
+    std::unordered_map<std::type_index, void*> systemIndex_;
+    int batchDepth_ = 0;
+    unsigned long long sequence_ = 0;
+    CoroutineId nextRoutine_ = 1;
+    bool needsSweep_ = false;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+}  // namespace zg
