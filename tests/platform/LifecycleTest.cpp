@@ -1,11 +1,231 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/World.h"
 
 using namespace zg;
 
-TEST(Lifecycle, Smoke) {
-    World w;
-    auto& o = w.createObject("a");
-    EXPECT_EQ(w.find("a"), &o);
+namespace {
+
+std::vector<std::string> gCalls;
+
+struct Probe : Component {
+    std::string tag;
+    int order = 0;
+    explicit Probe(std::string t, int o = 0) : tag(std::move(t)), order(o) {}
+    int executionOrder() const override { return order; }
+    void Awake() override { gCalls.push_back(tag + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(tag + ".OnEnable"); }
+    void Start() override { gCalls.push_back(tag + ".Start"); }
+    void Update() override { gCalls.push_back(tag + ".Update"); }
+    void LateUpdate() override { gCalls.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { gCalls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(tag + ".OnDestroy"); }
+};
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls.clear(); }
+    World world;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, HandlersRunInFrameOrderAndStartOnce) {
+    auto& o = world.createObject("o");
+    o.addComponent<Probe>("a");
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderDecidesWithinAPhase) {
+    auto& o = world.createObject("o");
+    o.addComponent<Probe>("late", 10);
+    o.addComponent<Probe>("early", -10);
+    gCalls.clear();
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"early.Start", "late.Start", "early.Update",
+                                                "late.Update", "early.LateUpdate",
+                                                "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, BatchDefersAwakeUntilFieldsAreWired) {
+    struct Reader : Component {
+        int* seen;
+        int value = 0;
+        explicit Reader(int* s) : seen(s) {}
+        void Awake() override { *seen = value; }
+    };
+    int seen = -1;
+    world.beginBatch();
+    auto& r = world.createObject("r").addComponent<Reader>(&seen);
+    r.value = 7;
+    EXPECT_EQ(seen, -1);
+    world.endBatch();
+    EXPECT_EQ(seen, 7);
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivationAndDisabledComponentStartsWhenEnabled) {
+    auto& o = world.createObject("o");
+    o.setActive(false);
+    auto& p = o.addComponent<Probe>("a");
+    world.step(kFrame);
+    EXPECT_TRUE(gCalls.empty());
+    p.setEnabled(false);
+    o.setActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake"}));
+    world.step(kFrame);
+    EXPECT_EQ(gCalls.size(), 1u);  // disabled: no Start, no Update
+    p.setEnabled(true);
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivationDoesNotRestart) {
+    auto& parent = world.createObject("p");
+    auto& child = world.createObject("c", &parent);
+    child.addComponent<Probe>("c");
+    world.step(kFrame);
+    gCalls.clear();
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    world.step(kFrame);
+    parent.setActive(true);
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Update",
+                                                "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesReadEmptyAfterwards) {
+    struct Killer : Component {
+        Ref<GameObject> victim;
+        bool victimAnsweredAfterDestroy = false;
+        void Update() override {
+            if (!victim) return;
+            world().destroy(*victim);
+            victimAnsweredAfterDestroy = victim && victim->name() == "v";
+        }
+    };
+    auto& v = world.createObject("v");
+    auto& probe = v.addComponent<Probe>("v");
+    Ref<Probe> probeRef(probe);
+    auto& k = world.createObject("k").addComponent<Killer>();
+    k.victim = v;
+    world.step(kFrame);
+    EXPECT_TRUE(k.victimAnsweredAfterDestroy);
+    EXPECT_FALSE(k.victim);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(probeRef.get(), nullptr);
+    EXPECT_THROW(probeRef->tag, EmptyHandleError);
+    EXPECT_EQ(world.findIncludingInactive("v"), nullptr);
+    EXPECT_EQ(gCalls.back(), "v.OnDestroy");
+}
+
+TEST_F(LifecycleTest, EmptyHandleInAHandlerIsLoggedAndTheFrameGoesOn) {
+    struct User : Component {
+        Ref<GameObject> gone;
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            gone->setName("x");  // throws: the object is gone
+        }
+    };
+    auto& u = world.createObject("u").addComponent<User>();
+    auto& g = world.createObject("g");
+    u.gone = g;
+    world.destroy(g);
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(u.updates, 2);
+}
+
+namespace {
+// A single instance: the second live one destroys its own object.
+struct Single : Component {
+    static inline Ref<Single> instance;
+    void Awake() override {
+        if (instance && instance.get() != this) {
+            world().destroy(gameObject());
+            return;
+        }
+        instance = this;
+        world().dontDestroyOnLoad(gameObject());
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, SecondSingleInstanceDestroysItselfAndTheFirstSurvivesLoads) {
+    Single::instance.reset();
+    int builds = 0;
+    world.scenes().registerScene(0, "match", [&](World& w) {
+        ++builds;
+        w.createObject("scene-object");
+        w.createObject("single").addComponent<Single>();
+    });
+    world.scenes().loadScene(0);
+    world.step(kFrame);
+    Ref<Single> first = Single::instance;
+    ASSERT_TRUE(first);
+    world.scenes().loadScene(0);
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(Single::instance, first);
+    int singles = 0;
+    for (auto& o : world.objects()) singles += o->name() == "single";
+    EXPECT_EQ(singles, 1);
+    int sceneObjects = 0;
+    for (auto& o : world.objects()) sceneObjects += o->name() == "scene-object";
+    EXPECT_EQ(sceneObjects, 1);
+}
+
+TEST_F(LifecycleTest, SceneLoadTakesEffectAtTheStartOfTheNextFrameAndBackgroundOneLater) {
+    std::vector<long long> builtAt;
+    world.scenes().registerScene(0, "a", [&](World& w) { builtAt.push_back(w.time().frameCount()); });
+    world.scenes().registerScene(3, "c", [&](World& w) { builtAt.push_back(w.time().frameCount()); });
+    world.scenes().loadScene(0);
+    EXPECT_TRUE(builtAt.empty());
+    world.step(kFrame);  // frame 1: applied before the clock ticks
+    ASSERT_EQ(builtAt.size(), 1u);
+    EXPECT_EQ(builtAt[0], 0);
+    world.scenes().loadSceneInBackground("c");
+    world.step(kFrame);
+    EXPECT_EQ(builtAt.size(), 1u);
+    world.step(kFrame);
+    ASSERT_EQ(builtAt.size(), 2u);
+    EXPECT_EQ(world.scenes().activeSceneIndex(), 3);
+    EXPECT_EQ(world.scenes().activeSceneName(), "c");
+    world.scenes().loadScene("no-such-scene");  // logged, ignored
+    world.step(kFrame);
+    EXPECT_EQ(world.scenes().activeSceneIndex(), 3);
+}
+
+TEST_F(LifecycleTest, FindSeesActiveObjectsUnlessAskedForInactiveOnes) {
+    auto& a = world.createObject("thing");
+    a.setTag("Ball");
+    a.setActive(false);
+    EXPECT_EQ(world.find("thing"), nullptr);
+    EXPECT_EQ(world.findWithTag("Ball"), nullptr);
+    EXPECT_EQ(world.findIncludingInactive("thing"), &a);
+    a.setActive(true);
+    EXPECT_EQ(world.findWithTag("Ball"), &a);
+}
+
+TEST_F(LifecycleTest, InstantiatedTemplateAwakesWhenBuilt) {
+    ObjectTemplate tpl = [](World& w) -> GameObject& {
+        auto& root = w.createObject("hat");
+        w.createObject("brim", &root).addComponent<Probe>("brim");
+        return root;
+    };
+    auto& hat = world.instantiate(tpl, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"brim.Awake", "brim.OnEnable"}));
+    EXPECT_EQ(hat.transform().child(0).position(), glm::vec3(1, 2, 3));
 }
