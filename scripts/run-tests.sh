@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole test suite: the debug preset (warnings as
+# errors), then the ASan+UBSan preset. --quick runs the debug preset only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+jobs=$(nproc)
+presets=(debug asan)
+[ "${1:-}" = "--quick" ] && presets=(debug)
+for p in "${presets[@]}"; do
+  echo "== $p =="
+  cmake --preset "$p" >/dev/null
+  cmake --build --preset "$p" -j "$jobs"
+  ctest --preset "$p" -j "$jobs"
+done
