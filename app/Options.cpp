@@ -1,0 +1,100 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace zg::app {
+namespace {
+bool parseNumber(std::string_view s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const std::string str(s);
+    out = std::strtoll(str.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+}  // namespace
+
+std::string usage() {
+    return "usage: zingaroo [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
+           "                [--script FILE|-] [--autoplay [--skill S]] [--demo]\n"
+           "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
+           "                [--privacy-url URL] [--support-exit 0|1] [--verbose]\n";
+}
+
+std::string defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/zingaroo";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/zingaroo";
+    return "zingaroo-data";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        long long n = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 0 || n > 0xffffffffLL) {
+                error = "--seed needs a number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            o.seed = static_cast<uint32_t>(n);
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 0) {
+                error = "--frames needs a number of frames";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = std::string(v);
+        } else if (a == "--skill") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            const std::string s(v);
+            o.autoplaySkill = std::strtof(s.c_str(), &end);
+            if (!end || *end || o.autoplaySkill < 0 || o.autoplaySkill > 1) {
+                error = "--skill needs a number from 0 to 1";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--ads-enabled" || a == "--rewarded-seconds" || a == "--contact-text" ||
+                   a == "--privacy-url" || a == "--support-exit") {
+            if (!value(v)) return std::nullopt;
+            o.sdkArgs.emplace_back(a);
+            o.sdkArgs.emplace_back(v);
+        } else {
+            error = "unknown argument: " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+    return o;
+}
+
+}  // namespace zg::app

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the zingaroo executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zg::app {
+
+struct Options {
+    bool headless = false;
+    bool demo = false;             // the engine's demo scene instead of the game
+    std::string dataDir;           // empty: the per-user default
+    uint32_t seed = 1;
+    long long frames = -1;         // stop after N frames; -1 = no limit
+    std::optional<std::string> script;  // automation script, "-" = standard input
+    bool autoplay = false;
+    float autoplaySkill = 0.8f;
+    std::string screenshot;        // offscreen PNG path (window back end)
+    bool verbose = false;
+    // Desktop SDK settings.
+    std::vector<std::string> sdkArgs;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument fills `error` and returns nullopt.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+std::string usage();
+// $XDG_DATA_HOME/zingaroo, else $HOME/.local/share/zingaroo, else ./zingaroo-data.
+std::string defaultDataDir();
+
+}  // namespace zg::app
