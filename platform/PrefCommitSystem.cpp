@@ -1,0 +1,10 @@
+#include "platform/PrefCommitSystem.h"
+
+#include "platform/PlayerPrefs.h"
+#include "platform/PrefStore.h"
+
+namespace zg {
+
+void PrefCommitSystem::endFrame(World&) { PlayerPrefs::store().commit(); }
+
+}  // namespace zg
