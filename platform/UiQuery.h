@@ -1,0 +1,30 @@
+#pragma once
+// Finding user-interface elements by object name, for the automation driver, the autoplayer and
+// tests. Names are unique among active objects, so the first match is the one.
+#include <string_view>
+#include <vector>
+
+namespace zg {
+
+class GameObject;
+class Selectable;
+class Text;
+class World;
+
+class UiQuery {
+public:
+    // An active object named `name` with an enabled, interactable control (Button, Toggle, ...);
+    // nullptr when there is none. Its click() presses it (a Toggle flips).
+    static Selectable* findActiveButton(World& world, std::string_view name);
+    // As above, without the interactable test.
+    static Selectable* findActiveControl(World& world, std::string_view name);
+    // Presses the control named `name`; false (and a log line) when none is active and
+    // interactable.
+    static bool clickByName(World& world, std::string_view name);
+    // The Text on the active object named `name`, or nullptr.
+    static Text* findActiveText(World& world, std::string_view name);
+    // Every active, interactable control, in hierarchy order.
+    static std::vector<Selectable*> activeControls(World& world);
+};
+
+}  // namespace zg
