@@ -1,0 +1,333 @@
+#include "platform/sqlite/SqlitePrefStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/Log.h"
+#include "platform/MemoryPrefStore.h"
+
+namespace zg {
+namespace {
+
+const char* kindName(PrefKind k) {
+    switch (k) {
+        case PrefKind::Int: return "int";
+        case PrefKind::Float: return "float";
+        case PrefKind::String: return "string";
+    }
+    return "?";
+}
+
+// Finalizes on destruction; sqlite3_finalize accepts nullptr.
+struct Stmt {
+    sqlite3_stmt* s = nullptr;
+    Stmt() = default;
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    ~Stmt() { sqlite3_finalize(s); }
+};
+
+// Leaves a statement ready for its next use, whatever path the caller takes.
+struct ResetOnExit {
+    sqlite3_stmt* s;
+    ~ResetOnExit() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+};
+
+bool isDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+void bindKey(sqlite3_stmt* s, std::string_view key) {
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+struct SqlitePrefStore::Statements {
+    Stmt select, upsert, erase, eraseAll, begin, commit;
+};
+
+SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& folder)
+    : SqlitePrefStore(folder, Options{}) {}
+
+SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& folder, Options options)
+    : file_(folder / kFileName), options_(options) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string why;
+    OpenResult r = tryOpen(why);
+    if (r == OpenResult::Damaged) r = moveAside(why) ? tryOpen(why) : OpenResult::Failed;
+    if (r != OpenResult::Ok) {
+        Log::error(cat("prefs: cannot open ", file_.string(), " (", why,
+                       "); progress is kept in memory only for this run"));
+        closeDb();
+        memory_ = std::make_unique<MemoryPrefStore>();
+    }
+}
+
+SqlitePrefStore::~SqlitePrefStore() {
+    commit();
+    closeDb();
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
+    auto fail = [&](int rc, bool schemaPhase) {
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        bool damaged = isDamage(rc) || (schemaPhase && (rc & 0xff) == SQLITE_ERROR);
+        closeDb();
+        return damaged ? OpenResult::Damaged : OpenResult::Failed;
+    };
+    int rc = sqlite3_open_v2(file_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, false);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 100);
+
+    // A file cut short by a copy, or hit by a disk fault, shows here rather than mid-game.
+    std::string verdict;
+    {
+        Stmt check;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check.s, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(check.s);
+        if (rc != SQLITE_ROW) return fail(rc, false);
+        auto first = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
+        verdict = first ? first : "no answer";
+    }
+    if (verdict != "ok") {
+        why = cat("integrity check: ", verdict);
+        closeDb();
+        return OpenResult::Damaged;
+    }
+
+    // The schema is checked before the journal mode changes, so that a file set aside keeps
+    // its bytes as found.
+    rc = sqlite3_exec(db_,
+                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+                      "kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, true);
+    st_ = std::make_unique<Statements>();
+    struct {
+        Stmt* stmt;
+        const char* sql;
+    } const prepared[] = {
+        {&st_->select, "SELECT kind, value FROM prefs WHERE key = ?1"},
+        {&st_->upsert,
+         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&st_->erase, "DELETE FROM prefs WHERE key = ?1"},
+        {&st_->eraseAll, "DELETE FROM prefs"},
+        {&st_->begin, "BEGIN IMMEDIATE"},
+        {&st_->commit, "COMMIT"},
+    };
+    for (const auto& p : prepared) {
+        rc = sqlite3_prepare_v3(db_, p.sql, -1, SQLITE_PREPARE_PERSISTENT, &p.stmt->s, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, true);
+    }
+
+    // WAL: a commit appends to the log, so a kill mid-commit leaves the previous state intact.
+    const char* sync = options_.syncFull ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+    std::string journal;
+    rc = sqlite3_exec(
+        db_, "PRAGMA journal_mode=WAL",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &journal, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, false);
+    // Still safe in the rollback journal, only slower per commit.
+    if (journal != "wal")
+        Log::warning(cat("prefs: ", file_.string(), " stays in journal mode \"", journal, "\""));
+    return OpenResult::Ok;
+}
+
+void SqlitePrefStore::closeDb() {
+    st_.reset();
+    // close_v2: statements still alive on a failure path are finalized later without leaking.
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    inTransaction_ = false;
+}
+
+bool SqlitePrefStore::moveAside(const std::string& why) {
+    closeDb();
+    namespace fs = std::filesystem;
+    std::string base = cat(file_.string(), ".damaged-", static_cast<long long>(std::time(nullptr)));
+    fs::path aside = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = cat(base, "-", n);
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        Log::error(cat("prefs: ", file_.string(), " is damaged (", why, ") and cannot be moved aside: ",
+                       ec.message()));
+        return false;
+    }
+    // The journal belongs to the damaged file: keep it with it, or it would be replayed onto the
+    // fresh one. The shared-memory index is rebuilt from nothing.
+    for (const char* companion : {"-wal", "-journal"}) {
+        fs::path from = file_.string() + companion;
+        if (fs::exists(from, ec)) fs::rename(from, aside.string() + companion, ec);
+    }
+    fs::remove(file_.string() + "-shm", ec);
+    Log::error(cat("prefs: ", file_.string(), " is damaged (", why, "); moved aside to ",
+                   aside.string(), ", starting a fresh store"));
+    setAside_ = aside;
+    return true;
+}
+
+bool SqlitePrefStore::lookup(std::string_view key, PrefKind& kind) {
+    sqlite3_stmt* s = st_->select.s;
+    bindKey(s, key);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        kind = static_cast<PrefKind>(sqlite3_column_int(s, 0));
+        return true;
+    }
+    if (rc != SQLITE_DONE)
+        Log::error(cat("prefs: reading \"", key, "\" failed: ", sqlite3_errmsg(db_)));
+    return false;
+}
+
+sqlite3_stmt* SqlitePrefStore::readRow(std::string_view key, PrefKind wanted) {
+    PrefKind kind;
+    if (!lookup(key, kind)) return nullptr;
+    if (kind != wanted) {
+        Log::warning(cat("prefs: key \"", key, "\" holds a ", kindName(kind), ", read as ",
+                         kindName(wanted), "; using the fallback"));
+        return nullptr;
+    }
+    return st_->select.s;
+}
+
+int SqlitePrefStore::getInt(std::string_view key, int fallback) {
+    if (memory_) return memory_->getInt(key, fallback);
+    ResetOnExit reset{st_->select.s};
+    sqlite3_stmt* s = readRow(key, PrefKind::Int);
+    if (!s) return fallback;
+    sqlite3_int64 v = sqlite3_column_int64(s, 1);
+    if (sqlite3_column_type(s, 1) != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max()) {
+        Log::warning(cat("prefs: key \"", key, "\" holds no 32-bit int; using the fallback"));
+        return fallback;
+    }
+    return static_cast<int>(v);
+}
+
+float SqlitePrefStore::getFloat(std::string_view key, float fallback) {
+    if (memory_) return memory_->getFloat(key, fallback);
+    ResetOnExit reset{st_->select.s};
+    sqlite3_stmt* s = readRow(key, PrefKind::Float);
+    if (!s) return fallback;
+    // SQLite keeps a NaN as NULL.
+    if (sqlite3_column_type(s, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(sqlite3_column_double(s, 1));
+}
+
+std::string SqlitePrefStore::getString(std::string_view key, std::string_view fallback) {
+    if (memory_) return memory_->getString(key, fallback);
+    ResetOnExit reset{st_->select.s};
+    sqlite3_stmt* s = readRow(key, PrefKind::String);
+    if (!s) return std::string(fallback);
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1))) : std::string();
+}
+
+bool SqlitePrefStore::hasKey(std::string_view key) {
+    if (memory_) return memory_->hasKey(key);
+    ResetOnExit reset{st_->select.s};
+    PrefKind kind;
+    return lookup(key, kind);
+}
+
+void SqlitePrefStore::begin() {
+    if (!options_.transactionPerFrame || inTransaction_) return;
+    sqlite3_stmt* s = st_->begin.s;
+    ResetOnExit reset{s};
+    if (sqlite3_step(s) == SQLITE_DONE)
+        inTransaction_ = true;
+    else  // the write still goes through, committing on its own
+        Log::error(cat("prefs: cannot start the frame's transaction: ", sqlite3_errmsg(db_)));
+}
+
+sqlite3_stmt* SqlitePrefStore::beginWrite(std::string_view key, PrefKind kind) {
+    {
+        ResetOnExit reset{st_->select.s};
+        PrefKind old;
+        if (lookup(key, old) && old != kind)
+            Log::warning(cat("prefs: key \"", key, "\" changes kind from ", kindName(old), " to ",
+                             kindName(kind)));
+    }
+    begin();
+    sqlite3_stmt* s = st_->upsert.s;
+    bindKey(s, key);
+    sqlite3_bind_int(s, 2, static_cast<int>(kind));
+    return s;
+}
+
+void SqlitePrefStore::exec(sqlite3_stmt* s, std::string_view what, std::string_view key) {
+    ResetOnExit reset{s};
+    if (sqlite3_step(s) != SQLITE_DONE)
+        Log::error(cat("prefs: ", what, " \"", key, "\" failed: ", sqlite3_errmsg(db_)));
+}
+
+void SqlitePrefStore::finishWrite(std::string_view key) { exec(st_->upsert.s, "writing", key); }
+
+void SqlitePrefStore::setInt(std::string_view key, int value) {
+    if (memory_) return memory_->setInt(key, value);
+    sqlite3_bind_int(beginWrite(key, PrefKind::Int), 3, value);
+    finishWrite(key);
+}
+
+void SqlitePrefStore::setFloat(std::string_view key, float value) {
+    if (memory_) return memory_->setFloat(key, value);
+    sqlite3_bind_double(beginWrite(key, PrefKind::Float), 3, static_cast<double>(value));
+    finishWrite(key);
+}
+
+void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
+    if (memory_) return memory_->setString(key, value);
+    sqlite3_bind_text(beginWrite(key, PrefKind::String), 3, value.data(),
+                      static_cast<int>(value.size()), SQLITE_STATIC);
+    finishWrite(key);
+}
+
+void SqlitePrefStore::deleteKey(std::string_view key) {
+    if (memory_) return memory_->deleteKey(key);
+    begin();
+    bindKey(st_->erase.s, key);
+    exec(st_->erase.s, "deleting", key);
+}
+
+void SqlitePrefStore::deleteAll() {
+    if (memory_) return memory_->deleteAll();
+    begin();
+    exec(st_->eraseAll.s, "deleting", "every key");
+}
+
+void SqlitePrefStore::commit() {
+    if (memory_ || !inTransaction_) return;
+    sqlite3_stmt* s = st_->commit.s;
+    ResetOnExit reset{s};
+    if (sqlite3_step(s) == SQLITE_DONE) {
+        inTransaction_ = false;
+        if (commitFailing_) Log::warning("prefs: commits work again");
+        commitFailing_ = false;
+        return;
+    }
+    // Keep the transaction open and retry next frame; say so once, not every frame.
+    if (!commitFailing_) Log::error(cat("prefs: commit failed: ", sqlite3_errmsg(db_), "; retrying"));
+    commitFailing_ = true;
+    if (sqlite3_get_autocommit(db_)) inTransaction_ = false;  // SQLite rolled the frame back
+}
+
+}  // namespace zg

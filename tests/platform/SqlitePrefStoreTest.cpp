@@ -1,0 +1,196 @@
+// The durable store: what survives a reopen, when writes become visible to the disk, and what
+// happens with a damaged file or a folder that cannot hold one.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "platform/sqlite/SqlitePrefStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using namespace zg;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every file in the folder whose name starts with the damaged-copy prefix.
+std::vector<fs::path> damagedCopies(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0) out.push_back(e.path());
+    return out;
+}
+
+// A real store file of several pages, closed cleanly (its journal folded in).
+void writeRealStore(const fs::path& dir) {
+    SqlitePrefStore s(dir);
+    for (int i = 0; i < 400; ++i) s.setString("unlockRuleText" + std::to_string(i), std::string(90, 'r'));
+    s.commit();
+}
+
+}  // namespace
+
+TEST(SqlitePrefStore, ValuesAndKindsSurviveAReopen) {
+    test::TempDir dir;
+    {
+        SqlitePrefStore s(dir.path());
+        EXPECT_TRUE(s.durable());
+        EXPECT_EQ(s.file(), dir / "prefs.sqlite");
+        s.setInt("totalWins", 17);
+        s.setFloat("absoluteWins", 17.0f);
+        s.setString("unlockType3", "Owned");
+        s.setInt("gone", 1);
+        s.commit();
+        s.deleteKey("gone");
+        s.setInt("pending", 9);  // not committed: the destructor commits it
+    }
+    SqlitePrefStore s(dir.path());
+    EXPECT_EQ(s.getInt("totalWins"), 17);
+    EXPECT_EQ(s.getFloat("absoluteWins"), 17.0f);
+    EXPECT_EQ(s.getString("unlockType3"), "Owned");
+    EXPECT_FALSE(s.hasKey("gone"));
+    EXPECT_EQ(s.getInt("pending"), 9);
+    test::LogCapture log;
+    EXPECT_EQ(s.getInt("unlockType3"), 0);  // the kind survived too
+    EXPECT_TRUE(log.contains("\"unlockType3\""));
+}
+
+TEST(SqlitePrefStore, AFramesWritesReachTheFileTogetherAtCommit) {
+    test::TempDir dir;
+    SqlitePrefStore game(dir.path());
+    SqlitePrefStore observer(dir.path());  // a second connection sees only what is on disk
+    game.setInt("playerWins", 2);
+    game.setInt("matchNumber", 4);
+    EXPECT_EQ(game.getInt("playerWins"), 2);  // the writer sees its own writes at once
+    EXPECT_FALSE(observer.hasKey("playerWins"));
+    game.commit();
+    EXPECT_EQ(observer.getInt("playerWins"), 2);
+    EXPECT_EQ(observer.getInt("matchNumber"), 4);
+    game.deleteAll();
+    EXPECT_TRUE(observer.hasKey("matchNumber"));
+    game.commit();
+    EXPECT_FALSE(observer.hasKey("matchNumber"));
+}
+
+TEST(SqlitePrefStore, PerWriteAutocommitModeMakesEachWriteVisibleAtOnce) {
+    test::TempDir dir;
+    SqlitePrefStore game(dir.path(), {.transactionPerFrame = false, .syncFull = false});
+    SqlitePrefStore observer(dir.path());
+    game.setInt("totalJumps", 1);
+    EXPECT_EQ(observer.getInt("totalJumps"), 1);
+}
+
+TEST(SqlitePrefStore, AFailedWriteIsLoggedAndDoesNotThrow) {
+    test::TempDir dir;
+    SqlitePrefStore holder(dir.path());
+    holder.setInt("lock", 1);  // holds the write lock until it commits
+    SqlitePrefStore blocked(dir.path());
+    test::LogCapture log;
+    EXPECT_NO_THROW(blocked.setInt("smatches", 5));
+    EXPECT_NO_THROW(blocked.commit());
+    EXPECT_TRUE(log.contains("\"smatches\" failed"));
+    holder.commit();
+    EXPECT_FALSE(holder.hasKey("smatches"));
+    blocked.setInt("smatches", 6);  // the lock is free again
+    blocked.commit();
+    EXPECT_EQ(holder.getInt("smatches"), 6);
+}
+
+struct DamageCase {
+    const char* name;
+    void (*make)(const fs::path& dir);
+};
+
+class SqlitePrefStoreDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(SqlitePrefStoreDamage, IsMovedAsideKeptAndAFreshStoreStarts) {
+    test::TempDir dir;
+    GetParam().make(dir.path());
+    const std::string original = readBytes(dir / "prefs.sqlite");
+
+    test::LogCapture log;
+    {
+        SqlitePrefStore s(dir.path());
+        ASSERT_TRUE(s.durable());
+        ASSERT_TRUE(s.setAside().has_value());
+        EXPECT_TRUE(log.contains("is damaged"));
+        EXPECT_TRUE(log.contains(s.setAside()->string()));
+        EXPECT_FALSE(s.hasKey("unlockRuleText1"));
+        s.setInt("totalWins", 1);
+        s.commit();
+    }
+    auto copies = damagedCopies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(readBytes(copies[0]) == original) << "the set-aside copy differs from the file found";
+
+    // The fresh store is a sound one: it reopens without being moved aside again.
+    SqlitePrefStore again(dir.path());
+    EXPECT_FALSE(again.setAside().has_value());
+    EXPECT_EQ(again.getInt("totalWins"), 1);
+    EXPECT_EQ(damagedCopies(dir.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqlitePrefStoreDamage,
+    ::testing::Values(
+        DamageCase{"Garbage",
+                   [](const fs::path& dir) {
+                       std::string junk;
+                       for (int i = 0; i < 5000; ++i) junk += static_cast<char>((i * 131 + 7) & 0xff);
+                       writeBytes(dir / "prefs.sqlite", junk);
+                   }},
+        DamageCase{"TruncatedDatabase",
+                   [](const fs::path& dir) {
+                       writeRealStore(dir);
+                       fs::path f = dir / "prefs.sqlite";
+                       fs::resize_file(f, fs::file_size(f) / 2 + 100);
+                   }},
+        DamageCase{"OverwrittenPages",
+                   [](const fs::path& dir) {
+                       writeRealStore(dir);
+                       std::string bytes = readBytes(dir / "prefs.sqlite");
+                       for (std::size_t i = 4096 + 8; i < bytes.size(); i += 4096) bytes[i] ^= 0x5a;
+                       writeBytes(dir / "prefs.sqlite", bytes);
+                   }},
+        DamageCase{"AnotherSchema",
+                   [](const fs::path& dir) {
+                       sqlite3* db = nullptr;
+                       sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
+                       sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)", nullptr, nullptr,
+                                    nullptr);
+                       sqlite3_close(db);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePrefStore, AFolderThatCannotHoldTheFileFallsBackToMemory) {
+    test::TempDir dir;
+    writeBytes(dir / "plain-file", "x");
+    const fs::path folders[] = {dir / "plain-file" / "data",  // a file where a folder should be
+                                dir / "dir-as-file"};         // a folder where the file should be
+    fs::create_directories(dir / "dir-as-file" / "prefs.sqlite");
+    for (const fs::path& folder : folders) {
+        SCOPED_TRACE(folder.string());
+        test::LogCapture log;
+        SqlitePrefStore s(folder);
+        EXPECT_FALSE(s.durable());
+        EXPECT_TRUE(log.contains("cannot open"));
+        s.setInt("totalWins", 3);
+        s.commit();
+        EXPECT_EQ(s.getInt("totalWins"), 3);
+        EXPECT_TRUE(damagedCopies(dir.path()).empty());
+    }
+}
