@@ -1,0 +1,293 @@
+#pragma once
+// The match controller: one component in the match scene (build index 0) that holds the score,
+// runs each rally, awards each point and decides the match; it also holds the outcome flows, the
+// difficulty levels and the smash moment. Every point is played in a fresh load of the scene, so
+// an instance lives for one point; what must outlast it is in the preference store or in
+// RoundManager. Other components reach the live one through _theGamemanagerInstance.
+//
+// Scene references are set by the scene builder; any of them may be left empty, in which case
+// the steps that use it are skipped.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace zg {
+
+class AnalyticsManager;
+class Animator;
+class AudioManager;
+class BallConstantForce;
+class Collider;
+class ConstantForce;
+class CoursCollider;
+class DestroyCourt;
+class FollowBallSmoothly;
+class HingeJoint;
+class KickBall;
+class LerpColor;
+class PlayerJump;
+class Rigidbody;
+class Rotate;
+class ShopManager;
+class Text;
+class TornamentRoaster;
+
+class GameManager : public Component {
+public:
+    // --- Static and identifiers ---------------------------------------------------------------
+    static Ref<GameManager> _theGamemanagerInstance;
+    std::string banner = "video";
+    std::string placementId = "video";
+    std::string rewardVideo = "rewardedVideo";
+    std::string total_matches_won = "total_matches_won";
+
+    // --- Companions ---------------------------------------------------------------------------
+    Ref<AnalyticsManager> _analyticsManager;
+    Ref<CoursCollider> coursCollider;
+    Ref<AudioManager> _audioManager;
+    Ref<DestroyCourt> _destroyCourt;
+    Ref<LerpColor> _lertpColor;
+    Ref<ShopManager> _shopManager;
+    Ref<TornamentRoaster> tournamentRoaster;
+
+    // --- Saved progress mirror (each holds the store key of the same name) ---------------------
+    int matchNumber = 0;
+    int playerWins = 0;
+    int enemyWins = 0;
+    int playerTournamentPosition = 1;
+    int totalEnemiesToDefeat = 1;
+    int totalTournamentsWon = 0;
+    int hardnessLevel = 0;
+    int lossess = 0;
+    int totalWins = 0;
+    int totalWins1000 = 0;
+    int currencyDollars = 0;
+    int dollarsInThisGame = 0;
+    float absoluteWins = 0;
+    // Read by LoadGame, saved elsewhere.
+    int totalGames = 0;
+    int smatches = 0;
+    int totalJumps = 0;
+    int allowHaptic = 0;       // 0: haptics on
+    int allowSoundEffect = 0;  // 1: sound on
+    int courtIndex = 0;
+    int currentGameBackgroundColor = 0;
+
+    // --- State of the point in play -----------------------------------------------------------
+    bool gameStarted = false;
+    bool matchStarted = true;
+    bool ballTouched = false;
+    float ballTouchedTimer = 0;  // scaled seconds
+    bool playerTouched = false;
+    bool enemyTouched = false;
+    int playerTouches = 0;
+    int enemyTouches = 0;
+    int fireballHitCounter = 0;
+    bool smatched = false;
+    float smatchTimer = 0;  // scaled seconds
+    bool allowRestart = true;
+    bool nextClick = false;
+    bool fiveMinuteAds = false;
+    int totalMatchAdsWon = 0;
+    bool flippedPlay = false;  // scene setting
+    bool player2Jump = false;
+    bool enemy2Jump = false;
+    bool allowBallSwap = true;
+    bool allowBallSwapEnemy = true;
+    bool newcourtset = false;
+
+    // --- Difficulty values --------------------------------------------------------------------
+    float ballSmootnessHardnes = 0.02f;
+    float minOffsetHardness = -2.0f;
+    float maxOffsetHardness = 2.0f;
+    float constantForceHardness = 0.01f;
+    float bouncinessBallHardness = 0.1f;
+
+    // --- Debug switches -----------------------------------------------------------------------
+    bool isDebug = false;
+    bool initiateDebug = false;
+    float debugTimer = 0;
+    glm::vec4 debugColor{1.0f};
+    bool iGnoreDebugColor = false;
+    int cantWin = 0, cantLose = 0, showSmile = 0, showBigEmoji = 0;
+    int hideReferee = 0, hideCrowd = 0, hideCanvasScore = 0, hideCameraControll = 0;
+    float cameraControllPitch = 0, cameraControllYaw = 0, cameraControllDistance = 0;
+    std::string htmlValue = "#ffffff";
+
+    // --- Scene references: play -----------------------------------------------------------------
+    Ref<GameObject> playerParentObject, enemyParentObject;
+    Ref<GameObject> ballObject;
+    Ref<Rigidbody> ballRB;
+    Ref<ConstantForce> ballForce;
+    Ref<BallConstantForce> ballConstantForce;
+    Ref<Rotate> theBallRotate;
+    Ref<FollowBallSmoothly> playerFollowBallScript, enemyFollowBallScript;
+    Ref<KickBall> enemyKickBallScript;
+    Ref<PlayerJump> playerJumpScript;
+    Ref<KickBall> kickBallAnimator;
+    Ref<GameObject> parentEnemyPlayer;
+    Ref<GameObject> enemyObject;
+    Ref<GameObject> refereeObject;
+    Ref<GameObject> RefereeAnim;
+    Ref<GameObject> PlayerAnim;
+    Ref<HingeJoint> enemyPlayerHinge;
+    Ref<Animator> anim, refAnim, enemyAnim;
+
+    // Cameras and screens.
+    Ref<GameObject> mainCamera, winCamera, endCamera, betweenRoundsCamera;
+    Ref<GameObject> cameraTrigger, cameraTrigger2D;
+    Ref<GameObject> canvasScore, canvasScoreFlipped;
+    Ref<Text> textMeshPlayerScore, textMeshEnemyScore;
+    Ref<Text> textMeshPlayerScoreFlipped, textMeshEnemyScoreFlipped;
+    Ref<GameObject> roundScreen;
+    Ref<Text> roundText, playerScoretext, enemyScoretext;
+    Ref<GameObject> winScreen;
+    Ref<Text> playerScoreWin, enemyScoreWin;
+    Ref<GameObject> winEffects;
+    Ref<Text> playerScoreLose, enemyScoreLose;
+    Ref<GameObject> looseEffects;
+    std::vector<std::string> randomWining, randomLose;
+    Ref<Text> randomWinText, randomLoseText;
+    Ref<GameObject> tutorialScreen, canvasBetweenRounds, extraRoundCanvas, tournamentCanvas;
+    Ref<GameObject> pauseButton, settingsButton, shopButtonObject, difficultyButton;
+    Ref<GameObject> leaderBoardButton, soundOn, soundOff;
+    Ref<GameObject> FieldBounderiesOriginal, FieldBounderies2vs2;
+    Ref<Rigidbody> player2v2rb, enemy2v2rb;
+    Ref<GameObject> crowdInBackground1, crowdInBackground2, crowdInBackground1ABTEST;
+
+    // Outcome screens.
+    Ref<GameObject> lostScreen, loseCanvasBackground, looseEffectsCOnfete;
+    Ref<GameObject> extraLifeButoon;
+    Ref<GameObject> winMatchPanel, winMatchPanelConfeti;
+    Ref<GameObject> randomSkinRVButton;
+    Ref<GameObject> doubleDollarPanel;
+    Ref<Text> dollarsWon;
+    Ref<Text> currencyDollarsText;
+    Ref<GameObject> currencyDollarsObject;
+    Ref<GameObject> winPlayerTrophy;
+    Ref<GameObject> skinOfferAtStartCanvas, skinRewardedPanel;
+
+    // Difficulty panel; the three buttons carry an image.
+    Ref<GameObject> dificultyPanel, buttonEasy, buttonMedium, buttonHard;
+    glm::vec4 bgActiveColorHardness{1.0f};
+    glm::vec4 bgInactiveColorHardness{1.0f};
+
+    // Smash moment.
+    Ref<GameObject> feverModeCam, shockwave, emojiEnemyCanvas, enemyField, playerField;
+    Ref<Collider> court;
+
+    // --- Lifecycle ------------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    // --- Play and scoring -----------------------------------------------------------------------
+    void IncreaseScore(int ID);
+    void BallTouched();
+    void BallNotTouched();
+    void BallTouchedID(int ID);
+    void StartGame();
+    void StartRoundCanvas();
+    void SetupRoundCamera();
+    void EndGameSetup();
+    void LoadGame();
+    void SaveGame();
+    void ResetGame();
+    void RestartMatch();
+    void RestartGame();
+    void LoadNewGameAfterAds();
+    void RetryButtonNextLevelCallback();
+    void ReloadGameInOrderToLoadLanguages();
+    void GamePaused();
+    void GameUnPaused();
+    void LoadCharaterEnemyPlayer();
+
+    // --- Outcome and rewards --------------------------------------------------------------------
+    void LostMatchRetryScreen();
+    void ExtraLife();
+    void ExtraLifeVideoWatched();
+    void ExtraLifeVideoCallback(bool watched);
+    void RestartGameWithAds();
+    void WonTournament();
+    void EndGamePlayerWon();
+    void IncreaseGlobalDollars();
+    void ShowIntertistialAndMoveOn();
+    void PlayerWinShowInterstitialCompleteCallback();
+    void WonMatchAndProgressing();
+    void DoubleDollars();
+    void VideoWatchedDouble(bool watched);
+    void SetCurrentDollarAmoun();
+    void IncreaseDollarAmount(int amount);
+    void OpenSkinOfferPanelAtStart();
+    void CloseSkinOfferPanel();
+    void RewardAccepted();
+    void SkinOfferDeclined();
+    void WatchAdAndUnlockSkin();
+
+    // --- Difficulty -----------------------------------------------------------------------------
+    void LoadHardness();
+    void SetDificulty(int hardness);
+    void LoadDificultyPanel();
+    void IncreaseHardness();
+    void ABTestBallSpeed();
+
+    // --- Smash moment ---------------------------------------------------------------------------
+    void SmatchHitEffect();
+    void InitiateSmatch();
+    void IncreaseSmathesCount();
+    void IncreaseJumps();
+
+    // --- Background colour -----------------------------------------------------------------------
+    void IncreaseGameBackgroundColor();
+    void StartLightImpactHaptic();
+    void StartMediumtImpactHaptic();
+    void StartHeavyImpactHaptic();
+
+    // Seconds the rules count on (scaled unless said).
+    static constexpr float kBallStuckSeconds = 2.0f;
+    static constexpr float kSmashCooldownSeconds = 1.5f;
+    static constexpr float kSmashTimeScale = 0.15f;
+    static constexpr double kFinishRealSeconds = 1.5;  // real time
+    static constexpr double kHapticGapRealSeconds = 0.05;  // real time
+
+private:
+    // Timed sequences.
+    Co LoadNewLevel();
+    Co LostScreen();
+    Co LostScreenTimer();
+    Co ShowWinMatchPanel();
+    Co ShowMatchupScreen();
+    Co WonTournamentChampionship();
+    Co ShowMatchupScreenAfter2s();
+    Co Heptic01();
+    Co Heptic02();
+    Co Heptic03();
+    Co Heptic04();
+    Co Heptic05();
+    Co Heptic06();
+    Co TimeScaleDone();
+
+    void startRally(bool firstRally);
+    void wonMatch();
+    void stopControls();
+    void slowMotionFinish(bool withShockwave);
+    // One pulse of the burst, then the next link of the chain (or the finish after the sixth).
+    Co hapticLink(int index);
+    void opponentReaction(const char* state);
+    void refereeReaction(const char* state);
+    void playPlayer(const char* state);
+    void turnFlippedRigBack();
+    void showScoreOverlay();
+    void showCanvasScoreUnlessHidden();
+    void applyDebugSwitches();
+    void registerRewardCallbacks();
+    void loadMatchScene();
+    void setTimeScale(float s);
+};
+
+}  // namespace zg

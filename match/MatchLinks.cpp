@@ -1,0 +1,66 @@
+#include "match/MatchLinks.h"
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "services/ads/AnalyticsManager.h"
+
+namespace zg::links {
+
+void show(const Ref<GameObject>& obj, bool shown) {
+    if (GameObject* o = obj.get()) o->setActive(shown);
+}
+
+void setText(const Ref<Text>& label, const std::string& text) {
+    if (Text* t = label.get()) t->setText(text);
+}
+
+void setImageColor(const Ref<GameObject>& obj, const glm::vec4& color) {
+    if (GameObject* o = obj.get())
+        if (auto* img = o->getComponent<Image>()) img->color = color;
+}
+
+void setCanvasEnabled(const Ref<GameObject>& obj, bool enabled) {
+    if (GameObject* o = obj.get())
+        if (auto* c = o->getComponent<Canvas>()) c->setEnabled(enabled);
+}
+
+Ref<Animator> animatorOf(const Ref<GameObject>&) { return {}; }
+void play(const Ref<Animator>&, const std::string&) {}
+
+void setKinematic(const Ref<Rigidbody>&, bool) {}
+void setConstraintsNone(const Ref<Rigidbody>&) {}
+void setConstraintsFreezeRotation(const Ref<Rigidbody>&) {}
+void setEnabled(const Ref<ConstantForce>&, bool) {}
+void setCourtBoxCollider(const Ref<Collider>&, bool) {}
+Ref<HingeJoint> hingeOn(GameObject*) { return {}; }
+
+void setSceneFog(float start, float end) { Log::info(cat("scene fog ", start, " to ", end)); }
+
+void haptic(Haptic kind) {
+    Log::info(cat("haptic ", kind == Haptic::Light ? "light" : kind == Haptic::Medium ? "medium" : "heavy"));
+}
+
+void levelStarted(const Ref<AnalyticsManager>&, int totalGames) {
+    Log::info(cat("level started ", totalGames));
+}
+void levelCompleted(const Ref<AnalyticsManager>&, int totalGames) {
+    Log::info(cat("level completed ", totalGames));
+}
+void levelFailed(const Ref<AnalyticsManager>&, int totalGames) {
+    Log::info(cat("level failed ", totalGames));
+}
+void showRewardVideo(const Ref<AnalyticsManager>& a, const std::string& rewardType) {
+    if (!a) {
+        Log::warning(cat("no ads facade; rewarded video \"", rewardType, "\" not requested"));
+        return;
+    }
+    Log::info(cat("rewarded video requested: ", rewardType));
+}
+void showInterstitial(const Ref<AnalyticsManager>&) { Log::info("interstitial requested"); }
+void trackInterstitial(const Ref<AnalyticsManager>&) {}
+bool adsEnabled() { return true; }
+
+}  // namespace zg::links

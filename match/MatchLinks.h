@@ -1,0 +1,72 @@
+#pragma once
+// The match controller's calls into engine and service pieces that other parts of the game own
+// (physics bodies, animators, haptics, ads, analytics, the publisher SDK). Keeping them in one
+// place keeps GameManager readable and gives each call one safe behaviour for an empty
+// reference: it is skipped.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/Handle.h"
+
+namespace zg {
+
+class AnalyticsManager;
+class Animator;
+class Collider;
+class ConstantForce;
+class GameObject;
+class HingeJoint;
+class Image;
+class Rigidbody;
+class Text;
+
+namespace links {
+
+// Whether a reference names a live object; works while T is only declared.
+template <class T>
+bool alive(const Ref<T>& r) {
+    return Object::lookup(r.id()) != nullptr;
+}
+
+// Shows or hides a scene object; an empty reference is skipped.
+void show(const Ref<GameObject>& obj, bool shown);
+// Switches a component on or off; an empty reference is skipped. T must be complete here.
+template <class T>
+void enable(const Ref<T>& c, bool on) {
+    if (T* p = c.get()) p->setEnabled(on);
+}
+
+void setText(const Ref<Text>& label, const std::string& text);
+void setImageColor(const Ref<GameObject>& obj, const glm::vec4& color);
+void setCanvasEnabled(const Ref<GameObject>& obj, bool enabled);
+
+Ref<Animator> animatorOf(const Ref<GameObject>& obj);
+void play(const Ref<Animator>& animator, const std::string& state);
+
+void setKinematic(const Ref<Rigidbody>& body, bool kinematic);
+// None, or every rotation axis frozen with position free.
+void setConstraintsNone(const Ref<Rigidbody>& body);
+void setConstraintsFreezeRotation(const Ref<Rigidbody>& body);
+void setEnabled(const Ref<ConstantForce>& force, bool enabled);
+// The box collider on the court's object, switched on or off.
+void setCourtBoxCollider(const Ref<Collider>& court, bool enabled);
+Ref<HingeJoint> hingeOn(GameObject* obj);
+
+void setSceneFog(float start, float end);
+
+enum class Haptic { Light, Medium, Heavy };
+void haptic(Haptic kind);
+
+// Ads and analytics.
+void levelStarted(const Ref<AnalyticsManager>& a, int totalGames);
+void levelCompleted(const Ref<AnalyticsManager>& a, int totalGames);
+void levelFailed(const Ref<AnalyticsManager>& a, int totalGames);
+void showRewardVideo(const Ref<AnalyticsManager>& a, const std::string& rewardType);
+void showInterstitial(const Ref<AnalyticsManager>& a);
+void trackInterstitial(const Ref<AnalyticsManager>& a);
+// Whether the publisher SDK serves ads.
+bool adsEnabled();
+
+}  // namespace links
+}  // namespace zg
