@@ -3,13 +3,20 @@
 #include <map>
 
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/World.h"
+#include "services/consent/PersistentData.h"
+#include "services/publishersdk/LumoraSDK.h"
+#include "services/publishersdk/LumoroAdsManager.h"
 
 namespace zg {
 
 Ref<AnalyticsManager> AnalyticsManager::_theAnalyticsInstance;
 
 namespace {
+constexpr std::string_view kRewardVideoTypeKey = "rewardVideoType";
+constexpr double kAdRetrySeconds = 3.0;
+
 struct HandlerSlots {
     std::array<AnalyticsManager::RewardHandler, kRewardTable.size()> grants;
     AnalyticsManager::RewardHandler hideExtraLife;
@@ -78,7 +85,13 @@ bool AnalyticsManager::grantRow(int row) {
 }
 
 void AnalyticsManager::Awake() {
-    if (!world().find("GDPRManager")) Log::warning("AnalyticsManager: no \"GDPRManager\" object");
+    if (GameObject* gdpr = world().find("GDPRManager")) {
+        persistentData = gdpr->getComponent<PersistentData>();
+    } else {
+        Log::warning("AnalyticsManager: no \"GDPRManager\" object");
+    }
+    const PersistentData* record = persistentData.get();
+    if (!record || !record->analyticsOn || !record->hasAccepted) Log::info("ga was not yet approved");
 }
 
 void AnalyticsManager::Start() {
@@ -88,6 +101,106 @@ void AnalyticsManager::Start() {
     }
     _theAnalyticsInstance = this;
     world().dontDestroyOnLoad(gameObject());
+}
+
+const PersistentData* AnalyticsManager::consentRecord() const { return persistentData.get(); }
+
+void AnalyticsManager::ShowRewardVideo(const std::string& rewardVideoTypeString) {
+    PlayerPrefs::SetString(kRewardVideoTypeKey, rewardVideoTypeString);
+    rewardVideoType = rewardVideoTypeString;
+    // One loaded action serves every request; the completion is bound to this facade.
+    static const std::function<void()> onLoaded = [] { Log::info("onAdsLoad"); };
+    auto listener = std::make_shared<IAdsListener>(
+        onLoaded, [self = Ref<AnalyticsManager>(this), rewardVideoTypeString] {
+            if (AnalyticsManager* m = self.get())
+                m->GiveRewardChina(rewardVideoTypeString);
+            else
+                Log::warning("rewarded video completed after the ads facade was destroyed: no reward");
+        });
+    LumoraSDK::GetInstance().RewardedVideoAd(std::move(listener));
+}
+
+void AnalyticsManager::GiveRewardChina(const std::string&) {
+    // The store, not the request, decides: a later request or interstitial overwrote it.
+    rewardVideoType = PlayerPrefs::GetString(kRewardVideoTypeKey, "");
+    if (const RewardRow* row = rowFor(rewardVideoType)) grantRow(row->number);
+    Log::info(cat("reward dispatch: placement ", placementId, ", reward type \"", rewardVideoType, "\"",
+                  rowFor(rewardVideoType) ? "" : " matches no reward"));
+    TrackRewardVideoShown(rewardVideoType);
+}
+
+void AnalyticsManager::ShowIntertiStial() {
+    PlayerPrefs::SetString(kRewardVideoTypeKey, "video");
+    rewardVideoType = "video";
+    ShowInterstitial();
+}
+
+void AnalyticsManager::ShowInterstitial() {
+    Log::info("ShowInterstitial");
+    if (LumoroAdsManager* ads = _lumoroAdsManager.get()) {
+        ads->InterstitialAd();
+        return;
+    }
+    // Same call the ads component would make; keeps the won match's advert without it.
+    Log::warning("AnalyticsManager: no _lumoroAdsManager, asking the SDK bridge directly");
+    LumoraSDK::GetInstance().InterstitialAd();
+}
+
+void AnalyticsManager::StartBanner() { isBannerShowing = !isBannerShowing; }
+void AnalyticsManager::ToggleBannerVisibility() { isBannerShowing = !isBannerShowing; }
+
+void AnalyticsManager::InitializeInterstitialAds() {}
+void AnalyticsManager::LoadInterstitial() {}
+void AnalyticsManager::InitializeRewardedAds() {}
+void AnalyticsManager::LoadRewardedAd() {}
+void AnalyticsManager::InitializeBannerAds() { Log::info("InitializeBannerAds"); }
+
+Co AnalyticsManager::RetryAfter(double seconds, void (AnalyticsManager::*load)()) {
+    co_await WaitForSeconds(seconds);
+    (this->*load)();
+}
+
+void AnalyticsManager::OnInterstitialLoadedEvent(const std::string& adUnitId) {
+    Log::info(cat("interstitial loaded: ", adUnitId));
+}
+
+void AnalyticsManager::OnInterstitialFailedEvent(const std::string& adUnitId, int errorCode) {
+    Log::info(cat("interstitial failed to load: ", adUnitId, " code ", errorCode));
+    StartCoroutine(RetryAfter(kAdRetrySeconds, &AnalyticsManager::LoadInterstitial));
+}
+
+void AnalyticsManager::InterstitialFailedToDisplayEvent(const std::string& adUnitId, int errorCode) {
+    Log::info(cat("interstitial failed to display: ", adUnitId, " code ", errorCode));
+}
+
+void AnalyticsManager::OnInterstitialDismissedEvent(const std::string&) { grantRow(8); }
+
+void AnalyticsManager::OnRewardedAdLoadedEvent(const std::string& adUnitId) {
+    Log::info(cat("rewarded ad loaded: ", adUnitId));
+}
+
+void AnalyticsManager::OnRewardedAdFailedEvent(const std::string& adUnitId, int errorCode) {
+    Log::info(cat("rewarded ad failed to load: ", adUnitId, " code ", errorCode));
+    StartCoroutine(RetryAfter(kAdRetrySeconds, &AnalyticsManager::LoadRewardedAd));
+}
+
+void AnalyticsManager::OnRewardedAdFailedToDisplayEvent(const std::string&, int) {
+    rewardVideoType = PlayerPrefs::GetString(kRewardVideoTypeKey, "");
+    if (rewardVideoType != "ExtraLifeVideoCallback") return;
+    RewardHandler hide = slots().hideExtraLife;
+    if (!hide || !hide()) Log::warning("extra-life control not hidden: no match controller");
+}
+
+void AnalyticsManager::OnRewardedAdDisplayedEvent(const std::string& adUnitId) {
+    Log::info(cat("rewarded ad displayed: ", adUnitId));
+}
+
+void AnalyticsManager::OnRewardedAdClickedEvent(const std::string& adUnitId) {
+    Log::info(cat("rewarded ad clicked: ", adUnitId));
+}
+
+void AnalyticsManager::OnRewardedAdDismissedEvent(const std::string& adUnitId) {
+    Log::info(cat("rewarded ad dismissed: ", adUnitId));
 }
 
 }  // namespace zg

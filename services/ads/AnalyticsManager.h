@@ -7,13 +7,16 @@
 // process (a second live facade destroys its own object at Start). Reward handlers are
 // registered by their owners (match controller, shop, courts) in a table shared by all facades:
 // a handler whose owner has been destroyed, or a row nobody registered, grants nothing.
+// The tracking hooks are the facade's own operations, inherited from AnalyticsHooks.
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Coroutine.h"
 #include "platform/Handle.h"
+#include "services/analytics/AnalyticsHooks.h"
 
 namespace zg {
 
@@ -40,7 +43,7 @@ inline constexpr std::array<RewardRow, 9> kRewardTable{{
     {9, "UnlockCourt", "CoursCollider.UnlockNewCourt"},
 }};
 
-class AnalyticsManager : public Component {
+class AnalyticsManager : public Component, public AnalyticsHooks {
 public:
     // The one live facade; empty until the first facade starts, and again once it is destroyed.
     static Ref<AnalyticsManager> _theAnalyticsInstance;
@@ -55,6 +58,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The hooks test the record found at creation.
+    const PersistentData* consentRecord() const override;
 
     // Requests a rewarded video paying out `rewardVideoTypeString`; returns at once. The reward,
     // if any, arrives later on the main loop through the dispatch. Requests are never refused,
@@ -110,6 +115,7 @@ private:
     void OnRewardedAdDismissedEvent(const std::string& adUnitId);
 
     static bool grantRow(int row);
+    Co RetryAfter(double seconds, void (AnalyticsManager::*load)());
 };
 
 }  // namespace zg

@@ -1,0 +1,152 @@
+#include "platform/desktopsdk/DesktopAdvertCanvas.h"
+
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "platform/desktopsdk/DesktopRewardedVideo.h"
+
+namespace zg {
+namespace {
+// Layout in canvas pixels of the 1280x720 reference.
+constexpr float kBannerHeight = 90.0f;
+constexpr glm::vec2 kCloseSize{120.0f, 60.0f};
+constexpr glm::vec2 kDialogSize{640.0f, 360.0f};
+const glm::vec4 kScreenColour{0.05f, 0.05f, 0.08f, 0.96f};
+const glm::vec4 kBannerColour{0.95f, 0.75f, 0.1f, 1.0f};
+const glm::vec4 kButtonColour{0.85f, 0.85f, 0.85f, 1.0f};
+
+void hideAndDestroy(Ref<GameObject>& obj) {
+    // Deactivated at once so that a successor with the same name is the only active one.
+    if (GameObject* o = obj.get()) {
+        o->setActive(false);
+        o->world().destroy(*o);
+    }
+    obj.reset();
+}
+}  // namespace
+
+DesktopAdvertCanvas& DesktopAdvertCanvas::ensure(World& world) {
+    if (GameObject* o = world.findIncludingInactive("LumoraAdsCanvas"))
+        if (auto* c = o->getComponent<DesktopAdvertCanvas>()) return *c;
+    GameObject& obj = world.createObject("LumoraAdsCanvas");
+    world.dontDestroyOnLoad(obj);
+    RectTransform::of(obj);
+    obj.addComponent<Canvas>().sortingOrder = kSortingOrder;
+    return obj.addComponent<DesktopAdvertCanvas>();
+}
+
+GameObject& DesktopAdvertCanvas::panel(const char* name, GameObject& parent) const {
+    GameObject& o = world().createObject(name, &parent);
+    RectTransform::of(o).stretchToParent();
+    return o;
+}
+
+Text& DesktopAdvertCanvas::label(const char* name, GameObject& parent, const std::string& text,
+                                 float size) const {
+    GameObject& o = world().createObject(name, &parent);
+    RectTransform::of(o).stretchToParent();
+    Text& t = o.addComponent<Text>();
+    t.text = text;
+    t.fontSize = size;
+    return t;
+}
+
+GameObject& DesktopAdvertCanvas::button(const char* name, GameObject& parent,
+                                        const std::string& caption) const {
+    GameObject& o = world().createObject(name, &parent);
+    o.addComponent<Image>().color = kButtonColour;
+    o.addComponent<Button>();
+    label("Caption", o, caption, 28.0f).color = {0, 0, 0, 1};
+    return o;
+}
+
+void DesktopAdvertCanvas::showBanner() {
+    if (banner_) return;
+    GameObject& b = button("AdBanner", gameObject(), "广告");
+    RectTransform& rt = RectTransform::of(b);
+    rt.setAnchors({0, 0}, {1, 0});
+    rt.setPivot({0.5f, 0});
+    rt.setSizeDelta({0, kBannerHeight});
+    rt.setAnchoredPosition({0, 0});
+    b.getComponent<Image>()->color = kBannerColour;
+    b.getComponent<Button>()->onClick.addListener([] { Log::info("desktop SDK: banner clicked"); });
+    banner_ = b;
+    Log::info("desktop SDK: banner shown");
+}
+
+GameObject& DesktopAdvertCanvas::fullScreen(const std::string& title) {
+    removeScreen();
+    GameObject& s = panel("AdScreen", gameObject());
+    s.addComponent<Image>().color = kScreenColour;  // takes every press meant for the game
+    label("AdTitle", s, title, 48.0f);
+    GameObject& close = button("AdClose", s, "关闭");
+    RectTransform::of(close).setFixed({1, 1}, kCloseSize, {-20, -20}, {1, 1});
+    close.getComponent<Button>()->onClick.addListener([this] { closeFullScreen(); });
+    screen_ = s;
+    return s;
+}
+
+void DesktopAdvertCanvas::showInterstitial() {
+    fullScreen("插屏广告");
+    Log::info("desktop SDK: interstitial shown");
+}
+
+void DesktopAdvertCanvas::showRewarded(std::shared_ptr<DesktopRewardedVideo> video) {
+    GameObject& s = fullScreen("激励视频");
+    Text& t = label("AdCountdown", s, "", 40.0f);
+    RectTransform::of(t.gameObject()).setFixed({0.5f, 0.25f}, {400, 80});
+    countdown_ = t;
+    video_ = std::move(video);
+    Update();
+    Log::info("desktop SDK: rewarded video shown");
+}
+
+void DesktopAdvertCanvas::showDialog(const std::string& title, const std::string& message) {
+    closeDialog();
+    GameObject& d = world().createObject("CSDialog", &gameObject());
+    RectTransform::of(d).setFixed({0.5f, 0.5f}, kDialogSize);
+    d.addComponent<Image>().color = {1, 1, 1, 1};
+    Text& head = label("CSDialogTitle", d, title, 36.0f);
+    RectTransform::of(head.gameObject()).setFixed({0.5f, 1}, {600, 60}, {0, -20}, {0.5f, 1});
+    head.color = {0, 0, 0, 1};
+    Text& body = label("CSDialogMessage", d, message, 28.0f);
+    RectTransform::of(body.gameObject()).setFixed({0.5f, 0.5f}, {600, 160});
+    body.color = {0, 0, 0, 1};
+    GameObject& close = button("CSDialogClose", d, "确定");
+    RectTransform::of(close).setFixed({0.5f, 0}, kCloseSize, {0, 20}, {0.5f, 0});
+    close.getComponent<Button>()->onClick.addListener([this] { closeDialog(); });
+    dialog_ = d;
+    Log::info(cat("desktop SDK: dialog \"", title, "\": ", message));
+}
+
+void DesktopAdvertCanvas::closeFullScreen() {
+    if (video_) video_->close();
+    removeScreen();
+}
+
+void DesktopAdvertCanvas::closeDialog() { hideAndDestroy(dialog_); }
+
+void DesktopAdvertCanvas::removeScreen() {
+    if (video_ && video_->state() == DesktopRewardedVideo::State::Running) video_->close();
+    video_.reset();
+    countdown_.reset();
+    hideAndDestroy(screen_);
+}
+
+void DesktopAdvertCanvas::Update() {
+    if (!video_) return;
+    if (video_->state() == DesktopRewardedVideo::State::Completed) {
+        removeScreen();
+        return;
+    }
+    if (Text* t = countdown_.get())
+        t->text = std::to_string(static_cast<int>(std::ceil(video_->remainingSeconds())));
+}
+
+}  // namespace zg

@@ -1,0 +1,27 @@
+#pragma once
+// How the desktop stand-in for the publisher SDK behaves. A plain record filled from the
+// command line by the app (suggested flags in brackets) and copied into the back end at install.
+#include <string>
+
+namespace zg {
+
+struct DesktopSdkSettings {
+    // isAdsEnabled's answer [--ads-enabled=1 / --ads-enabled=0].
+    bool adsEnabled = true;
+    // isSupport("exit"): the SDK offers its own exit flow [--sdk-exit].
+    bool supportsExit = false;
+    // init answers onInitializeFailed instead of onInitialized [--sdk-init-fails].
+    bool initFails = false;
+    // Real-time seconds a rewarded video runs before onAdsComplete [--rewarded-seconds=5].
+    double rewardedSeconds = 5.0;
+    // CSContactInformationAPI's answer; empty answers onFailed [--contact-text=TEXT].
+    std::string contactText = "客服邮箱：support@zingaroo.example";
+    // The page PrivacyPolicy opens [--privacy-url=URL].
+    std::string privacyUrl = "https://zingaroo.example/privacy";
+    // The user record init reports.
+    std::string userId = "desktop-0001";
+    std::string userName = "player";
+    std::string userToken = "desktop-token";
+};
+
+}  // namespace zg

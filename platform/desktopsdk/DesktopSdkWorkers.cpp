@@ -1,0 +1,39 @@
+#include "platform/desktopsdk/DesktopSdkWorkers.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace zg {
+
+DesktopSdkWorkers::~DesktopSdkWorkers() {
+    std::vector<Worker> all;
+    {
+        std::lock_guard lock(mutex_);
+        all = std::move(workers_);
+    }
+    for (Worker& w : all) w.thread.request_stop();
+    all.clear();  // jthread joins
+}
+
+void DesktopSdkWorkers::run(std::function<void(std::stop_token)> task) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(mutex_);
+    reapFinished();
+    workers_.push_back({std::jthread([task = std::move(task), done](std::stop_token st) {
+                            task(st);
+                            done->store(true);
+                        }),
+                        done});
+}
+
+int DesktopSdkWorkers::running() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(workers_.begin(), workers_.end(),
+                                          [](const Worker& w) { return !w.done->load(); }));
+}
+
+void DesktopSdkWorkers::reapFinished() {
+    std::erase_if(workers_, [](Worker& w) { return w.done->load(); });  // joins, at once
+}
+
+}  // namespace zg
