@@ -147,6 +147,7 @@ void EventSystem::pointerMove(glm::vec2 p) {
     GameObject* drag = dragTarget_.get();
     if (drag && !data_.dragging && glm::distance(p, data_.pressPosition) >= kDragThreshold) {
         data_.dragging = true;
+        data_.delta = p - data_.pressPosition;  // the content then follows the finger exactly
         send<DragHandler>(w, drag, "OnBeginDrag", [&](DragHandler& h) { h.OnBeginDrag(data_); });
         // A scroll view that takes the drag takes it from the button under the finger.
         if (GameObject* press = data_.pointerPress.get(); press && press != drag) {
