@@ -84,6 +84,7 @@ public:
         auto s = std::make_unique<S>(std::forward<A>(args)...);
         S& ref = *s;
         systemIndex_[typeid(S)] = s.get();
+        indexInterface(ref);
         allSystems_.push_back(s.get());
         systems_.push_back(std::move(s));
         return ref;
@@ -92,12 +93,21 @@ public:
     template <class S>
     void attachSystem(S& s) {
         systemIndex_[typeid(S)] = &s;
+        indexInterface(s);
         allSystems_.push_back(&s);
     }
     template <class S>
     S* system() const {
         auto it = systemIndex_.find(typeid(S));
         return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // A system that names a SystemInterface base (e.g. Physics) is also found as that base.
+    template <class S>
+    void indexInterface(S& s) {
+        if constexpr (requires { typename S::SystemInterface; })
+            systemIndex_[typeid(typename S::SystemInterface)] =
+                static_cast<typename S::SystemInterface*>(&s);
     }
 
     // Engine internals used by GameObject and Component.
