@@ -1,8 +1,12 @@
 #include "match/MatchLinks.h"
 
+#include "platform/BoxCollider.h"
 #include "platform/Canvas.h"
+#include "platform/ConstantForce.h"
+#include "platform/HingeJoint.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Rigidbody.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "services/ads/AnalyticsManager.h"
@@ -30,12 +34,23 @@ void setCanvasEnabled(const Ref<GameObject>& obj, bool enabled) {
 Ref<Animator> animatorOf(const Ref<GameObject>&) { return {}; }
 void play(const Ref<Animator>&, const std::string&) {}
 
-void setKinematic(const Ref<Rigidbody>&, bool) {}
-void setConstraintsNone(const Ref<Rigidbody>&) {}
-void setConstraintsFreezeRotation(const Ref<Rigidbody>&) {}
-void setEnabled(const Ref<ConstantForce>&, bool) {}
-void setCourtBoxCollider(const Ref<Collider>&, bool) {}
-Ref<HingeJoint> hingeOn(GameObject*) { return {}; }
+void setKinematic(const Ref<Rigidbody>& body, bool kinematic) {
+    if (Rigidbody* b = body.get()) b->setIsKinematic(kinematic);
+}
+void setConstraintsNone(const Ref<Rigidbody>& body) {
+    if (Rigidbody* b = body.get()) b->setConstraints(RigidbodyConstraints::None);
+}
+void setConstraintsFreezeRotation(const Ref<Rigidbody>& body) {
+    if (Rigidbody* b = body.get()) b->setConstraints(RigidbodyConstraints::FreezeRotation);
+}
+void setEnabled(const Ref<ConstantForce>& force, bool enabled) {
+    if (ConstantForce* f = force.get()) f->setEnabled(enabled);
+}
+void setCourtBoxCollider(const Ref<Collider>& court, bool enabled) {
+    if (Collider* c = court.get())
+        if (auto* box = c->gameObject().getComponent<BoxCollider>()) box->setEnabled(enabled);
+}
+Ref<HingeJoint> hingeOn(GameObject* obj) { return obj ? obj->getComponent<HingeJoint>() : nullptr; }
 
 void setSceneFog(float start, float end) { Log::info(cat("scene fog ", start, " to ", end)); }
 

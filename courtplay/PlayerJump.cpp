@@ -1,0 +1,16 @@
+#include "courtplay/PlayerJump.h"
+
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+
+namespace zg {
+
+void PlayerJump::Update() {
+    if (!world().input().pointerDown()) return;
+    Rigidbody* ball = ballBody.get();
+    // Only a ball still over the player's half (+x) goes back.
+    if (!ball || ball->isKinematic() || ball->position().x <= 0) return;
+    ball->setVelocity({returnSpeedX, returnSpeedY, 0});
+}
+
+}  // namespace zg
