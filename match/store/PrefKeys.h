@@ -6,9 +6,6 @@
 // Constants carry the key's own text as their name where it is a valid identifier; the others
 // are noted beside them. Per-entry families are a prefix followed by the entry's decimal index
 // ("needToUnlock" + 12 is "needToUnlock12"); indices are 0 or more.
-//
-// The constants have internal linkage on purpose: each is two words, and a stand-in header
-// declaring the same names elsewhere cannot clash at link time.
 #include <optional>
 #include <span>
 #include <string>
