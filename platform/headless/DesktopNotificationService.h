@@ -1,0 +1,76 @@
+#pragma once
+// The desktop local-notification service. Scheduled and delivered notifications are kept in
+// "<folder>/notifications.txt" (rewritten atomically on every change), so a reminder scheduled
+// in one session fires in the next. As a frame-loop system it delivers due notifications at the
+// start of each frame: a log line, the presenter (a desktop notification, when the window back
+// end installs one) and the received handlers. Delivered notifications stay in the "tray" until
+// cancelled. Owned by app/ (or a test); attach it to the world and install it as the service.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/NotificationService.h"
+#include "platform/WorldSystem.h"
+
+namespace zg {
+
+class World;
+
+class DesktopNotificationService final : public NotificationService, public WorldSystem {
+public:
+    using Clock = std::function<double()>;
+    using Presenter = std::function<void(const ReceivedNotification&)>;
+
+    // Wall-clock seconds since the epoch.
+    static double systemNow();
+    // A clock that starts at the wall clock and then follows the world's real time, so a
+    // headless run on the virtual clock sees its notifications fire on virtual time.
+    static Clock worldClock(World& world);
+
+    explicit DesktopNotificationService(std::string folder, Clock clock = &systemNow);
+
+    // Some devices cannot report a notification's status; false makes status() answer
+    // Unavailable, as such a device would.
+    bool statusQueriesSupported = true;
+    // Shows a delivered notification (in addition to the log line); empty in headless runs.
+    Presenter presenter;
+
+    double now() const override { return clock_(); }
+    void registerChannel(const NotificationChannel& channel) override;
+    int sendNotification(const Notification& n, const std::string& channelId) override;
+    NotificationStatus status(int id) const override;
+    void updateScheduledNotification(int id, const Notification& n,
+                                     const std::string& channelId) override;
+    void cancelNotification(int id) override;
+    SubscriptionId onNotificationReceived(ReceivedHandler handler) override;
+    void removeReceivedHandler(SubscriptionId id) override;
+    std::optional<ReceivedNotification> lastNotificationIntent() const override;
+
+    // The player opened the game from notification `id` (set by the command line).
+    void setOpenedFrom(int id) { openedFrom_ = id; }
+    // Delivers every scheduled notification whose fire time has come; returns how many.
+    int deliverDue();
+    void beginFrame(World&) override { deliverDue(); }
+
+    const std::map<std::string, NotificationChannel>& channels() const { return channels_; }
+    std::string filePath() const { return folder_ + "/notifications.txt"; }
+
+private:
+    struct Entry {
+        ReceivedNotification n;
+        bool delivered = false;
+    };
+    void load();
+    void store() const;
+
+    std::string folder_;
+    Clock clock_;
+    std::map<std::string, NotificationChannel> channels_;
+    std::map<int, Entry> entries_;
+    int nextId_ = 1;
+    std::map<SubscriptionId, ReceivedHandler> handlers_;
+    SubscriptionId nextHandler_ = 1;
+    int openedFrom_ = 0;
+};
+
+}  // namespace zg
