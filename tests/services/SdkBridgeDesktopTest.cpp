@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/Button.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/PlatformClassBridge.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Text.h"
+#include "platform/UiQuery.h"
+#include "platform/World.h"
+#include "platform/desktopsdk/DesktopRewardedVideo.h"
+#include "platform/desktopsdk/DesktopSdkBackend.h"
+#include "services/ads/AnalyticsManager.h"
+#include "services/publishersdk/LumoraSDK.h"
+#include "services/publishersdk/LumoroAdsManager.h"
+#include "services/publishersdk/LumoroLogics.h"
+
+using namespace zg;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The game's SDK pieces against the desktop SDK, with its worker threads.
+class DesktopSdkBackendTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        AnalyticsManager::clearRewardHandlers();
+        PlatformClassBridge::install(nullptr);
+        PlayerPrefs::setStore(nullptr);
+    }
+    void install(DesktopSdkSettings s = {}) {
+        PlayerPrefs::setStore(&store);
+        backend = installDesktopSdk(s);
+    }
+    // Steps frames until `done` holds; false after two seconds of real time.
+    bool stepUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            world.step(kFrame);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    AnalyticsManager& facade() {
+        GameObject& o = world.createObject("AnalyticsManager");
+        o.setTag("_analyticsManager");
+        auto& a = o.addComponent<AnalyticsManager>();
+        world.step(kFrame);
+        return a;
+    }
+
+    MemoryPrefStore store;
+    World world;
+    std::shared_ptr<DesktopSdkBackend> backend;
+};
+
+TEST_F(DesktopSdkBackendTest, RewardedVideoPaysWhenItsCountdownEnds) {
+    DesktopSdkSettings s;
+    s.rewardedSeconds = 0.03;
+    install(s);
+    AnalyticsManager& ads = facade();
+    int lives = 0;
+    Component& owner = world.createObject("GameManager").addComponent<Component>();
+    AnalyticsManager::registerRewardHandler("ExtraLifeVideoCallback", &owner, [&] { ++lives; });
+
+    ads.ShowRewardVideo("ExtraLifeVideoCallback");
+    world.step(kFrame);
+    EXPECT_TRUE(world.find("AdScreen"));
+    EXPECT_TRUE(world.find("AdCountdown"));
+    EXPECT_TRUE(UiQuery::findActiveButton(world, "AdClose"));
+    ASSERT_TRUE(stepUntil([&] { return lives > 0; }));
+    world.step(kFrame);
+    EXPECT_EQ(lives, 1);
+    EXPECT_FALSE(world.find("AdScreen")) << "a watched video leaves the screen";
+}
+
+TEST_F(DesktopSdkBackendTest, ClosingTheRewardedVideoEarlyGrantsNothing) {
+    DesktopSdkSettings s;
+    s.rewardedSeconds = 60;
+    install(s);
+    AnalyticsManager& ads = facade();
+    int unlocked = 0;
+    Component& owner = world.createObject("ShopManager").addComponent<Component>();
+    AnalyticsManager::registerRewardHandler("UnlockBallVideoWatched", &owner, [&] { ++unlocked; });
+
+    ads.ShowRewardVideo("UnlockBallVideoWatched");
+    world.step(kFrame);
+    ASSERT_TRUE(UiQuery::clickByName(world, "AdClose"));
+    // The close wakes the countdown at once; its thread ends without calling back.
+    ASSERT_TRUE(stepUntil([&] { return backend->runningWorkers() == 0; }));
+    world.step(kFrame);
+    EXPECT_EQ(backend->lastRewardedVideo()->state(), DesktopRewardedVideo::State::Closed);
+    EXPECT_EQ(unlocked, 0);
+    EXPECT_FALSE(world.find("AdScreen"));
+}
+
+TEST_F(DesktopSdkBackendTest, InterstitialShowsACloseControlAndReportsNothing) {
+    install();
+    LumoraSDK::GetInstance().InterstitialAd();
+    world.step(kFrame);
+    EXPECT_EQ(LumoraSDK::GetInstance().queue->size(), 0u);
+    ASSERT_TRUE(UiQuery::clickByName(world, "AdClose"));
+    world.step(kFrame);
+    EXPECT_FALSE(world.find("AdScreen"));
+}
+
+TEST_F(DesktopSdkBackendTest, AdsManagerPutsUpTheBannerOnlyWithAdsEnabled) {
+    for (bool enabled : {true, false}) {
+        DesktopSdkSettings s;
+        s.adsEnabled = enabled;
+        install(s);
+        World w;  // fresh world: the advert canvas survives loads, not worlds
+        auto& m = w.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
+        w.step(kFrame);
+        EXPECT_TRUE(m.initialized);
+        EXPECT_EQ(m.userInfo.userId, s.userId);
+        EXPECT_EQ(m.adsEnabled, enabled);
+        EXPECT_EQ(w.find("AdBanner") != nullptr, enabled);
+        EXPECT_TRUE(m.gameObject().surviveLoads);
+    }
+}
+
+TEST_F(DesktopSdkBackendTest, FailedStartLeavesAdsManagerUninitialised) {
+    DesktopSdkSettings s;
+    s.initFails = true;
+    install(s);
+    auto& m = world.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
+    world.step(kFrame);
+    EXPECT_FALSE(m.initialized);
+    EXPECT_FALSE(world.find("AdBanner"));
+}
+
+TEST_F(DesktopSdkBackendTest, BackKeyExitsOnlyWhenTheSdkOffersItsOwnExit) {
+    for (bool sdkExit : {false, true}) {
+        DesktopSdkSettings s;
+        s.supportsExit = sdkExit;
+        install(s);
+        World w;
+        w.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
+        w.step(kFrame);
+        w.input().queueKeyDown(static_cast<int>(Key::Escape));
+        w.step(kFrame);
+        EXPECT_EQ(w.quitRequested(), sdkExit);
+    }
+}
+
+TEST_F(DesktopSdkBackendTest, ContactTextFillsStoredTextAndLabelAndOpensTheDialog) {
+    install();
+    GameObject& button = world.createObject("contactInformationButton");
+    Text& label = world.createObject("text").addComponent<Text>();
+    auto& logics = world.createObject("LumoroLogics").addComponent<LumoroLogics>();
+    logics.contactInformationButton = button;
+    logics.text = label;
+    const std::string expected = backend->settings().contactText;
+    ASSERT_TRUE(stepUntil([&] { return !logics.contactInformation.empty() && !label.text.empty(); }));
+    EXPECT_EQ(logics.contactInformation, expected);
+    EXPECT_EQ(label.text, expected);
+
+    logics.CSContactInformationButton();
+    EXPECT_EQ(UiQuery::findActiveText(world, "CSDialogTitle")->text, "客服信息");
+    EXPECT_EQ(UiQuery::findActiveText(world, "CSDialogMessage")->text, expected);
+    ASSERT_TRUE(UiQuery::clickByName(world, "CSDialogClose"));
+    world.step(kFrame);
+    EXPECT_FALSE(world.find("CSDialog"));
+}
+
+TEST_F(DesktopSdkBackendTest, MissingContactTextHidesTheControlAndTheLabel) {
+    DesktopSdkSettings s;
+    s.contactText.clear();
+    install(s);
+    GameObject& button = world.createObject("contactInformationButton");
+    Text& label = world.createObject("text").addComponent<Text>();
+    auto& logics = world.createObject("LumoroLogics").addComponent<LumoroLogics>();
+    logics.contactInformationButton = button;
+    logics.text = label;
+    ASSERT_TRUE(stepUntil([&] { return !button.activeSelf() && !label.gameObject().activeSelf(); }));
+    EXPECT_TRUE(logics.contactInformation.empty());
+}
+
+}  // namespace
