@@ -1,0 +1,159 @@
+#include "scenes/CourtBuilder.h"
+
+#include "courtplay/BallConstantForce.h"
+#include "courtplay/ConstrainToBox.h"
+#include "courtplay/FollowBallSmoothly.h"
+#include "courtplay/KickBall.h"
+#include "courtplay/LookAtBall.h"
+#include "courtplay/PlayerJump.h"
+#include "courtplay/RandomEnemyRotation.h"
+#include "courtplay/Rotate.h"
+#include "match/ScorePoint.h"
+#include "platform/BoxCollider.h"
+#include "platform/ConstantForce.h"
+#include "platform/PhysicMaterial.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+#include "platform/World.h"
+#include "scenes/MatchTuning.h"
+
+namespace zg {
+
+namespace {
+
+GameObject& box(World& w, const char* name, const glm::vec3& center, const glm::vec3& size,
+                bool trigger, GameObject* parent = nullptr) {
+    GameObject& obj = w.createObject(name, parent);
+    obj.transform().setPosition(center);
+    auto& c = obj.addComponent<BoxCollider>();
+    c.setSize(size);
+    c.setIsTrigger(trigger);
+    return obj;
+}
+
+GameObject& scoreVolume(World& w, const char* name, const glm::vec3& center, int playerID) {
+    GameObject& obj = box(w, name, center, tuning::kHalfVolumeSize, true);
+    obj.addComponent<ScorePoint>().playerID = playerID;
+    return obj;
+}
+
+}  // namespace
+
+GameObject& CourtBuilder::opponentModel(World& w, const char* name) {
+    GameObject& model = w.createObject(name);
+    GameObject& bandages = w.createObject("Bandages", &model);
+    for (const char* b : {"Bandage01", "Bandage02"}) w.createObject(b, &bandages).setActive(false);
+    return model;
+}
+
+CourtRig CourtBuilder::build(World& w) {
+    CourtRig rig;
+
+    GameObject& ground = box(w, "Ground", tuning::kGroundCenter, tuning::kGroundSize, false);
+    ground.setTag("Ground");
+    GameObject& court = box(w, "court", tuning::kCourtCenter, tuning::kCourtSize, false);
+    court.setTag("Court");
+    rig.court = court.getComponent<Collider>();
+
+    // The ball landing on a half gives the point to the other side.
+    rig.playerField = scoreVolume(w, "playerField", tuning::kPlayerHalfCenter, 0);
+    rig.playerField->setTag("PlayerField");
+    rig.enemyField = scoreVolume(w, "enemyField", tuning::kEnemyHalfCenter, 1);
+    rig.enemyField->setTag("EnemyField");
+
+    GameObject& ball = w.createObject("ballObject");
+    ball.setTag("Ball");
+    ball.transform().setPosition(tuning::kBallStart);
+    auto& sphere = ball.addComponent<SphereCollider>();
+    sphere.setRadius(tuning::kBallRadius);
+    auto mat = std::make_shared<PhysicMaterial>();
+    mat->bounciness = tuning::kBallBounciness;
+    sphere.setMaterial(mat);
+    auto& body = ball.addComponent<Rigidbody>();
+    body.setMass(tuning::kBallMass);
+    body.setIsKinematic(true);  // idle until the rally starts
+    body.setContinuous(true);
+    auto& force = ball.addComponent<ConstantForce>();
+    force.setEnabled(false);
+    auto& flight = ball.addComponent<BallConstantForce>();
+    flight.setEnabled(false);
+    auto& spin = ball.addComponent<Rotate>();
+    spin.degreesPerSecond = tuning::kIdleBallSpin;
+    rig.ballObject = ball;
+    rig.ballRB = body;
+    rig.ballForce = force;
+    rig.ballConstantForce = flight;
+    rig.theBallRotate = spin;
+
+    GameObject& playerRig = w.createObject("playerParentObject");
+    playerRig.transform().setPosition(tuning::kPlayerRig);
+    playerRig.addComponent<ConstrainToBox>();
+    auto& playerFollow = playerRig.addComponent<FollowBallSmoothly>();
+    playerFollow.setEnabled(false);
+    auto& jump = playerRig.addComponent<PlayerJump>();
+    jump.setEnabled(false);
+    jump.ballBody = body;
+    jump.returnSpeedX = tuning::kReturnSpeedX;
+    jump.returnSpeedY = tuning::kReturnSpeedY;
+    GameObject& playerModel = w.createObject("PlayerAnim", &playerRig);
+    playerModel.setTag("Player");
+    GameObject& trophy = w.createObject("winPlayerTrophy", &playerModel);
+    trophy.setActive(false);
+    rig.playerParentObject = playerRig;
+    rig.playerFollowBallScript = playerFollow;
+    rig.playerJumpScript = jump;
+    rig.PlayerAnim = playerModel;
+    rig.winPlayerTrophy = trophy;
+
+    GameObject& enemyRig = w.createObject("enemyParentObject");
+    enemyRig.transform().setPosition(tuning::kEnemyRig);
+    enemyRig.addComponent<ConstrainToBox>();
+    auto& enemyFollow = enemyRig.addComponent<FollowBallSmoothly>();
+    enemyFollow.setEnabled(false);
+    GameObject& enemy = w.createObject("enemyObject", &enemyRig);
+    enemy.setTag("Enemy");
+    auto& kick = enemy.addComponent<KickBall>();
+    kick.setEnabled(false);
+    enemy.addComponent<RandomEnemyRotation>();
+    GameObject& enemyParent = w.createObject("parentEnemyPlayer", &enemy);
+    rig.enemyParentObject = enemyRig;
+    rig.enemyFollowBallScript = enemyFollow;
+    rig.enemyObject = enemy;
+    rig.enemyKickBallScript = kick;
+    rig.parentEnemyPlayer = enemyParent;
+
+    GameObject& referee = w.createObject("refereeObject");
+    referee.transform().setPosition(tuning::kReferee);
+    referee.addComponent<LookAtBall>();
+    rig.refereeObject = referee;
+    rig.RefereeAnim = w.createObject("RefereeAnim", &referee);
+
+    GameObject& camTrigger = w.createObject("cameraTrigger");
+    camTrigger.setActive(false);
+    GameObject& camTrigger2D = w.createObject("cameraTrigger2D");
+    camTrigger2D.setActive(false);
+    rig.cameraTrigger = camTrigger;
+    rig.cameraTrigger2D = camTrigger2D;
+
+    rig.FieldBounderiesOriginal = w.createObject("FieldBounderiesOriginal");
+    GameObject& bounds2 = w.createObject("FieldBounderies2vs2");
+    bounds2.setActive(false);
+    rig.FieldBounderies2vs2 = bounds2;
+    for (auto [name, slot] : {std::pair{"player2v2rb", &rig.player2v2rb}, std::pair{"enemy2v2rb", &rig.enemy2v2rb}}) {
+        GameObject& extra = w.createObject(name);
+        auto& rb = extra.addComponent<Rigidbody>();
+        rb.setIsKinematic(true);
+        rb.setConstraints(RigidbodyConstraints::FreezeAll);
+        extra.setActive(false);
+        *slot = rb;
+    }
+
+    rig.crowdInBackground1 = w.createObject("crowdInBackground1");
+    rig.crowdInBackground2 = w.createObject("crowdInBackground2");
+    GameObject& abCrowd = w.createObject("crowdInBackground1ABTEST");
+    abCrowd.setActive(false);
+    rig.crowdInBackground1ABTEST = abCrowd;
+    return rig;
+}
+
+}  // namespace zg

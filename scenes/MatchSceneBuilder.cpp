@@ -1,0 +1,262 @@
+#include "scenes/MatchSceneBuilder.h"
+
+#include "courtplay/BallConstantForce.h"
+#include "courtplay/FollowBallSmoothly.h"
+#include "courtplay/KickBall.h"
+#include "courtplay/PlayerJump.h"
+#include "courtplay/Rotate.h"
+#include "match/AudioManager.h"
+#include "match/EmojiManager.h"
+#include "match/GameManager.h"
+#include "match/RoundManager.h"
+#include "match/TargetFrameRate.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Collider.h"
+#include "platform/ConstantForce.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Rigidbody.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "scenes/CourtBuilder.h"
+#include "scenes/MatchTuning.h"
+#include "scenes/UiKit.h"
+#include "services/ads/AnalyticsManager.h"
+#include "shop/CoursCollider.h"
+#include "shop/LoadSkinForPanel.h"
+#include "shop/RandomCourt.h"
+#include "shop/ShopManager.h"
+#include "tournament/TornamentRoaster.h"
+
+namespace zg {
+
+namespace {
+
+// Runs an operation of this scene's controller from a control.
+std::function<void()> call(Ref<GameManager> gm, void (GameManager::*op)()) {
+    return [gm, op] {
+        if (GameManager* g = gm.get()) (g->*op)();
+    };
+}
+
+GameObject& camera(World& w, const char* name, bool shown) {
+    GameObject& c = w.createObject(name);
+    c.setActive(shown);
+    return c;
+}
+
+// Roster of the plain scene: named opponents with simple models.
+constexpr const char* kOpponents[] = {"Rex", "Mina", "Ola", "Bruno", "Kaito", "Lina", "Tomek", "Ayla",
+                                      "Jonas", "Suri", "Pavel", "Nia"};
+
+}  // namespace
+
+void MatchSceneBuilder::build(World& w) {
+    // Objects that outlive the scene; a later load's copies remove themselves.
+    w.createObject("RoundManager").addComponent<RoundManager>();
+    GameObject& ads = w.createObject("AnalyticsManager");
+    ads.setTag("_analyticsManager");
+    ads.addComponent<AnalyticsManager>();
+    w.createObject("TargetFrameRate").addComponent<TargetFrameRate>();
+
+    CourtRig rig = CourtBuilder::build(w);
+
+    GameObject& controller = w.createObject("GameManager");
+    auto& roster = controller.addComponent<TornamentRoaster>();
+    for (const char* name : kOpponents)
+        roster.tournamentModels.push_back(
+            {[name](World& ww) -> GameObject& { return CourtBuilder::opponentModel(ww, name); }, name});
+    auto& emoji = controller.addComponent<EmojiManager>();
+    controller.addComponent<RandomCourt>();
+    GameManager& gm = controller.addComponent<GameManager>();
+    Ref<GameManager> self(gm);
+
+    GameObject& audio = w.createObject("AudioManager");
+    gm._audioManager = audio.addComponent<AudioManager>();
+    GameObject& shop = w.createObject("ShopManager");
+    auto& shopManager = shop.addComponent<ShopManager>();
+    shopManager.currentCharacter = rig.PlayerAnim;
+    gm._shopManager = shopManager;
+    gm.coursCollider = w.createObject("CoursCollider").addComponent<CoursCollider>();
+
+    gm.playerParentObject = rig.playerParentObject;
+    gm.enemyParentObject = rig.enemyParentObject;
+    gm.ballObject = rig.ballObject;
+    gm.ballRB = rig.ballRB;
+    gm.ballForce = rig.ballForce;
+    gm.ballConstantForce = rig.ballConstantForce;
+    gm.theBallRotate = rig.theBallRotate;
+    gm.playerFollowBallScript = rig.playerFollowBallScript;
+    gm.enemyFollowBallScript = rig.enemyFollowBallScript;
+    gm.enemyKickBallScript = rig.enemyKickBallScript;
+    gm.playerJumpScript = rig.playerJumpScript;
+    gm.kickBallAnimator = rig.enemyKickBallScript;
+    gm.parentEnemyPlayer = rig.parentEnemyPlayer;
+    gm.enemyObject = rig.enemyObject;
+    gm.refereeObject = rig.refereeObject;
+    gm.RefereeAnim = rig.RefereeAnim;
+    gm.PlayerAnim = rig.PlayerAnim;
+    gm.cameraTrigger = rig.cameraTrigger;
+    gm.cameraTrigger2D = rig.cameraTrigger2D;
+    gm.FieldBounderiesOriginal = rig.FieldBounderiesOriginal;
+    gm.FieldBounderies2vs2 = rig.FieldBounderies2vs2;
+    gm.player2v2rb = rig.player2v2rb;
+    gm.enemy2v2rb = rig.enemy2v2rb;
+    gm.crowdInBackground1 = rig.crowdInBackground1;
+    gm.crowdInBackground2 = rig.crowdInBackground2;
+    gm.crowdInBackground1ABTEST = rig.crowdInBackground1ABTEST;
+    gm.winPlayerTrophy = rig.winPlayerTrophy;
+    gm.enemyField = rig.enemyField;
+    gm.playerField = rig.playerField;
+    gm.court = rig.court;
+
+    gm.mainCamera = camera(w, "mainCamera", true);
+    gm.winCamera = camera(w, "winCamera", false);
+    gm.endCamera = camera(w, "endCamera", false);
+    gm.betweenRoundsCamera = camera(w, "betweenRoundsCamera", false);
+    gm.feverModeCam = camera(w, "feverModeCam", false);
+    GameObject& fx = w.createObject("Effects");
+    gm.winEffects = ui::panel(w, fx, "winEffects", false);
+    gm.looseEffects = ui::panel(w, fx, "looseEffects", false);
+    gm.shockwave = ui::panel(w, fx, "shockwave", false);
+
+    gm.randomWining = {"Nice shot!", "Great point!", "Unstoppable!"};
+    gm.randomLose = {"So close!", "Try again!", "Keep going!"};
+
+    // --- The play screen --------------------------------------------------------------------
+    GameObject& hud = ui::rootCanvas(w, "MatchCanvas", 0);
+    GameObject& tutorial = ui::panel(w, hud, "tutorialScreen");
+    ui::label(w, tutorial, "tutorialText", "Tap to jump, tap at the net to smash", {0, 120});
+    ui::button(w, tutorial, "StartGame", "Play", call(self, &GameManager::StartGame));
+    gm.tutorialScreen = tutorial;
+
+    GameObject& score = ui::panel(w, hud, "canvasScore", false);
+    gm.textMeshPlayerScore = ui::label(w, score, "textMeshPlayerScore", "0", {200, 300}, {80, 60});
+    gm.textMeshEnemyScore = ui::label(w, score, "textMeshEnemyScore", "0", {-200, 300}, {80, 60});
+    gm.canvasScore = score;
+    GameObject& scoreFlipped = ui::panel(w, hud, "canvasScoreFlipped", false);
+    gm.textMeshPlayerScoreFlipped =
+        ui::label(w, scoreFlipped, "textMeshPlayerScoreFlipped", "0", {-200, 300}, {80, 60});
+    gm.textMeshEnemyScoreFlipped =
+        ui::label(w, scoreFlipped, "textMeshEnemyScoreFlipped", "0", {200, 300}, {80, 60});
+    gm.canvasScoreFlipped = scoreFlipped;
+
+    GameObject& round = ui::panel(w, hud, "roundScreen", false);
+    gm.roundText = ui::label(w, round, "roundText", "Round", {0, 100});
+    gm.playerScoretext = ui::label(w, round, "playerScoretext", "0", {120, 0}, {80, 60});
+    gm.enemyScoretext = ui::label(w, round, "enemyScoretext", "0", {-120, 0}, {80, 60});
+    gm.randomWinText = ui::label(w, round, "randomWinText", "", {0, -100});
+    gm.randomLoseText = ui::label(w, round, "randomLoseText", "", {0, -160});
+    gm.roundScreen = round;
+
+    GameObject& controls = ui::panel(w, hud, "MatchControls");
+    Button& pause = ui::button(w, controls, "pauseButton", "II", call(self, &GameManager::GamePaused),
+                               {580, 300}, {80, 80});
+    pause.gameObject().setActive(false);
+    gm.pauseButton = pause.gameObject();
+    GameObject& pausePanel = ui::panel(w, controls, "PausePanel", false);
+    pause.onClick.addListener([p = Ref<GameObject>(pausePanel)] {
+        if (GameObject* o = p.get()) o->setActive(true);
+    });
+    Button& resume = ui::button(w, pausePanel, "GameUnPaused", "Resume", call(self, &GameManager::GameUnPaused));
+    resume.onClick.addListener([p = Ref<GameObject>(pausePanel)] {
+        if (GameObject* o = p.get()) o->setActive(false);
+    });
+    ui::button(w, pausePanel, "RestartMatch", "Restart", call(self, &GameManager::RestartMatch), {0, -120});
+    gm.settingsButton = ui::button(w, controls, "settingsButton", "Settings", nullptr, {-580, 300}, {80, 80})
+                            .gameObject();
+    GameObject& shopButton = ui::button(w, controls, "shopButtonObject", "Shop", nullptr, {-580, 200}, {80, 80})
+                                 .gameObject();
+    shopButton.setActive(false);
+    gm.shopButtonObject = shopButton;
+    GameObject& diffButton = ui::button(w, controls, "difficultyButton", "Level",
+                                        call(self, &GameManager::LoadDificultyPanel), {-580, 100}, {80, 80})
+                                 .gameObject();
+    diffButton.setActive(false);
+    gm.difficultyButton = diffButton;
+    GameObject& board = ui::button(w, controls, "leaderBoardButton", "Top", nullptr, {-580, 0}, {80, 80})
+                            .gameObject();
+    board.setActive(false);
+    gm.leaderBoardButton = board;
+    gm.soundOn = ui::panel(w, controls, "soundOn");
+    gm.soundOff = ui::panel(w, controls, "soundOff");
+    GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
+    gm.currencyDollarsText = ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});
+    gm.currencyDollarsObject = dollars;
+
+    GameObject& emojiCanvas = ui::panel(w, hud, "emojiEnemyCanvas");
+    gm.emojiEnemyCanvas = emojiCanvas;
+    emoji.enemyEmoticon = ui::panel(w, emojiCanvas, "enemyEmoticon", false);
+    emoji.playerEmoticon = ui::panel(w, hud, "playerEmoticon", false);
+
+    // --- Between points: its own canvas, switched on by the controller ----------------------
+    GameObject& between = ui::rootCanvas(w, "canvasBetweenRounds", 5);
+    between.getComponent<Canvas>()->setEnabled(false);
+    ui::button(w, between, "StartRoundCanvas", "Next point", call(self, &GameManager::StartRoundCanvas));
+    gm.canvasBetweenRounds = between;
+    GameObject& extra = ui::panel(w, between, "extraRoundCanvas", false);
+    ui::label(w, extra, "extraRoundText", "Extra life! The match goes on", {0, 160});
+    gm.extraRoundCanvas = extra;
+
+    // --- Outcome screens ---------------------------------------------------------------------
+    GameObject& outcome = ui::rootCanvas(w, "OutcomeCanvas", 10);
+    GameObject& win = ui::panel(w, outcome, "winScreen", false);
+    gm.playerScoreWin = ui::label(w, win, "playerScoreWin", "0", {120, 200}, {80, 60});
+    gm.enemyScoreWin = ui::label(w, win, "enemyScoreWin", "0", {-120, 200}, {80, 60});
+    gm.winScreen = win;
+    GameObject& winPanel = ui::panel(w, outcome, "winMatchPanel", false);
+    ui::label(w, winPanel, "winMatchText", "You won!", {0, 120});
+    ui::button(w, winPanel, "ShowIntertistialAndMoveOn", "Next", call(self, &GameManager::ShowIntertistialAndMoveOn));
+    gm.winMatchPanel = winPanel;
+    gm.winMatchPanelConfeti = ui::panel(w, outcome, "winMatchPanelConfeti", false);
+    gm.randomSkinRVButton =
+        ui::button(w, outcome, "randomSkinRVButton", "Random skin", nullptr, {0, -200}).gameObject();
+    gm.randomSkinRVButton->setActive(false);
+    GameObject& doublePanel = ui::panel(w, outcome, "doubleDollarPanel", false);
+    gm.dollarsWon = ui::label(w, doublePanel, "dollarsWon", "$ 0", {0, 120});
+    ui::button(w, doublePanel, "DoubleDollars", "Double", call(self, &GameManager::DoubleDollars));
+    gm.doubleDollarPanel = doublePanel;
+
+    gm.loseCanvasBackground = ui::panel(w, outcome, "loseCanvasBackground", false);
+    GameObject& lost = ui::panel(w, outcome, "lostScreen", false);
+    gm.playerScoreLose = ui::label(w, lost, "playerScoreLose", "0", {120, 200}, {80, 60});
+    gm.enemyScoreLose = ui::label(w, lost, "enemyScoreLose", "0", {-120, 200}, {80, 60});
+    ui::button(w, lost, "RestartGameWithAds", "Restart", call(self, &GameManager::RestartGameWithAds), {0, 0});
+    gm.extraLifeButoon =
+        ui::button(w, lost, "extraLifeButoon", "Extra life", call(self, &GameManager::ExtraLife), {0, -120})
+            .gameObject();
+    gm.lostScreen = lost;
+    gm.looseEffectsCOnfete = ui::panel(w, outcome, "looseEffectsCOnfete", false);
+
+    // --- Difficulty panel: each button's image is highlighted, its control picks the level ----
+    GameObject& diff = ui::panel(w, outcome, "dificultyPanel", false);
+    const std::pair<const char*, int> levels[] = {
+        {"buttonEasy", tuning::kEasyLevel}, {"buttonMedium", tuning::kMediumLevel}, {"buttonHard", tuning::kHardLevel}};
+    Ref<GameObject>* slots[] = {&gm.buttonEasy, &gm.buttonMedium, &gm.buttonHard};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& holder = w.createObject(levels[i].first, &diff);
+        RectTransform::of(holder).setFixed({0.5f, 0.5f}, {300, 100}, {0.0f, 150.0f - 150.0f * i});
+        holder.addComponent<Image>();
+        const int level = levels[i].second;
+        ui::button(w, holder, "SetDificulty_" + std::to_string(level), levels[i].first + 6,
+                   [self, level] {
+                       if (GameManager* g = self.get()) g->SetDificulty(level);
+                   });
+        *slots[i] = holder;
+    }
+    gm.dificultyPanel = diff;
+    gm.bgActiveColorHardness = tuning::kDifficultyActive;
+    gm.bgInactiveColorHardness = tuning::kDifficultyInactive;
+
+    // --- Skin offer and the ladder overlay -----------------------------------------------------
+    gm.skinOfferAtStartCanvas = ui::panel(w, outcome, "skinOfferAtStartCanvas", false);
+    ui::button(w, *gm.skinOfferAtStartCanvas, "CloseSkinOfferPanel", "Later",
+               call(self, &GameManager::CloseSkinOfferPanel), {0, -160});
+    GameObject& rewarded = ui::panel(w, outcome, "skinRewardedPanel", false);
+    w.createObject("LoadSkinForPanel", &rewarded).addComponent<LoadSkinForPanel>();
+    gm.skinRewardedPanel = rewarded;
+    gm.tournamentCanvas = ui::panel(w, outcome, "tournamentCanvas", false);
+}
+
+}  // namespace zg

@@ -1,0 +1,29 @@
+#pragma once
+// Small builders for the scenes' user-interface trees: panels, labels and buttons with a
+// RectTransform each. Objects are created in the given world under `parent` and owned by it.
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace zg {
+
+class Button;
+class GameObject;
+class Text;
+class World;
+
+namespace ui {
+
+// A screen-covering root canvas.
+GameObject& rootCanvas(World& w, const std::string& name, int sortingOrder = 0);
+// A rectangle that fills its parent; `shown` sets its active flag.
+GameObject& panel(World& w, GameObject& parent, const std::string& name, bool shown = true);
+Text& label(World& w, GameObject& parent, const std::string& name, const std::string& text,
+            glm::vec2 pos = {0, 0}, glm::vec2 size = {400, 60});
+// A button with a caption; `onClick` runs on a press.
+Button& button(World& w, GameObject& parent, const std::string& name, const std::string& caption,
+               std::function<void()> onClick, glm::vec2 pos = {0, 0}, glm::vec2 size = {260, 80});
+
+}  // namespace ui
+}  // namespace zg
