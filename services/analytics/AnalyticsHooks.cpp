@@ -2,15 +2,32 @@
 
 #include <regex>
 
+#include "match/store/PrefKeys.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/World.h"
+#include "services/consent/Consent.h"
 #include "services/consent/PersistentData.h"
 
 namespace zg {
 
 const PersistentData* AnalyticsHooks::consentRecord() const { return PersistentData::Instance.get(); }
+
+Consent* AnalyticsHooks::consentPanel() const {
+    const PersistentData* record = consentRecord();
+    return record ? record->gameObject().getComponent<Consent>() : nullptr;
+}
+
+void AnalyticsHooks::ShowConsentPanel() {
+    Consent* panel = consentPanel();
+    if (!panel) {
+        Log::warning("consent panel not found; privacy settings not shown");
+        return;
+    }
+    panel->ClickOnSettings();
+    Log::info("consent settings panel shown");
+}
 
 bool AnalyticsHooks::trackingAllowed() const {
     const PersistentData* record = consentRecord();
@@ -93,14 +110,14 @@ void AnalyticsHooks::CreateUserName() {
 }
 
 void AnalyticsHooks::CreateUserName(Random& draws) {
-    if (PlayerPrefs::GetInt("userIDset", 0) != 0) return;
+    if (prefs::get(prefs::userIDset) != 0) return;
     const int length = draws.range(5, 24);
     for (int i = 0; i < length; ++i)
         random.push_back(glyphs[static_cast<size_t>(draws.range(0, static_cast<int>(glyphs.size())))]);
     userName += random;
     Log::info(cat("user name: ", userName));
-    PlayerPrefs::SetInt("userIDset", 1);
-    PlayerPrefs::SetString("userName", userName);
+    prefs::set(prefs::userIDset, 1);
+    prefs::set(prefs::userName, userName);
 }
 
 }  // namespace zg

@@ -13,6 +13,7 @@
 
 namespace zg {
 
+class Consent;
 class PersistentData;
 class Random;
 
@@ -57,6 +58,12 @@ public:
     // The consent record the hooks test; the live PersistentData unless the owner says otherwise
     // (AnalyticsManager answers with the record it found on "GDPRManager" at creation).
     virtual const PersistentData* consentRecord() const;
+    // The privacy panel ShowConsentPanel opens; the one beside the consent record unless the
+    // owner says otherwise (AnalyticsManager answers with the panel it found at creation).
+    virtual Consent* consentPanel() const;
+    // For a settings control: opens the privacy settings window again and logs.
+    void ShowConsentPanel();
+
     // The consent test of every gated hook: logs the refusal line and returns false unless
     // tracking is allowed.
     bool trackingAllowed() const;

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/World.h"
+#include "platform/headless/DesktopNotificationService.h"
+#include "services/ServicesTestSupport.h"
+#include "services/notifications/MobileNotificationManager.h"
+#include "services/notifications/MobileNotificationManagerBuilder.h"
+
+using namespace zg;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class MobileNotificationManagerTest : public ::testing::Test {
+protected:
+    MobileNotificationManagerTest() {
+        service = std::make_unique<DesktopNotificationService>(dir.path().string(), [this] { return clock; });
+        previous = NotificationService::install(service.get());
+        world = std::make_unique<World>();
+        world->attachSystem(*service);
+    }
+    ~MobileNotificationManagerTest() override {
+        world.reset();
+        NotificationService::install(previous);
+    }
+    // Advances the service clock and runs one frame (which delivers what is due).
+    void frame(double seconds = kFrame) {
+        clock += seconds;
+        world->step(seconds);
+    }
+    MobileNotificationManager& start() {
+        auto* m = buildMobileNotificationManager(*world).getComponent<MobileNotificationManager>();
+        frame();
+        return *m;
+    }
+    NotificationStatus status(int id) const { return service->status(id); }
+
+    test::TempDir dir;
+    double clock = 1'000'000;
+    std::unique_ptr<DesktopNotificationService> service;
+    NotificationService* previous = nullptr;
+    std::unique_ptr<World> world;
+};
+
+}  // namespace
+
+TEST_F(MobileNotificationManagerTest, StartRegistersTheChannelAndSchedulesTheReminder) {
+    MobileNotificationManager& m = start();
+    ASSERT_EQ(service->channels().count("default_channel"), 1u);
+    const NotificationChannel& ch = service->channels().at("default_channel");
+    EXPECT_EQ(ch.name, "Default Channel");
+    EXPECT_EQ(ch.description, "For Generic notifications");
+    EXPECT_EQ(ch.importance, NotificationImportance::Default);
+    EXPECT_FALSE(ch.canBypassDnd || ch.canShowBadge || ch.enableLights || ch.enableVibration);
+    EXPECT_EQ(ch.lockScreenVisibility, 0);
+    EXPECT_EQ(status(m.identifier), NotificationStatus::Scheduled);
+
+    // Due ten seconds after start, and not before.
+    test::InfoLogCapture log;
+    frame(9.9);
+    EXPECT_EQ(status(m.identifier), NotificationStatus::Scheduled);
+    frame(0.2);
+    EXPECT_EQ(status(m.identifier), NotificationStatus::Delivered);
+    EXPECT_TRUE(log.contains("notification received: id " + std::to_string(m.identifier) +
+                             ", title Zingaroo, text Play 1 game, have some fun!, channel default_channel"));
+}
+
+TEST_F(MobileNotificationManagerTest, PauseAndResumeWalkTheReminderLifeCycle) {
+    MobileNotificationManager& m = start();
+    const int first = m.identifier;
+
+    // Pausing within ten seconds brings the reminder forward: it fires at once.
+    frame(2);
+    world->sendApplicationPause(true);
+    EXPECT_EQ(m.identifier, first);
+    frame();
+    EXPECT_EQ(status(first), NotificationStatus::Delivered);
+
+    // Resuming with the reminder shown clears it from the tray.
+    world->sendApplicationPause(false);
+    EXPECT_EQ(status(first), NotificationStatus::Unknown);
+
+    // The next pause finds nothing and schedules a new reminder ten seconds ahead.
+    world->sendApplicationPause(true);
+    const int second = m.identifier;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(status(second), NotificationStatus::Scheduled);
+    frame(9.5);
+    EXPECT_EQ(status(second), NotificationStatus::Scheduled);
+    frame(0.6);
+    EXPECT_EQ(status(second), NotificationStatus::Delivered);
+}
+
+TEST_F(MobileNotificationManagerTest, UnavailableStatusChangesNothing) {
+    MobileNotificationManager& m = start();
+    service->statusQueriesSupported = false;
+    const std::string before = [&] {
+        std::ifstream in(service->filePath());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (bool paused : {true, false, true}) world->sendApplicationPause(paused);
+    std::ifstream in(service->filePath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    service->statusQueriesSupported = true;
+    EXPECT_EQ(status(m.identifier), NotificationStatus::Scheduled);  // still ten seconds out
+}
+
+TEST_F(MobileNotificationManagerTest, NoServiceMeansUnavailableAndNothingHappens) {
+    NotificationService::install(nullptr);
+    MobileNotificationManager& m = start();
+    EXPECT_EQ(NotificationService::current().status(m.identifier), NotificationStatus::Unavailable);
+    world->sendApplicationPause(true);
+    EXPECT_EQ(m.identifier, 0);
+}
+
+TEST_F(MobileNotificationManagerTest, ScheduledReminderFiresInTheNextSessionAndOpensTheGame) {
+    const int id = start().identifier;
+    world.reset();
+
+    // The game was closed for a minute; the reminder is still on file and fires at once.
+    clock += 60;
+    DesktopNotificationService next(dir.path().string(), [this] { return clock; });
+    EXPECT_EQ(next.status(id), NotificationStatus::Scheduled);
+    EXPECT_EQ(next.deliverDue(), 1);
+    EXPECT_EQ(next.status(id), NotificationStatus::Delivered);
+
+    next.setOpenedFrom(id);
+    NotificationService::install(&next);
+    test::InfoLogCapture log;
+    World w;
+    buildMobileNotificationManager(w);
+    w.step(kFrame);
+    EXPECT_EQ(log.count("App was opened with notification!"), 1);
+    NotificationService::install(service.get());
+}
+
+TEST(DesktopNotificationService, DamagedListIsSkippedLineByLine) {
+    test::TempDir dir;
+    {
+        std::ofstream out(dir / "notifications.txt");
+        out << "zgnotifications 1\nnext\t5\n"
+               "n\t3\tS\t100.000\tdefault_channel\tT\tline\\twith tab\ts\tl\n"
+               "n\tx\tS\tnot a time\n"
+               "garbage\n";
+    }
+    DesktopNotificationService s(dir.path().string(), [] { return 50.0; });
+    EXPECT_EQ(s.status(3), NotificationStatus::Scheduled);
+    Notification n;
+    n.fireTime = 10;
+    EXPECT_GE(s.sendNotification(n, "default_channel"), 5);  // ids never reused
+    ReceivedNotification got;
+    s.onNotificationReceived([&](const ReceivedNotification& r) {
+        if (r.id == 3) got = r;
+    });
+    EXPECT_EQ(s.deliverDue(), 1);  // the new one; id 3 is due at 100
+    DesktopNotificationService later(dir.path().string(), [] { return 200.0; });
+    later.onNotificationReceived([&](const ReceivedNotification& r) {
+        if (r.id == 3) got = r;
+    });
+    later.deliverDue();
+    EXPECT_EQ(got.notification.text, "line\twith tab");
+}
