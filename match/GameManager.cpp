@@ -13,7 +13,7 @@
 #include "match/EmojiManager.h"
 #include "match/MatchLinks.h"
 #include "match/MatchRules.h"
-#include "match/PrefKeysLocal.h"
+#include "match/store/PrefKeys.h"
 #include "match/RoundManager.h"
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
@@ -85,7 +85,7 @@ void GameManager::Start() {
     links::show(soundOff, allowSoundEffect == 0);
 
     fiveMinuteAds = false;
-    if (prefs::get(prefs::fiveMatchAds) == 1) {
+    if (prefs::get(prefs::k5matchAds) == 1) {
         totalMatchAdsWon = prefs::get(prefs::totalMatchAdsWon);
         fiveMinuteAds = totalMatchAdsWon < 6;
     }
@@ -106,8 +106,8 @@ void GameManager::Start() {
         links::setConstraintsNone(enemy2v2rb);
         links::setConstraintsFreezeRotation(enemy2v2rb);
     };
-    if (prefs::get(prefs::twoVsTwo) == 1) twoCharacterCourt(true);
-    if (prefs::get(prefs::twoVsOne) == 1 && totalEnemiesToDefeat == 1) twoCharacterCourt(false);
+    if (prefs::get(prefs::k2v2) == 1) twoCharacterCourt(true);
+    if (prefs::get(prefs::k2v1) == 1 && totalEnemiesToDefeat == 1) twoCharacterCourt(false);
 
     links::show(shopButtonObject, true);
     if (RoundManager* rm = RoundManager::_roundManager.get(); rm && rm->isRoundActive == 1)

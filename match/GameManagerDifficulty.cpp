@@ -2,7 +2,7 @@
 #include "match/GameManager.h"
 #include "match/MatchLinks.h"
 #include "match/MatchRules.h"
-#include "match/PrefKeysLocal.h"
+#include "match/store/PrefKeys.h"
 #include "platform/World.h"
 
 namespace zg {

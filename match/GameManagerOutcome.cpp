@@ -4,7 +4,7 @@
 #include "match/GameManager.h"
 #include "match/MatchLinks.h"
 #include "match/MatchRules.h"
-#include "match/PrefKeysLocal.h"
+#include "match/store/PrefKeys.h"
 #include "match/RoundManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"

@@ -5,7 +5,7 @@
 #include "match/AudioManager.h"
 #include "match/GameManager.h"
 #include "match/MatchLinks.h"
-#include "match/PrefKeysLocal.h"
+#include "match/store/PrefKeys.h"
 #include "platform/World.h"
 
 namespace zg {

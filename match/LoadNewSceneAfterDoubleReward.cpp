@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/PrefKeysLocal.h"
+#include "match/store/PrefKeys.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
