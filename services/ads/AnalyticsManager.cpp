@@ -3,8 +3,9 @@
 #include <map>
 
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "match/store/PrefKeys.h"
 #include "platform/World.h"
+#include "services/consent/Consent.h"
 #include "services/consent/PersistentData.h"
 #include "services/publishersdk/LumoraSDK.h"
 #include "services/publishersdk/LumoroAdsManager.h"
@@ -14,7 +15,6 @@ namespace zg {
 Ref<AnalyticsManager> AnalyticsManager::_theAnalyticsInstance;
 
 namespace {
-constexpr std::string_view kRewardVideoTypeKey = "rewardVideoType";
 constexpr double kAdRetrySeconds = 3.0;
 
 struct HandlerSlots {
@@ -87,6 +87,7 @@ bool AnalyticsManager::grantRow(int row) {
 void AnalyticsManager::Awake() {
     if (GameObject* gdpr = world().find("GDPRManager")) {
         persistentData = gdpr->getComponent<PersistentData>();
+        consentSettingsPanel = gdpr->getComponent<Consent>();
     } else {
         Log::warning("AnalyticsManager: no \"GDPRManager\" object");
     }
@@ -106,7 +107,7 @@ void AnalyticsManager::Start() {
 const PersistentData* AnalyticsManager::consentRecord() const { return persistentData.get(); }
 
 void AnalyticsManager::ShowRewardVideo(const std::string& rewardVideoTypeString) {
-    PlayerPrefs::SetString(kRewardVideoTypeKey, rewardVideoTypeString);
+    prefs::set(prefs::rewardVideoType, rewardVideoTypeString);
     rewardVideoType = rewardVideoTypeString;
     // One loaded action serves every request; the completion is bound to this facade.
     static const std::function<void()> onLoaded = [] { Log::info("onAdsLoad"); };
@@ -122,7 +123,7 @@ void AnalyticsManager::ShowRewardVideo(const std::string& rewardVideoTypeString)
 
 void AnalyticsManager::GiveRewardChina(const std::string&) {
     // The store, not the request, decides: a later request or interstitial overwrote it.
-    rewardVideoType = PlayerPrefs::GetString(kRewardVideoTypeKey, "");
+    rewardVideoType = prefs::get(prefs::rewardVideoType);
     if (const RewardRow* row = rowFor(rewardVideoType)) grantRow(row->number);
     Log::info(cat("reward dispatch: placement ", placementId, ", reward type \"", rewardVideoType, "\"",
                   rowFor(rewardVideoType) ? "" : " matches no reward"));
@@ -130,7 +131,7 @@ void AnalyticsManager::GiveRewardChina(const std::string&) {
 }
 
 void AnalyticsManager::ShowIntertiStial() {
-    PlayerPrefs::SetString(kRewardVideoTypeKey, "video");
+    prefs::set(prefs::rewardVideoType, "video");
     rewardVideoType = "video";
     ShowInterstitial();
 }
@@ -185,7 +186,7 @@ void AnalyticsManager::OnRewardedAdFailedEvent(const std::string& adUnitId, int 
 }
 
 void AnalyticsManager::OnRewardedAdFailedToDisplayEvent(const std::string&, int) {
-    rewardVideoType = PlayerPrefs::GetString(kRewardVideoTypeKey, "");
+    rewardVideoType = prefs::get(prefs::rewardVideoType);
     if (rewardVideoType != "ExtraLifeVideoCallback") return;
     RewardHandler hide = slots().hideExtraLife;
     if (!hide || !hide()) Log::warning("extra-life control not hidden: no match controller");
