@@ -1,9 +1,13 @@
 #pragma once
 // The durable preference store: one SQLite file, "prefs.sqlite", in the application's data
-// folder, one row per key (key, kind, value). Writes join one transaction that commit() ends,
-// so a frame that wrote anything costs one durable commit (WAL journal, synchronous=FULL: a
-// commit is on disk, not only in the OS cache, when commit() returns). A kill at any moment
-// leaves the file consistent and loses at most the writes not yet committed.
+// folder, one row per key (key, kind 0 int / 1 float / 2 string, value). Writes join one
+// transaction that commit() ends, so a frame that wrote anything costs one commit.
+//
+// Durability: WAL journal with synchronous=NORMAL. When commit() returns the frame's writes are
+// in the log file (handed to the OS), so a kill or crash of the game at any moment keeps every
+// committed frame and leaves the file consistent; only a power cut or OS crash can lose the last
+// few frames, never corrupt the file. FULL would add an fsync to every frame that writes (a jump
+// writes "totalJumps" mid-rally), measured at 0.2 to 3.6 ms on a busy disk against 0.06 ms.
 //
 // Bad input never stops the game: a file that is not a database, is damaged, or holds another
 // schema is renamed aside ("prefs.sqlite.damaged-<unix time>") and a fresh store starts; a
@@ -34,7 +38,7 @@ public:
     // Knobs for measuring the alternatives; the game uses the defaults.
     struct Options {
         bool transactionPerFrame = true;  // false: every write commits on its own
-        bool syncFull = true;             // false: synchronous=NORMAL (survives a crash, not power loss)
+        bool syncFull = false;            // true: synchronous=FULL (also survives a power cut)
     };
 
     // Opens (or creates) folder/prefs.sqlite; creates the folder if missing.
