@@ -1,0 +1,104 @@
+#include "platform/AnimationClip.h"
+
+#include <algorithm>
+
+#include "platform/MathUtil.h"
+#include "platform/Transform.h"
+
+namespace zg {
+
+namespace {
+template <class V>
+void insertKey(std::vector<AnimationClip::Key<V>>& keys, float time, V v) {
+    auto it = std::lower_bound(keys.begin(), keys.end(), time,
+                               [](const auto& k, float t) { return k.time < t; });
+    if (it != keys.end() && it->time == time)
+        it->value = v;
+    else
+        keys.insert(it, {time, v});
+}
+
+// Index of the key at or before t and the blend towards the next one.
+template <class V>
+std::pair<size_t, float> locate(const std::vector<AnimationClip::Key<V>>& keys, float t) {
+    if (t <= keys.front().time) return {0, 0.0f};
+    if (t >= keys.back().time) return {keys.size() - 1, 0.0f};
+    auto it = std::upper_bound(keys.begin(), keys.end(), t,
+                               [](float v, const auto& k) { return v < k.time; });
+    const size_t i = static_cast<size_t>(it - keys.begin()) - 1;
+    const float span = keys[i + 1].time - keys[i].time;
+    return {i, span > 0 ? (t - keys[i].time) / span : 0.0f};
+}
+}  // namespace
+
+float AnimationClip::length() const {
+    float last = 0;
+    for (const Track& tr : tracks_) {
+        if (!tr.position.empty()) last = std::max(last, tr.position.back().time);
+        if (!tr.rotation.empty()) last = std::max(last, tr.rotation.back().time);
+        if (!tr.scale.empty()) last = std::max(last, tr.scale.back().time);
+    }
+    for (const Event& e : events_) last = std::max(last, e.time);
+    return std::max(last, length_);
+}
+
+AnimationClip::Track& AnimationClip::trackFor(const std::string& path) {
+    for (Track& t : tracks_)
+        if (t.path == path) return t;
+    tracks_.push_back({path, {}, {}, {}});
+    return tracks_.back();
+}
+
+const AnimationClip::Track* AnimationClip::track(const std::string& path) const {
+    for (const Track& t : tracks_)
+        if (t.path == path) return &t;
+    return nullptr;
+}
+
+AnimationClip& AnimationClip::positionKey(const std::string& path, float time, glm::vec3 p) {
+    insertKey(trackFor(path).position, time, p);
+    return *this;
+}
+AnimationClip& AnimationClip::rotationKey(const std::string& path, float time, glm::quat q) {
+    insertKey(trackFor(path).rotation, time, glm::normalize(q));
+    return *this;
+}
+AnimationClip& AnimationClip::eulerKey(const std::string& path, float time, glm::vec3 degrees) {
+    return rotationKey(path, time, math::euler(degrees));
+}
+AnimationClip& AnimationClip::scaleKey(const std::string& path, float time, glm::vec3 s) {
+    insertKey(trackFor(path).scale, time, s);
+    return *this;
+}
+AnimationClip& AnimationClip::event(float time, std::string function) {
+    auto it = std::upper_bound(events_.begin(), events_.end(), time,
+                               [](float t, const Event& e) { return t < e.time; });
+    events_.insert(it, {time, std::move(function)});
+    return *this;
+}
+
+std::optional<glm::vec3> AnimationClip::sample(const std::vector<Key<glm::vec3>>& keys, float t) {
+    if (keys.empty()) return std::nullopt;
+    const auto [i, f] = locate(keys, t);
+    if (f == 0.0f) return keys[i].value;
+    return glm::mix(keys[i].value, keys[i + 1].value, f);
+}
+
+std::optional<glm::quat> AnimationClip::sample(const std::vector<Key<glm::quat>>& keys, float t) {
+    if (keys.empty()) return std::nullopt;
+    const auto [i, f] = locate(keys, t);
+    if (f == 0.0f) return keys[i].value;
+    return math::slerp(keys[i].value, keys[i + 1].value, f);
+}
+
+void AnimationClip::apply(Transform& root, float t) const {
+    for (const Track& tr : tracks_) {
+        Transform* target = tr.path.empty() ? &root : root.find(tr.path);
+        if (!target) continue;
+        if (auto p = sample(tr.position, t)) target->setLocalPosition(*p);
+        if (auto q = sample(tr.rotation, t)) target->setLocalRotation(*q);
+        if (auto s = sample(tr.scale, t)) target->setLocalScale(*s);
+    }
+}
+
+}  // namespace zg
