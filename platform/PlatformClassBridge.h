@@ -15,8 +15,9 @@ namespace zg {
 
 class PlatformClassBridge {
 public:
-    // Replaces the back end (nullptr removes it). Objects fetched from an earlier back end stay
-    // usable by their holders; generation() tells cached holders to fetch again.
+    // Replaces the back end (nullptr removes it). Objects fetched from an earlier back end may
+    // depend on it and must not be called once it is gone: generation() tells holders that cache
+    // objects to fetch them again.
     static void install(std::shared_ptr<PlatformClassBackend> backend);
     static PlatformClassBackend* backend();
     // Changes with every install.
