@@ -1,9 +1,73 @@
+// zingaroo: picks the back ends, builds the world and runs it in a window, headless, or under the
+// automation driver.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/AutomationDriver.h"
+#include "app/DemoScene.h"
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
-int main() {
-    zg::World world;
-    world.step(1.0 / 60);
-    zg::Log::info("ok");
+using namespace zg;
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = app::parseOptions(argc, argv, error);
+    if (!parsed) {
+        std::cerr << "zingaroo: " << error << '\n' << app::usage();
+        return 2;
+    }
+    const app::Options& options = *parsed;
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+
+    bool headless = options.headless;
+    if (!headless) {
+        // The window back end is not part of this build yet: run on the virtual clock instead.
+        Log::warning("window back end unavailable; running headless");
+        headless = true;
+    }
+
+    app::GameSetup setup(options, headless);
+    if (!setup.ready()) return 1;
+    World& world = setup.world();
+
+    if (options.demo)
+        app::registerDemoScene(world.scenes());
+    else
+        setup.registerGameScenes();
+    world.scenes().loadScene(0);
+
+    if (options.script) {
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (*options.script != "-") {
+            file.open(*options.script);
+            if (!file) {
+                std::cerr << "zingaroo: cannot read script " << *options.script << '\n';
+                return 2;
+            }
+            in = &file;
+        }
+        world.step(setup.frameSeconds());  // the first scene is built before the first command
+        app::AutomationDriver driver(world, std::cout, std::cerr, app::GameSetup::registeredKind,
+                                     setup.frameSeconds());
+        const int status = driver.run(*in);
+        setup.shutdown();
+        return status;
+    }
+
+    // Without a script, a headless run shows what happens for a while (or --frames N).
+    const long long frames = options.frames >= 0 ? options.frames : 60LL * 30;
+    for (long long i = 0; i < frames && !world.quitRequested(); ++i) world.step(setup.frameSeconds());
+    Log::info(cat("stopped after ", world.time().frameCount(), " frames (",
+                  world.time().realtimeSinceStartup(), " s of virtual time)"));
+    setup.shutdown();
     return 0;
 }

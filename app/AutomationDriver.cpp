@@ -1,0 +1,234 @@
+#include "app/AutomationDriver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Selectable.h"
+#include "platform/Text.h"
+#include "platform/UiQuery.h"
+#include "platform/World.h"
+
+namespace zg::app {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream s(line);
+    std::vector<std::string> out;
+    for (std::string w; s >> w;) out.push_back(w);
+    return out;
+}
+
+// The rest of the line after the command word, so names with spaces work.
+std::string argument(const std::string& line) {
+    const size_t start = line.find_first_not_of(" \t");
+    const size_t gap = line.find_first_of(" \t", start);
+    if (gap == std::string::npos) return {};
+    const size_t arg = line.find_first_not_of(" \t", gap);
+    if (arg == std::string::npos) return {};
+    size_t end = line.find_last_not_of(" \t\r");
+    return line.substr(arg, end - arg + 1);
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    std::istringstream in(s);
+    in >> out;
+    return !in.fail() && in.eof() && std::isfinite(out) && out >= 0;
+}
+
+std::string formatFloat(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::optional<int> keyCode(const std::string& k) {
+    if (k == "ESC" || k == "ESCAPE") return static_cast<int>(Key::Escape);
+    if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') return k[0];
+    if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') return k[0] - 'a' + 'A';
+    return std::nullopt;
+}
+
+std::string labelOf(const GameObject& o) {
+    if (auto* t = o.getComponent<Text>()) return t->plainText();
+    return {};
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(World& world, std::ostream& out, std::ostream& err,
+                                   KindOf kindOf, double frameSeconds)
+    : world_(world), out_(out), err_(err), kindOf_(std::move(kindOf)), frameSeconds_(frameSeconds) {}
+
+int AutomationDriver::run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        bool quit = false;
+        if (auto error = execute(line.substr(first), quit)) {
+            out_.flush();
+            err_ << "error: line " << number << ": " << *error << '\n';
+            return 2;
+        }
+        out_.flush();
+        if (quit || world_.quitRequested()) return 0;
+    }
+    return 0;
+}
+
+void AutomationDriver::frame() { world_.step(frameSeconds_); }
+
+void AutomationDriver::runFrames(long long n) {
+    for (long long i = 0; i < n && !world_.quitRequested(); ++i) frame();
+}
+
+std::optional<std::string> AutomationDriver::execute(const std::string& line, bool& quit) {
+    const std::vector<std::string> w = words(line);
+    const std::string& cmd = w[0];
+    const std::string arg = argument(line);
+    auto needArg = [&]() -> std::optional<std::string> {
+        if (arg.empty()) return cmd + " needs an argument";
+        return std::nullopt;
+    };
+
+    if (cmd == "wait") {
+        double s = 0;
+        if (w.size() != 2 || !parseDouble(w[1], s)) return "wait needs a number of seconds";
+        runFrames(std::llround(s / frameSeconds_));
+        return std::nullopt;
+    }
+    if (cmd == "frames") {
+        double n = 0;
+        if (w.size() != 2 || !parseDouble(w[1], n) || n != std::floor(n))
+            return "frames needs a whole number";
+        runFrames(static_cast<long long>(n));
+        return std::nullopt;
+    }
+    if (cmd == "until") {
+        if (w.size() < 2 || w.size() > 3) return "until needs NAME [SECONDS]";
+        double s = 60;
+        if (w.size() == 3 && !parseDouble(w[2], s)) return "until: bad number of seconds";
+        return runUntilActive(w[1], s);
+    }
+    if (cmd == "tap") {
+        if (w.size() != 1) return "tap takes no argument";
+        const glm::vec2 centre = world_.input().screenSize() * 0.5f;
+        world_.input().queuePointerDown(centre);
+        frame();
+        world_.input().queuePointerUp(centre);
+        frame();
+        return std::nullopt;
+    }
+    if (cmd == "click") {
+        if (auto e = needArg()) return e;
+        Selectable* control = UiQuery::findActiveButton(world_, arg);
+        if (!control) return "no active, interactable control named \"" + arg + "\"";
+        control->click();
+        frame();
+        return std::nullopt;
+    }
+    if (cmd == "key") {
+        if (w.size() != 2) return "key needs one key (A-Z, ESC)";
+        auto code = keyCode(w[1]);
+        if (!code) return "unknown key \"" + w[1] + "\" (A-Z, ESC)";
+        world_.input().queueKeyDown(*code);
+        frame();
+        return std::nullopt;
+    }
+    if (cmd == "pause" || cmd == "resume") {
+        if (w.size() != 1) return cmd + " takes no argument";
+        world_.sendApplicationFocus(cmd == "resume");
+        world_.sendApplicationPause(cmd == "pause");
+        return std::nullopt;
+    }
+    if (cmd == "pref") {
+        if (auto e = needArg()) return e;
+        return printPref(arg);
+    }
+    if (cmd == "text") {
+        if (auto e = needArg()) return e;
+        GameObject* o = world_.find(arg);
+        if (!o) return "no active object named \"" + arg + "\"";
+        Text* t = o->getComponent<Text>();
+        if (!t) t = o->getComponentInChildren<Text>();
+        if (!t) return "\"" + arg + "\" has no text label";
+        out_ << "text " << arg << ' ' << t->plainText() << '\n';
+        return std::nullopt;
+    }
+    if (cmd == "active") {
+        if (auto e = needArg()) return e;
+        GameObject* o = world_.findIncludingInactive(arg);
+        if (!o) return "no object named \"" + arg + "\"";
+        // Several objects may share a name while only one is active: report the active one.
+        const bool active = world_.find(arg) != nullptr;
+        out_ << "active " << arg << ' ' << (active ? 1 : 0) << '\n';
+        return std::nullopt;
+    }
+    if (cmd == "scene") {
+        out_ << "scene " << world_.scenes().activeSceneIndex() << ' '
+             << world_.scenes().activeSceneName() << '\n';
+        return std::nullopt;
+    }
+    if (cmd == "timescale") {
+        out_ << "timescale " << formatFloat(world_.time().timeScale()) << '\n';
+        return std::nullopt;
+    }
+    if (cmd == "dump") {
+        dump();
+        return std::nullopt;
+    }
+    if (cmd == "quit") {
+        quit = true;
+        return std::nullopt;
+    }
+    return "unknown command \"" + cmd + "\"";
+}
+
+std::optional<std::string> AutomationDriver::runUntilActive(const std::string& name, double seconds) {
+    const long long limit = std::llround(seconds / frameSeconds_);
+    for (long long i = 0;; ++i) {
+        if (world_.find(name)) return std::nullopt;
+        if (i >= limit || world_.quitRequested()) break;
+        frame();
+    }
+    std::ostringstream s;
+    s << "\"" << name << "\" not active after " << seconds << " s";
+    return s.str();
+}
+
+std::optional<std::string> AutomationDriver::printPref(const std::string& key) {
+    std::optional<PrefKind> kind = kindOf_ ? kindOf_(key) : std::nullopt;
+    if (!kind) return "unknown key \"" + key + "\"";
+    out_ << "pref " << key << ' ';
+    if (!PlayerPrefs::HasKey(key)) {
+        out_ << "<absent>\n";
+        return std::nullopt;
+    }
+    switch (*kind) {
+        case PrefKind::Int: out_ << PlayerPrefs::GetInt(key); break;
+        case PrefKind::Float: out_ << formatFloat(PlayerPrefs::GetFloat(key)); break;
+        case PrefKind::String: out_ << PlayerPrefs::GetString(key); break;
+    }
+    out_ << '\n';
+    return std::nullopt;
+}
+
+void AutomationDriver::dump() {
+    std::function<void(const GameObject&, int)> visit = [&](const GameObject& o, int depth) {
+        if (!o.activeSelf()) return;
+        out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name();
+        if (o.getComponent<Text>()) out_ << " \"" << labelOf(o) << '"';
+        out_ << '\n';
+        for (Transform* c : o.transform().children()) visit(c->gameObject(), depth + 1);
+    };
+    for (GameObject* r : world_.roots()) visit(*r, 0);
+}
+
+}  // namespace zg::app

@@ -1,0 +1,46 @@
+#pragma once
+// Runs an automation script against the live game world, one command per line, for end-to-end
+// tests and QA. Blank lines and lines starting with '#' are skipped. The commands and their
+// output format are documented in the README; outside tests rely on them.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/PrefStore.h"
+
+namespace zg {
+class World;
+}
+
+namespace zg::app {
+
+class AutomationDriver {
+public:
+    // Tells which kind a key was registered with; nullopt for a key the game does not know.
+    using KindOf = std::function<std::optional<PrefKind>(const std::string&)>;
+
+    AutomationDriver(World& world, std::ostream& out, std::ostream& err, KindOf kindOf,
+                     double frameSeconds = 1.0 / 60.0);
+
+    // Runs every line; returns the exit status: 0 when the script ended normally or with quit,
+    // 2 at the first command that could not be carried out (reported on `err`).
+    int run(std::istream& script);
+
+private:
+    // Runs one command; on failure returns the reason.
+    std::optional<std::string> execute(const std::string& line, bool& quit);
+    void frame();
+    void runFrames(long long n);
+    std::optional<std::string> runUntilActive(const std::string& name, double seconds);
+    std::optional<std::string> printPref(const std::string& key);
+    void dump();
+
+    World& world_;
+    std::ostream& out_;
+    std::ostream& err_;
+    KindOf kindOf_;
+    double frameSeconds_;
+};
+
+}  // namespace zg::app

@@ -1,0 +1,83 @@
+#include "app/GameSetup.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/Application.h"
+#include "platform/EventSystem.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/PrefCommitSystem.h"
+#include "platform/World.h"
+#include "match/store/PrefKeys.h"
+#include "platform/desktopsdk/DesktopSdkBackend.h"
+#include "platform/bullet/BulletPhysics.h"
+#include "platform/sqlite/SqlitePrefStore.h"
+#include "scenes/SceneRegistry.h"
+
+namespace zg::app {
+namespace {
+
+DesktopSdkSettings sdkSettings(const Options& o) {
+    DesktopSdkSettings s;
+    for (size_t i = 0; i + 1 < o.sdkArgs.size(); i += 2) {
+        const std::string& flag = o.sdkArgs[i];
+        const std::string& v = o.sdkArgs[i + 1];
+        if (flag == "--ads-enabled") s.adsEnabled = v != "0";
+        if (flag == "--support-exit") s.supportsExit = v != "0";
+        if (flag == "--contact-text") s.contactText = v;
+        if (flag == "--privacy-url") s.privacyUrl = v;
+        if (flag == "--rewarded-seconds") {
+            try {
+                s.rewardedSeconds = std::stod(v);
+            } catch (const std::exception&) {
+                Log::warning(cat("--rewarded-seconds \"", v, "\" is not a number; using ",
+                                 s.rewardedSeconds));
+            }
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+GameSetup::GameSetup(const Options& options, bool headless) : options_(options) {
+    Log::setMinLevel(LogLevel::Info);
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) Log::error(cat("cannot create data folder ", options.dataDir, ": ", ec.message()));
+    Application::setDataPath(options.dataDir);
+    Application::setHeadless(headless);
+
+    store_ = std::make_unique<SqlitePrefStore>(options.dataDir);
+    PlayerPrefs::setStore(store_.get());
+
+    world_ = std::make_unique<World>();
+    world_->random().seed(options.seed);
+    world_->addSystem<BulletPhysics>();
+    world_->addSystem<PrefCommitSystem>();
+    EventSystem::ensure(*world_);
+    sdk_ = installDesktopSdk(sdkSettings(options));
+    Log::info(cat("zingaroo: data folder ", options.dataDir, ", seed ", options.seed,
+                  headless ? ", headless" : ""));
+    ready_ = true;
+}
+
+GameSetup::~GameSetup() {
+    world_.reset();
+    PlayerPrefs::setStore(nullptr);
+}
+
+void GameSetup::registerGameScenes() { registerScenes(world_->scenes()); }
+
+std::optional<PrefKind> GameSetup::registeredKind(const std::string& key) {
+    return prefs::kindOf(key);
+}
+
+void GameSetup::shutdown() {
+    if (!world_) return;
+    world_->sendApplicationQuit();
+    PlayerPrefs::Save();
+}
+
+}  // namespace zg::app

@@ -1,0 +1,41 @@
+#pragma once
+// Everything main() sets up before the first frame: the data folder, the preference store, the
+// world with its systems, the desktop back ends of the phone services. Lives for the whole run.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/PrefStore.h"
+
+namespace zg {
+class World;
+class PrefStore;
+}
+
+namespace zg::app {
+
+class GameSetup {
+public:
+    GameSetup(const Options& options, bool headless);
+    ~GameSetup();
+
+    bool ready() const { return ready_; }
+    World& world() { return *world_; }
+    double frameSeconds() const { return 1.0 / 60.0; }
+    void registerGameScenes();
+    // Quit handlers, final commit.
+    void shutdown();
+
+    // Kind a preference key is registered with (key families by prefix).
+    static std::optional<PrefKind> registeredKind(const std::string& key);
+
+private:
+    Options options_;
+    bool ready_ = false;
+    std::unique_ptr<PrefStore> store_;
+    std::unique_ptr<World> world_;
+    std::shared_ptr<void> sdk_;
+};
+
+}  // namespace zg::app

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/AutomationDriver.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+using namespace zg;
+
+namespace {
+
+// A small scene: a label counting presses of a button; the button hides a panel after 3 presses.
+struct DriverFixture : ::testing::Test {
+    World world;
+    MemoryPrefStore store;
+    std::ostringstream out, err;
+    int presses = 0;
+
+    void SetUp() override {
+        PlayerPrefs::setStore(&store);
+        world.scenes().registerScene(0, "sample", [this](World& w) {
+            auto& canvas = w.createObject("Canvas");
+            canvas.addComponent<Canvas>();
+            RectTransform::of(canvas);
+            auto& label = w.createObject("counter", &canvas);
+            label.addComponent<Text>().text = "<b>0</b>";
+            auto& button = w.createObject("Press", &canvas);
+            auto& b = button.addComponent<Button>();
+            auto& panel = w.createObject("panel", &canvas);
+            b.onClick.addListener([this, &label, &panel] {
+                ++presses;
+                label.getComponent<Text>()->text = std::to_string(presses);
+                PlayerPrefs::SetInt("totalGames", presses);
+                if (presses == 3) panel.setActive(false);
+            });
+        });
+        world.scenes().loadScene(0);
+        world.step(1.0 / 60);
+    }
+    void TearDown() override { PlayerPrefs::setStore(nullptr); }
+
+    int run(const std::string& script) {
+        app::AutomationDriver driver(world, out, err, [](const std::string& k) -> std::optional<PrefKind> {
+            if (k == "totalGames") return PrefKind::Int;
+            if (k == "absoluteWins") return PrefKind::Float;
+            return std::nullopt;
+        });
+        std::istringstream in(script);
+        return driver.run(in);
+    }
+};
+
+}  // namespace
+
+TEST_F(DriverFixture, CommandsPrintInTheDocumentedFormat) {
+    const int status = run(
+        "# comment\n"
+        "\n"
+        "text counter\n"
+        "pref totalGames\n"
+        "click Press\n"
+        "text counter\n"
+        "pref totalGames\n"
+        "active panel\n"
+        "scene\n"
+        "timescale\n"
+        "wait 0.5\n"
+        "frames 3\n"
+        "quit\n"
+        "text nothing-after-quit\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out.str(),
+              "text counter 0\n"
+              "pref totalGames <absent>\n"
+              "text counter 1\n"
+              "pref totalGames 1\n"
+              "active panel 1\n"
+              "scene 0 sample\n"
+              "timescale 1\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(world.time().frameCount(), 1 + 1 + 30 + 3);
+}
+
+TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"click Missing\n", "error: line 1: no active, interactable control named \"Missing\"\n"},
+        {"\nbogus\n", "error: line 2: unknown command \"bogus\"\n"},
+        {"wait x\n", "error: line 1: wait needs a number of seconds\n"},
+        {"key F1\n", "error: line 1: unknown key \"F1\" (A-Z, ESC)\n"},
+        {"pref noSuchKey\n", "error: line 1: unknown key \"noSuchKey\"\n"},
+        {"until panel-never 0.1\n", "error: line 1: \"panel-never\" not active after 0.1 s\n"},
+        {"active ghost\n", "error: line 1: no object named \"ghost\"\n"},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        EXPECT_EQ(run(c.script), 2) << c.script;
+        EXPECT_EQ(err.str(), c.error) << c.script;
+    }
+}
+
+TEST_F(DriverFixture, ClickNeedsAnActiveInteractableControl) {
+    EXPECT_EQ(run("click Press\nclick Press\nclick Press\nactive panel\n"), 0);
+    EXPECT_EQ(out.str(), "active panel 0\n");
+    world.find("Press")->getComponent<Button>()->interactable = false;
+    EXPECT_EQ(run("click Press\n"), 2);
+    EXPECT_EQ(presses, 3);
+}
+
+TEST_F(DriverFixture, DumpShowsTheActiveTreeWithLabels) {
+    EXPECT_EQ(run("dump\n"), 0);
+    const std::string dump = out.str();
+    EXPECT_NE(dump.find("Canvas\n  counter \"0\"\n  Press\n  panel\n"), std::string::npos) << dump;
+}
+
+TEST_F(DriverFixture, TapPressesAndReleasesOverTwoFrames) {
+    const long long before = world.time().frameCount();
+    EXPECT_EQ(run("tap\n"), 0);
+    EXPECT_EQ(world.time().frameCount(), before + 2);
+}
