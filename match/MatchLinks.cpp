@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "services/ads/AnalyticsManager.h"
+#include "services/publishersdk/LumoraSDK.h"
 
 namespace zg::links {
 
@@ -58,24 +59,31 @@ void haptic(Haptic kind) {
     Log::info(cat("haptic ", kind == Haptic::Light ? "light" : kind == Haptic::Medium ? "medium" : "heavy"));
 }
 
-void levelStarted(const Ref<AnalyticsManager>&, int totalGames) {
-    Log::info(cat("level started ", totalGames));
+void levelStarted(const Ref<AnalyticsManager>& a, int totalGames) {
+    if (AnalyticsManager* m = a.get()) m->Track_Analytic_Level_Started(std::to_string(totalGames));
 }
-void levelCompleted(const Ref<AnalyticsManager>&, int totalGames) {
-    Log::info(cat("level completed ", totalGames));
+void levelCompleted(const Ref<AnalyticsManager>& a, int totalGames) {
+    if (AnalyticsManager* m = a.get())
+        m->Track_Analytic_Level_Completed(std::to_string(totalGames), std::to_string(totalGames));
 }
-void levelFailed(const Ref<AnalyticsManager>&, int totalGames) {
-    Log::info(cat("level failed ", totalGames));
+void levelFailed(const Ref<AnalyticsManager>& a, int totalGames) {
+    if (AnalyticsManager* m = a.get()) m->Track_Analytic_Level_Faild(std::to_string(totalGames));
 }
 void showRewardVideo(const Ref<AnalyticsManager>& a, const std::string& rewardType) {
-    if (!a) {
+    AnalyticsManager* m = a.get();
+    if (!m) m = AnalyticsManager::_theAnalyticsInstance.get();
+    if (!m) {
         Log::warning(cat("no ads facade; rewarded video \"", rewardType, "\" not requested"));
         return;
     }
-    Log::info(cat("rewarded video requested: ", rewardType));
+    m->ShowRewardVideo(rewardType);
 }
-void showInterstitial(const Ref<AnalyticsManager>&) { Log::info("interstitial requested"); }
-void trackInterstitial(const Ref<AnalyticsManager>&) {}
-bool adsEnabled() { return true; }
+void showInterstitial(const Ref<AnalyticsManager>& a) {
+    if (AnalyticsManager* m = a.get()) m->ShowIntertiStial();
+}
+void trackInterstitial(const Ref<AnalyticsManager>& a) {
+    if (AnalyticsManager* m = a.get()) m->TrackIntertistial();
+}
+bool adsEnabled() { return LumoraSDK::GetInstance().IsAdsEnabled(); }
 
 }  // namespace zg::links

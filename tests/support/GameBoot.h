@@ -1,0 +1,70 @@
+#pragma once
+// Boots the game headless for end-to-end tests: a fresh in-memory store, the scene register,
+// optionally a physics back end, and scene 0 loaded and started. Drives it like a player on the
+// virtual clock (1/60 s frames): waits, taps, clicks controls by object name.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ScopedPrefStore.h"
+#include "match/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/PrefCommitSystem.h"
+#include "platform/Text.h"
+#include "platform/UiQuery.h"
+#include "platform/World.h"
+#include "scenes/SceneRegistry.h"
+
+namespace zg::test {
+
+class GameBoot {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+    using Installer = std::function<void(World&)>;
+
+    // `installPhysics` adds a physics system (e.g. BulletPhysics); `seed` seeds the random source.
+    explicit GameBoot(const Installer& installPhysics = {}, unsigned seed = 1) {
+        world.random().seed(seed);
+        if (installPhysics) installPhysics(world);
+        world.addSystem<PrefCommitSystem>();
+        registerScenes(world.scenes());
+        world.scenes().loadScene(0);
+        frames(2);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.step(kFrame);
+    }
+    void wait(double seconds) { frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    // Runs frames until an object named `name` is active; false after `maxSeconds`.
+    bool until(std::string_view name, double maxSeconds = 60) {
+        for (double t = 0; t < maxSeconds; t += kFrame) {
+            if (active(name)) return true;
+            world.step(kFrame);
+        }
+        return active(name);
+    }
+    bool active(std::string_view name) const { return world.find(name) != nullptr; }
+    // Presses the active, interactable control named `name`; false when there is none.
+    bool click(std::string_view name) { return UiQuery::clickByName(world, name); }
+    // Pointer down this frame, up the next, at the screen centre.
+    void tap() {
+        const glm::vec2 c = world.input().screenSize() * 0.5f;
+        world.input().queuePointerDown(c);
+        world.step(kFrame);
+        world.input().queuePointerUp(c);
+        world.step(kFrame);
+    }
+    std::string text(std::string_view name) {
+        Text* t = UiQuery::findActiveText(world, name);
+        return t ? t->plainText() : std::string("<none>");
+    }
+    int pref(const char* key) { return prefs.store.getInt(key); }
+    GameManager* gm() const { return GameManager::_theGamemanagerInstance.get(); }
+    int scene() { return world.scenes().activeSceneIndex(); }
+
+    ScopedPrefStore prefs;
+    World world;
+};
+
+}  // namespace zg::test
