@@ -7,6 +7,7 @@
 
 namespace zg {
 
+// The numbers are saved in store files (0, 1, 2): append, never reorder.
 enum class PrefKind { Int, Float, String };
 
 class PrefStore {
