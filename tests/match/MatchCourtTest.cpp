@@ -1,0 +1,45 @@
+// The plain court with physics: an untouched ball lands in the player's half and gives the
+// opponent the point; a tap during the rally sends it into the opponent's half.
+#include <gtest/gtest.h>
+
+#include "platform/bullet/BulletPhysics.h"
+#include "support/GameBoot.h"
+
+using namespace zg;
+using zg::test::GameBoot;
+
+namespace {
+void bullet(World& w) { w.addSystem<BulletPhysics>(); }
+}  // namespace
+
+TEST(MatchCourt, IdleBallStaysUntilTheRallyStarts) {
+    GameBoot g(bullet);
+    GameObject* ball = g.world.find("ballObject");
+    ASSERT_TRUE(ball);
+    const glm::vec3 start = ball->transform().position();
+    g.wait(3);
+    EXPECT_NEAR(ball->transform().position().y, start.y, 1e-4f);
+    EXPECT_EQ(g.gm()->enemyWins, 0);
+}
+
+TEST(MatchCourt, UntouchedBallLandsAndGivesTheOpponentThePoint) {
+    GameBoot g(bullet);
+    ASSERT_TRUE(g.click("StartGame"));
+    ASSERT_TRUE(g.until("roundScreen", 5));
+    EXPECT_EQ(g.gm()->enemyWins, 1);
+    EXPECT_EQ(g.gm()->playerWins, 0);
+    EXPECT_EQ(g.text("roundText"), "Round 1");
+    g.wait(2.1);
+    EXPECT_EQ(g.pref("enemyWins"), 1);
+    EXPECT_TRUE(g.active("StartRoundCanvas"));
+}
+
+TEST(MatchCourt, TappedBallLandsInTheOpponentsHalf) {
+    GameBoot g(bullet);
+    ASSERT_TRUE(g.click("StartGame"));
+    g.wait(0.3);
+    g.tap();
+    ASSERT_TRUE(g.until("roundScreen", 5));
+    EXPECT_EQ(g.gm()->playerWins, 1);
+    EXPECT_EQ(g.gm()->enemyWins, 0);
+}
