@@ -1,12 +1,17 @@
 #include "platform/Canvas.h"
 
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 
 namespace zg {
 
-void Canvas::Awake() { RectTransform::of(gameObject()); }
+// A canvas without an event system would never see a press.
+void Canvas::Awake() {
+    RectTransform::of(gameObject());
+    EventSystem::ensure(world());
+}
 
 bool Canvas::isRootCanvas() const {
     Transform* p = transform().parent();

@@ -9,7 +9,8 @@
 //
 // sortingOrder orders canvases: higher draws on top and is hit first; equal orders fall back to
 // creation order (later on top). A nested canvas orders its own subtree by its sortingOrder.
-// Disabling the component hides the tree and takes it out of hit tests. Owned by its GameObject.
+// Disabling the component hides the tree and takes it out of hit tests. Its creation makes sure
+// an EventSystem exists (EventSystem::ensure). Owned by its GameObject.
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"

@@ -62,9 +62,18 @@ EventSystem& EventSystem::ensure(World& world) {
     return obj.addComponent<EventSystem>();
 }
 
+namespace {
+Ref<EventSystem> gCurrent;  // the answering system, remembered to spare a search per frame
+}  // namespace
+
 EventSystem* EventSystem::current() {
+    if (EventSystem* e = gCurrent.get(); e && e->isActiveAndEnabled() && !e->gameObject().destroyPending &&
+                                         &e->world() == World::currentOrNull())
+        return e;
     World* w = World::currentOrNull();
-    return w ? w->findObjectOfType<EventSystem>() : nullptr;
+    EventSystem* found = w ? w->findObjectOfType<EventSystem>() : nullptr;
+    gCurrent = found;
+    return found;
 }
 
 std::vector<Graphic*> EventSystem::drawOrder(World& world) {

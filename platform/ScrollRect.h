@@ -48,7 +48,6 @@ private:
     // Moves the content by a canvas-pixel offset, clamped; returns the movement applied.
     glm::vec2 moveContent(glm::vec2 delta);
     glm::vec2 velocity_{0.0f};
-    glm::vec2 lastDelta_{0.0f};
     bool dragging_ = false;
 };
 

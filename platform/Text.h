@@ -1,7 +1,8 @@
 #pragma once
 // A text label. With richText on, tags such as <b>, <i>, <size=40>, <color=#ff0000> or
 // <color=red> stay in `text` for the renderer; plainText() is the text a player reads, tags
-// removed. Rich and plain labels are the same class. fontSize is in canvas pixels.
+// removed. Rich and plain labels are the same class. fontSize is in canvas pixels. Labels are not
+// raycast targets by default, so a caption never blocks the button beneath it.
 // Owned by its GameObject.
 #include <string>
 #include <string_view>
