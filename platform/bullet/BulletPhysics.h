@@ -1,0 +1,41 @@
+#pragma once
+// The physics system on Bullet. Added by app/ and tests with world.addSystem<BulletPhysics>();
+// game code sees only the Physics interface. Each fixed step: constant forces, sync of moved
+// transforms into bodies, one 0.02 s Bullet step, write-back of dynamic bodies, then trigger
+// events, then collision events, then the 2D trigger test. Bullet headers stay in the .cpp files.
+#include <memory>
+
+#include "platform/Physics.h"
+
+namespace zg {
+
+class BulletPhysics : public Physics {
+public:
+    BulletPhysics();
+    ~BulletPhysics() override;
+
+    glm::vec3 gravity() const override;
+    void setGravity(const glm::vec3& g) override;
+    bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                 RaycastHit& hit, int layerMask = ~0) override;
+    size_t bodyCount() const override;
+    size_t colliderCount() const override;
+
+    void fixedStep(World& world, float dt) override;
+
+    void registerCollider(Collider& c) override;
+    void unregisterCollider(Collider& c) override;
+    void registerBody(Rigidbody& b) override;
+    void unregisterBody(Rigidbody& b) override;
+    void registerJoint(HingeJoint& j) override;
+    void unregisterJoint(HingeJoint& j) override;
+    void registerConstantForce(ConstantForce& f) override;
+    void unregisterConstantForce(ConstantForce& f) override;
+
+    struct Scene;  // the Bullet world and the records of every registered component
+
+private:
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace zg

@@ -1,0 +1,116 @@
+#pragma once
+// Inside of BulletPhysics: the Bullet world and one record per registered component. Records
+// live in vectors in registration order, which is the order of every pass, so a run does the
+// same thing each time (never ordered by pointer value).
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/Handle.h"
+#include "platform/bullet/BulletPhysics.h"
+#include "platform/bullet/ContactTracker.h"
+
+namespace zg {
+
+class Collider;
+class ConstantForce;
+class HingeJoint;
+class Rigidbody;
+
+struct BodyRec;
+
+// btCollisionObject user index: what the user pointer names.
+enum : int { kUserCollider = 1, kUserBody = 2 };
+
+struct ColliderRec {
+    Collider* collider = nullptr;
+    Ref<Collider> ref;
+    uint64_t seq = 0;
+    bool trigger = false;
+    unsigned revision = ~0u;
+    glm::vec3 scale{0.0f};
+    std::unique_ptr<btCollisionShape> shape;
+    // At the collider's world pose: the static object in the world, or (for triggers and the
+    // colliders of bodies) a query object outside it, used by the trigger test.
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    BodyRec* body = nullptr;  // the body it moves with
+    int child = -1;           // its index in the body's compound (solid colliders)
+    btTransform lastPose;     // static colliders: to notice moves
+};
+
+struct BodyRec {
+    Rigidbody* rb = nullptr;
+    Ref<Rigidbody> ref;
+    uint64_t seq = 0;
+    unsigned revision = ~0u;
+    bool kinematic = false;
+    bool hinged = false;
+    std::unique_ptr<btCompoundShape> compound;
+    btEmptyShape empty;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRec*> children;  // solid colliders, in compound order
+    bool dirty = true;                   // compound must be rebuilt
+    glm::vec3 writtenPos{0.0f};
+    glm::quat writtenRot{1, 0, 0, 0};
+    btVector3 velocityBefore{0, 0, 0};
+};
+
+struct JointRec {
+    HingeJoint* joint = nullptr;
+    Ref<HingeJoint> ref;
+    uint64_t seq = 0;
+    unsigned revision = ~0u;
+    BodyRec* a = nullptr;
+    BodyRec* b = nullptr;
+    std::unique_ptr<btHingeConstraint> hinge;
+    float angleSign = 1.0f;
+};
+
+struct BulletPhysics::Scene {
+    Scene();
+    ~Scene();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<std::unique_ptr<ColliderRec>> colliders;
+    std::vector<std::unique_ptr<BodyRec>> bodies;
+    std::vector<std::unique_ptr<JointRec>> joints;
+    std::vector<Ref<ConstantForce>> forces;
+    std::unordered_map<const Collider*, ColliderRec*> colliderIndex;
+    std::unordered_map<const Rigidbody*, BodyRec*> bodyIndex;
+    ContactTracker triggers;
+    ContactTracker collisions;
+    uint64_t nextSeq = 1;
+    bool structureDirty = false;
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+    // BulletPhysics.cpp
+    void rebuild();
+    void rebuildBody(BodyRec& b);
+    void applyBodyProperties(BodyRec& b);
+    void detachFromWorld(ColliderRec& c);
+    void destroyJoint(JointRec& j);
+    void syncBeforeStep();
+    void writeBack();
+    BodyRec* bodyFor(const Collider& c);
+    // BulletContacts.cpp
+    void updateQueryPoses();
+    void dispatchTriggers();
+    void dispatchCollisions();
+    void reportExits(uint64_t seq);
+    ColliderRec* colliderAt(const btCollisionObject* o, int child);
+    // BulletJoints.cpp
+    void rebuildJoint(JointRec& j);
+    void driveJoints();
+    void measureJoints();
+};
+
+}  // namespace zg

@@ -1,0 +1,46 @@
+#include "platform/bullet/ContactTracker.h"
+
+#include <algorithm>
+
+namespace zg {
+
+std::vector<ContactTracker::Event> ContactTracker::update(std::vector<ContactPair> now) {
+    // Stable so that, of several manifolds of one pair, the first found is kept.
+    std::stable_sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end(),
+                          [](const ContactPair& x, const ContactPair& y) { return x.sameKey(y); }),
+              now.end());
+
+    std::vector<Event> events;
+    events.reserve(now.size() + pairs_.size());
+    auto pi = pairs_.begin();
+    auto ni = now.begin();
+    while (pi != pairs_.end() || ni != now.end()) {
+        if (ni == now.end() || (pi != pairs_.end() && *pi < *ni)) {
+            events.push_back({*pi++, Phase::Exit});
+        } else if (pi == pairs_.end() || *ni < *pi) {
+            events.push_back({*ni++, Phase::Enter});
+        } else {
+            events.push_back({*ni++, Phase::Stay});
+            ++pi;
+        }
+    }
+    pairs_ = std::move(now);
+    return events;
+}
+
+std::vector<ContactPair> ContactTracker::remove(uint64_t seq) {
+    std::vector<ContactPair> gone;
+    std::erase_if(pairs_, [&](const ContactPair& p) {
+        if (p.a != seq && p.b != seq) return false;
+        gone.push_back(p);
+        return true;
+    });
+    return gone;
+}
+
+bool ContactTracker::contains(const ContactPair& p) const {
+    return std::binary_search(pairs_.begin(), pairs_.end(), p);
+}
+
+}  // namespace zg

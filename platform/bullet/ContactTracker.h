@@ -1,0 +1,46 @@
+#pragma once
+// Pair bookkeeping for contacts: turns this step's set of touching collider pairs into one
+// enter / stay / exit per pair (never one per contact point). Pairs are keyed and ordered by the
+// colliders' registration sequences, so events come out in the same order on every run.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Handle.h"
+
+namespace zg {
+
+class Collider;
+
+struct ContactPair {
+    uint64_t a = 0, b = 0;  // registration sequences, a < b
+    Ref<Collider> ca, cb;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};        // from cb towards ca
+    glm::vec3 relativeVelocity{0.0f};  // velocity of ca minus that of cb
+    bool operator<(const ContactPair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool sameKey(const ContactPair& o) const { return a == o.a && b == o.b; }
+};
+
+class ContactTracker {
+public:
+    enum class Phase { Enter, Stay, Exit };
+    struct Event {
+        ContactPair pair;
+        Phase phase;
+    };
+
+    // Makes `now` the current set (duplicates keep the first) and returns the events in pair
+    // order. An exit carries the pair's last contact data.
+    std::vector<Event> update(std::vector<ContactPair> now);
+    // Drops every pair of a collider that goes away; returns them for their exit events.
+    std::vector<ContactPair> remove(uint64_t seq);
+    bool contains(const ContactPair& p) const;
+    size_t size() const { return pairs_.size(); }
+
+private:
+    std::vector<ContactPair> pairs_;  // sorted by key
+};
+
+}  // namespace zg

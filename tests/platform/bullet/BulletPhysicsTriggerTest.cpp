@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/bullet/PhysicsScene.h"
+
+using namespace zg;
+using namespace zg::test;
+
+namespace {
+
+// Reports the ball's height whenever the trigger sees it enter or leave.
+struct EdgeProbe : Component {
+    Rigidbody* ball = nullptr;
+    float enterY = 1e9f, exitY = 1e9f;
+    void OnTriggerEnter(Collider&) override { enterY = ball->position().y; }
+    void OnTriggerExit(Collider&) override { exitY = ball->position().y; }
+};
+
+}  // namespace
+
+TEST(BulletPhysicsTrigger, EnterAndExitAreExactNotBroadphaseEarly) {
+    PhysicsScene s;
+    auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
+    auto& rec = trig.addComponent<ContactRecorder>();
+    auto& edge = trig.addComponent<EdgeProbe>();
+    auto& ball = s.ball({0, 3, 0});
+    auto& ballRec = ball.addComponent<ContactRecorder>();
+    auto* rb = ball.getComponent<Rigidbody>();
+    edge.ball = rb;
+
+    float prevY = 1e9f;
+    bool checkedEnter = false;
+    for (int i = 0; i < 200 && rec.triggerExit == 0; ++i) {
+        prevY = rb->position().y;
+        s.fixedSteps(1);
+        if (rec.triggerEnter == 1 && !checkedEnter) {
+            checkedEnter = true;
+            // The sphere (r 0.25) touches the box top (y 1) in this step, not before it.
+            EXPECT_LE(edge.enterY, 1.25f);
+            EXPECT_GT(prevY, 1.25f);
+        }
+    }
+    ASSERT_EQ(rec.triggerEnter, 1);
+    ASSERT_EQ(rec.triggerExit, 1);
+    EXPECT_LE(edge.exitY, -1.25f);
+    EXPECT_GT(prevY, -1.25f);
+    EXPECT_GT(rec.triggerStay, 5);
+    // One event per pair on each side.
+    EXPECT_EQ(ballRec.triggerEnter, 1);
+    EXPECT_EQ(ballRec.triggerExit, 1);
+    EXPECT_EQ(ballRec.triggerStay, rec.triggerStay);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball"}));
+}
+
+struct ExitCase {
+    const char* name;
+    std::function<void(World&, GameObject& trigger, GameObject& body)> act;
+    bool bodySideHears;  // the side switched off still hears its exit while its object is active
+};
+
+class TriggerExitOnSwitchOff : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(TriggerExitOnSwitchOff, ReportsExitOnceAndNoStuckPair) {
+    PhysicsScene s;
+    auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
+    auto& trigRec = trig.addComponent<ContactRecorder>();
+    auto& body = s.ball({0, 0, 0});
+    body.getComponent<Rigidbody>()->setIsKinematic(true);
+    auto& bodyRec = body.addComponent<ContactRecorder>();
+    s.fixedSteps(2);
+    ASSERT_EQ(trigRec.triggerEnter, 1);
+
+    GetParam().act(s.world, trig, body);
+    s.seconds(0.5);
+    EXPECT_EQ(trigRec.triggerExit + bodyRec.triggerExit, GetParam().bodySideHears ? 2 : 1);
+    EXPECT_EQ(trigRec.triggerEnter, 1);
+    EXPECT_EQ(bodyRec.triggerEnter, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BulletPhysicsTrigger, TriggerExitOnSwitchOff,
+    ::testing::Values(
+        ExitCase{"DisableTriggerCollider",
+                 [](World&, GameObject& t, GameObject&) { t.getComponent<Collider>()->setEnabled(false); },
+                 true},
+        ExitCase{"DisableBodyCollider",
+                 [](World&, GameObject&, GameObject& b) { b.getComponent<Collider>()->setEnabled(false); },
+                 true},
+        ExitCase{"DeactivateBody", [](World&, GameObject&, GameObject& b) { b.setActive(false); }, false},
+        ExitCase{"DeactivateTrigger", [](World&, GameObject& t, GameObject&) { t.setActive(false); }, false},
+        ExitCase{"DestroyBody", [](World& w, GameObject&, GameObject& b) { w.destroy(b); }, true},
+        ExitCase{"DestroyTrigger", [](World& w, GameObject& t, GameObject&) { w.destroy(t); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BulletPhysicsTrigger, ReenabledColliderEntersAgain) {
+    PhysicsScene s;
+    auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
+    auto& rec = trig.addComponent<ContactRecorder>();
+    auto& body = s.ball({0, 0, 0});
+    body.getComponent<Rigidbody>()->setIsKinematic(true);
+    s.fixedSteps(2);
+    body.setActive(false);
+    s.fixedSteps(2);
+    body.setActive(true);
+    s.fixedSteps(2);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball",
+                                                 "TriggerEnter:ball"}));
+}
+
+TEST(BulletPhysicsTrigger, NeedsABodyOnOneSide) {
+    PhysicsScene s;
+    auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
+    auto& rec = trig.addComponent<ContactRecorder>();
+    s.floor({0, 0, 0}, {1, 1, 1});                  // static collider inside: nothing
+    auto& kin = s.ball({0.5f, 0, 0}, 0.25f, 1, "kinematic");  // kinematic counts
+    kin.getComponent<Rigidbody>()->setIsKinematic(true);
+    s.fixedSteps(3);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:kinematic"}));
+}
+
+TEST(BulletPhysicsTrigger, HandlersReachDisabledComponentsAndTheBodyObject) {
+    PhysicsScene s;
+    auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
+    auto& body = s.world.createObject("body");
+    body.addComponent<Rigidbody>().setIsKinematic(true);
+    auto& bodyRec = body.addComponent<ContactRecorder>();
+    bodyRec.setEnabled(false);
+    auto& child = s.world.createObject("part", &body);
+    child.addComponent<SphereCollider>();
+    auto& childRec = child.addComponent<ContactRecorder>();
+    s.fixedSteps(2);
+    EXPECT_EQ(bodyRec.triggerEnter, 1);
+    EXPECT_EQ(childRec.triggerEnter, 1);
+    (void)trig;
+}
+
+TEST(BulletPhysicsTrigger, KinematicTriggerFollowsItsTransform) {
+    PhysicsScene s;
+    auto& trig = s.triggerBox({5, 0, 0}, {1, 1, 1});
+    trig.addComponent<Rigidbody>().setIsKinematic(true);
+    auto& rec = trig.addComponent<ContactRecorder>();
+    s.floor({0, 0, 0}, {1, 1, 1}).setName("post");
+    s.fixedSteps(2);
+    EXPECT_EQ(rec.triggerEnter, 0);
+    trig.transform().setPosition({0.5f, 0, 0});
+    s.fixedSteps(1);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:post"}));
+}
+
+TEST(BulletPhysicsTrigger, HandlerThatDisablesTheOtherColliderGetsOneExit) {
+    PhysicsScene s;
+    auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
+    auto& rec = trig.addComponent<ContactRecorder>();
+    auto& body = s.ball({0, 0, 0});
+    body.getComponent<Rigidbody>()->setIsKinematic(true);
+    rec.onTriggerEnter = [&] { body.getComponent<Collider>()->setEnabled(false); };
+    s.fixedSteps(3);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball"}));
+}
+
+TEST(Physics, ComponentsWithoutASystemWarnOnceAndDoNothing) {
+    std::vector<std::string> lines;
+    auto old = Log::setSink([&](LogLevel l, std::string_view s) {
+        if (l == LogLevel::Warning) lines.emplace_back(s);
+    });
+    {
+        World w;
+        auto& o = w.createObject("o");
+        o.addComponent<SphereCollider>();
+        o.addComponent<Rigidbody>().addForce({1, 0, 0}, ForceMode::VelocityChange);
+        w.step(kFrame);
+        w.step(kFrame);
+        EXPECT_EQ(o.transform().position(), glm::vec3(0.0f));
+    }
+    Log::setSink(old);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no physics system"), std::string::npos);
+}
