@@ -2,6 +2,7 @@
 // opponent the point; a tap during the rally sends it into the opponent's half.
 #include <gtest/gtest.h>
 
+#include "platform/Canvas.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "support/GameBoot.h"
 
@@ -31,7 +32,9 @@ TEST(MatchCourt, UntouchedBallLandsAndGivesTheOpponentThePoint) {
     EXPECT_EQ(g.text("roundText"), "Round 1");
     g.wait(2.1);
     EXPECT_EQ(g.pref("enemyWins"), 1);
-    EXPECT_TRUE(g.active("StartRoundCanvas"));
+    GameObject* between = g.world.find("canvasBetweenRounds");
+    ASSERT_TRUE(between);
+    EXPECT_TRUE(between->getComponent<Canvas>()->enabled()) << "the between-points prompt is up";
 }
 
 TEST(MatchCourt, TappedBallLandsInTheOpponentsHalf) {
