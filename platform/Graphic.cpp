@@ -7,6 +7,8 @@
 
 namespace zg {
 
+void Graphic::Awake() { RectTransform::of(gameObject()); }
+
 RectTransform& Graphic::rectTransform() const { return RectTransform::of(gameObject()); }
 
 Canvas* Graphic::canvas() const {

@@ -18,6 +18,8 @@ public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget = true;
 
+    void Awake() override;
+
     // The object's RectTransform (added if missing).
     RectTransform& rectTransform() const;
     Canvas* canvas() const;
