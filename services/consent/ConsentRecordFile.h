@@ -22,7 +22,8 @@ public:
 
     static ReadResult read(const std::string& path);
     // Returns false with the reason in `error` when the record could not be replaced; the
-    // previous record, if any, is then still in place.
+    // previous record, if any, is then still in place. A file that already holds exactly this
+    // record is not rewritten.
     static bool write(const std::string& path, const PlayerData& data, std::string* error);
     // Renames an unreadable record out of the way ("<path>.unreadable", then ".unreadable.1",
     // ...) so the next save starts clean and the bad bytes stay for inspection. Returns the new
