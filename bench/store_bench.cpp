@@ -80,9 +80,21 @@ void BM_ReadOneKey(benchmark::State& state) {
     writePoint(1);
     PlayerPrefs::Save();
     for (auto _ : state) benchmark::DoNotOptimize(prefs::get(prefs::totalWins));
-    state.SetLabel("300 other keys stored");
+    state.SetLabel("within a frame, 300 other keys stored");
 }
 BENCHMARK(BM_ReadOneKey);
+
+// The first read of a frame also takes the file's read lock; the frame then ends.
+void BM_OneReadFrame(benchmark::State& state) {
+    BenchStore b({});
+    writePoint(1);
+    PlayerPrefs::Save();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(prefs::get(prefs::totalWins));
+        PlayerPrefs::Save();
+    }
+}
+BENCHMARK(BM_OneReadFrame);
 
 void BM_ReadAbsentKey(benchmark::State& state) {
     BenchStore b({});
@@ -98,6 +110,22 @@ void BM_CommitWithNothingWritten(benchmark::State& state) {
     for (auto _ : state) PlayerPrefs::Save();
 }
 BENCHMARK(BM_CommitWithNothingWritten);
+
+// Start-up: opening a store of 400 keys, integrity check included.
+void BM_OpenStore(benchmark::State& state) {
+    const fs::path dir = benchFolder();
+    {
+        SqlitePrefStore fill(dir);
+        for (int i = 0; i < 400; ++i) fill.setString(prefs::unlockRuleText.key(i), "Win 5 matches");
+    }
+    for (auto _ : state) {
+        SqlitePrefStore store(dir);
+        benchmark::DoNotOptimize(store.durable());
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_OpenStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

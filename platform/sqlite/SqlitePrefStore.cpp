@@ -13,6 +13,10 @@
 namespace zg {
 namespace {
 
+// The kind column holds these numbers.
+static_assert(static_cast<int>(PrefKind::Int) == 0 && static_cast<int>(PrefKind::Float) == 1 &&
+              static_cast<int>(PrefKind::String) == 2);
+
 const char* kindName(PrefKind k) {
     switch (k) {
         case PrefKind::Int: return "int";
@@ -125,7 +129,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
         {&st_->erase, "DELETE FROM prefs WHERE key = ?1"},
         {&st_->eraseAll, "DELETE FROM prefs"},
-        {&st_->begin, "BEGIN IMMEDIATE"},
+        {&st_->begin, "BEGIN"},
         {&st_->commit, "COMMIT"},
     };
     for (const auto& p : prepared) {
@@ -186,6 +190,7 @@ bool SqlitePrefStore::moveAside(const std::string& why) {
 }
 
 bool SqlitePrefStore::lookup(std::string_view key, PrefKind& kind) {
+    begin();  // every access, read or write, starts with this lookup
     sqlite3_stmt* s = st_->select.s;
     bindKey(s, key);
     int rc = sqlite3_step(s);
@@ -255,7 +260,7 @@ void SqlitePrefStore::begin() {
     ResetOnExit reset{s};
     if (sqlite3_step(s) == SQLITE_DONE)
         inTransaction_ = true;
-    else  // the write still goes through, committing on its own
+    else  // the call still goes through, outside a transaction
         Log::error(cat("prefs: cannot start the frame's transaction: ", sqlite3_errmsg(db_)));
 }
 
@@ -267,7 +272,6 @@ sqlite3_stmt* SqlitePrefStore::beginWrite(std::string_view key, PrefKind kind) {
             Log::warning(cat("prefs: key \"", key, "\" changes kind from ", kindName(old), " to ",
                              kindName(kind)));
     }
-    begin();
     sqlite3_stmt* s = st_->upsert.s;
     bindKey(s, key);
     sqlite3_bind_int(s, 2, static_cast<int>(kind));

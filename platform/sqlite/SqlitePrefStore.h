@@ -1,7 +1,9 @@
 #pragma once
 // The durable preference store: one SQLite file, "prefs.sqlite", in the application's data
-// folder, one row per key (key, kind 0 int / 1 float / 2 string, value). Writes join one
-// transaction that commit() ends, so a frame that wrote anything costs one commit.
+// folder, one row per key (key, kind 0 int / 1 float / 2 string, value). The first read or
+// write of a frame opens one transaction that commit() ends: a frame that wrote anything costs
+// one commit, and reads after the first cost no file locking. Another connection (a debug tool)
+// sees this one's writes after its commit, from its own next commit on.
 //
 // Durability: WAL journal with synchronous=NORMAL. When commit() returns the frame's writes are
 // in the log file (handed to the OS), so a kill or crash of the game at any moment keeps every

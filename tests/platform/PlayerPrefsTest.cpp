@@ -71,7 +71,7 @@ struct PointWriter : Component {
 TEST(PrefCommitSystem, WhatAFrameWroteIsOnDiskWhenTheFrameEnds) {
     test::TempDir dir;
     SqlitePrefStore game(dir.path());
-    SqlitePrefStore observer(dir.path());  // sees only committed data
+    SqlitePrefStore observer(dir.path());  // sees only committed data, from its next frame on
     PrefStore* previous = PlayerPrefs::setStore(&game);
 
     World world;
@@ -79,6 +79,7 @@ TEST(PrefCommitSystem, WhatAFrameWroteIsOnDiskWhenTheFrameEnds) {
     world.createObject("writer").addComponent<PointWriter>();
     world.step(1.0 / 60.0);
     EXPECT_EQ(observer.getInt("playerWins"), 1);
+    observer.commit();
     world.step(1.0 / 60.0);
     EXPECT_EQ(observer.getInt("playerWins"), 2);
     EXPECT_EQ(observer.getInt("matchNumber"), 2);

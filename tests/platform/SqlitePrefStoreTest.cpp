@@ -69,21 +69,27 @@ TEST(SqlitePrefStore, ValuesAndKindsSurviveAReopen) {
     EXPECT_TRUE(log.contains("\"unlockType3\""));
 }
 
+// What a second connection finds on disk: it ends its own frame first, as the game loop would.
+int onDisk(SqlitePrefStore& observer, std::string_view key) {
+    observer.commit();
+    return observer.hasKey(key) ? observer.getInt(key) : -1;
+}
+
 TEST(SqlitePrefStore, AFramesWritesReachTheFileTogetherAtCommit) {
     test::TempDir dir;
     SqlitePrefStore game(dir.path());
-    SqlitePrefStore observer(dir.path());  // a second connection sees only what is on disk
+    SqlitePrefStore observer(dir.path());
     game.setInt("playerWins", 2);
     game.setInt("matchNumber", 4);
     EXPECT_EQ(game.getInt("playerWins"), 2);  // the writer sees its own writes at once
-    EXPECT_FALSE(observer.hasKey("playerWins"));
+    EXPECT_EQ(onDisk(observer, "playerWins"), -1);
     game.commit();
-    EXPECT_EQ(observer.getInt("playerWins"), 2);
-    EXPECT_EQ(observer.getInt("matchNumber"), 4);
+    EXPECT_EQ(onDisk(observer, "playerWins"), 2);
+    EXPECT_EQ(onDisk(observer, "matchNumber"), 4);
     game.deleteAll();
-    EXPECT_TRUE(observer.hasKey("matchNumber"));
+    EXPECT_EQ(onDisk(observer, "matchNumber"), 4);
     game.commit();
-    EXPECT_FALSE(observer.hasKey("matchNumber"));
+    EXPECT_EQ(onDisk(observer, "matchNumber"), -1);
 }
 
 TEST(SqlitePrefStore, PerWriteAutocommitModeMakesEachWriteVisibleAtOnce) {
@@ -91,7 +97,7 @@ TEST(SqlitePrefStore, PerWriteAutocommitModeMakesEachWriteVisibleAtOnce) {
     SqlitePrefStore game(dir.path(), {.transactionPerFrame = false, .syncFull = false});
     SqlitePrefStore observer(dir.path());
     game.setInt("totalJumps", 1);
-    EXPECT_EQ(observer.getInt("totalJumps"), 1);
+    EXPECT_EQ(onDisk(observer, "totalJumps"), 1);
 }
 
 TEST(SqlitePrefStore, AFailedWriteIsLoggedAndDoesNotThrow) {
@@ -104,10 +110,10 @@ TEST(SqlitePrefStore, AFailedWriteIsLoggedAndDoesNotThrow) {
     EXPECT_NO_THROW(blocked.commit());
     EXPECT_TRUE(log.contains("\"smatches\" failed"));
     holder.commit();
-    EXPECT_FALSE(holder.hasKey("smatches"));
+    EXPECT_EQ(onDisk(holder, "smatches"), -1);
     blocked.setInt("smatches", 6);  // the lock is free again
     blocked.commit();
-    EXPECT_EQ(holder.getInt("smatches"), 6);
+    EXPECT_EQ(onDisk(holder, "smatches"), 6);
 }
 
 struct DamageCase {
