@@ -6,11 +6,11 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Selectable.h"
 #include "platform/Text.h"
-#include "platform/UiQuery.h"
 #include "platform/World.h"
 
 namespace zg::app {
@@ -51,6 +51,36 @@ std::optional<int> keyCode(const std::string& k) {
     if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') return k[0];
     if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') return k[0] - 'a' + 'A';
     return std::nullopt;
+}
+
+// A switched-off Canvas hides its whole subtree from the player, so the driver treats what is
+// under one as inactive.
+bool canvasOn(const GameObject& o) {
+    for (const Canvas* c : o.getComponents<Canvas>())
+        if (!c->enabled()) return false;
+    return true;
+}
+
+bool shown(const GameObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        if (!canvasOn(t->gameObject())) return false;
+    return true;
+}
+
+GameObject* findShown(World& w, const std::string& name) {
+    for (const auto& o : w.objects())
+        if (!o->destroyPending && o->name() == name && shown(*o)) return o.get();
+    return nullptr;
+}
+
+Selectable* findShownControl(World& w, const std::string& name) {
+    for (const auto& o : w.objects()) {
+        if (o->destroyPending || o->name() != name || !shown(*o)) continue;
+        for (Selectable* s : o->getComponents<Selectable>())
+            if (s->isInteractable()) return s;
+    }
+    return nullptr;
 }
 
 std::string labelOf(const GameObject& o) {
@@ -128,7 +158,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     }
     if (cmd == "click") {
         if (auto e = needArg()) return e;
-        Selectable* control = UiQuery::findActiveButton(world_, arg);
+        Selectable* control = findShownControl(world_, arg);
         if (!control) return "no active, interactable control named \"" + arg + "\"";
         control->click();
         frame();
@@ -154,7 +184,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     }
     if (cmd == "text") {
         if (auto e = needArg()) return e;
-        GameObject* o = world_.find(arg);
+        GameObject* o = findShown(world_, arg);
         if (!o) return "no active object named \"" + arg + "\"";
         Text* t = o->getComponent<Text>();
         if (!t) t = o->getComponentInChildren<Text>();
@@ -167,7 +197,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
         GameObject* o = world_.findIncludingInactive(arg);
         if (!o) return "no object named \"" + arg + "\"";
         // Several objects may share a name while only one is active: report the active one.
-        const bool active = world_.find(arg) != nullptr;
+        const bool active = findShown(world_, arg) != nullptr;
         out_ << "active " << arg << ' ' << (active ? 1 : 0) << '\n';
         return std::nullopt;
     }
@@ -194,7 +224,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
 std::optional<std::string> AutomationDriver::runUntilActive(const std::string& name, double seconds) {
     const long long limit = std::llround(seconds / frameSeconds_);
     for (long long i = 0;; ++i) {
-        if (world_.find(name)) return std::nullopt;
+        if (findShown(world_, name)) return std::nullopt;
         if (i >= limit || world_.quitRequested()) break;
         frame();
     }
@@ -222,7 +252,7 @@ std::optional<std::string> AutomationDriver::printPref(const std::string& key) {
 
 void AutomationDriver::dump() {
     std::function<void(const GameObject&, int)> visit = [&](const GameObject& o, int depth) {
-        if (!o.activeSelf()) return;
+        if (!o.activeSelf() || !canvasOn(o)) return;
         out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name();
         if (o.getComponent<Text>()) out_ << " \"" << labelOf(o) << '"';
         out_ << '\n';

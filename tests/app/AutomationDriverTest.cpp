@@ -127,3 +127,12 @@ TEST_F(DriverFixture, TapPressesAndReleasesOverTwoFrames) {
     EXPECT_EQ(run("tap\n"), 0);
     EXPECT_EQ(world.time().frameCount(), before + 2);
 }
+
+TEST_F(DriverFixture, ASwitchedOffCanvasHidesItsSubtree) {
+    world.find("Canvas")->getComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(run("active Press\n"), 0);
+    EXPECT_EQ(out.str(), "active Press 0\n");
+    EXPECT_EQ(run("click Press\n"), 2);
+    EXPECT_EQ(run("until Press 0.05\n"), 2);
+    EXPECT_EQ(presses, 0);
+}
