@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -62,7 +63,12 @@ double DesktopNotificationService::systemNow() {
 DesktopNotificationService::Clock DesktopNotificationService::worldClock(World& world) {
     const double start = systemNow();
     World* w = &world;
-    return [start, w] { return start + w->time().realtimeSinceStartup(); };
+    // Once that world is gone (or not the current one) the clock stands at its last reading.
+    auto last = std::make_shared<double>(0.0);
+    return [start, w, last] {
+        if (World::currentOrNull() == w) *last = w->time().realtimeSinceStartup();
+        return start + *last;
+    };
 }
 
 DesktopNotificationService::DesktopNotificationService(std::string folder, Clock clock)

@@ -24,7 +24,8 @@ public:
     // Wall-clock seconds since the epoch.
     static double systemNow();
     // A clock that starts at the wall clock and then follows the world's real time, so a
-    // headless run on the virtual clock sees its notifications fire on virtual time.
+    // headless run on the virtual clock sees its notifications fire on virtual time. While the
+    // world is not the current one (or is gone) the clock stands still.
     static Clock worldClock(World& world);
 
     explicit DesktopNotificationService(std::string folder, Clock clock = &systemNow);

@@ -5,6 +5,7 @@
 
 #include "platform/World.h"
 #include "platform/headless/DesktopNotificationService.h"
+#include "platform/headless/DesktopServices.h"
 #include "services/ServicesTestSupport.h"
 #include "services/notifications/MobileNotificationManager.h"
 #include "services/notifications/MobileNotificationManagerBuilder.h"
@@ -163,4 +164,20 @@ TEST(DesktopNotificationService, DamagedListIsSkippedLineByLine) {
     });
     later.deliverDue();
     EXPECT_EQ(got.notification.text, "line\twith tab");
+}
+
+TEST(DesktopServices, ReminderFiresAfterTenSecondsOfTheWorldsClock) {
+    test::TempDir dir;
+    auto world = std::make_unique<World>();
+    DesktopServices services(*world, dir.path().string());  // outlives the world, as in the game
+    auto& m = *buildMobileNotificationManager(*world).getComponent<MobileNotificationManager>();
+    test::InfoLogCapture log;
+    for (int i = 0; i < 60 * 10 - 5; ++i) world->step(kFrame);
+    EXPECT_EQ(services.notifications.status(m.identifier), NotificationStatus::Scheduled);
+    for (int i = 0; i < 10; ++i) world->step(kFrame);
+    EXPECT_EQ(services.notifications.status(m.identifier), NotificationStatus::Delivered);
+    EXPECT_TRUE(log.contains("delivered on default_channel: Zingaroo / Play 1 game, have some fun!"));
+    // A reload of the scene does not bring a second manager.
+    EXPECT_EQ(&buildMobileNotificationManager(*world), &m.gameObject());
+    world.reset();
 }
