@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "platform/bullet/BulletScene.h"
 #include "platform/bullet/BulletShapes.h"
+#include "platform/bullet/OverlapTests.h"
 
 namespace zg {
 namespace {
@@ -137,9 +138,18 @@ void BulletPhysics::Scene::dispatchTriggers() {
             if (a.body && a.body == b.body) continue;
             if (!TestAabbAgainstAabb2(lo[i], hi[i], lo[j], hi[j])) continue;
             // The broadphase boxes report early and late; the narrow phase is exact.
+            const OverlapResult quick = generalNarrowPhaseOnly ? OverlapResult::Unknown
+                                                               : quickOverlap(*a.object, *b.object);
+            if (quick == OverlapResult::Apart) continue;
             OverlapTest test;
-            world.contactPairTest(a.object.get(), b.object.get(), test);
-            if (!test.hit) continue;
+            if (quick == OverlapResult::Overlap) {
+                test.hit = true;
+                test.point = (a.object->getWorldTransform().getOrigin() +
+                              b.object->getWorldTransform().getOrigin()) * 0.5f;
+            } else {
+                world.contactPairTest(a.object.get(), b.object.get(), test);
+                if (!test.hit) continue;
+            }
             ContactPair p;
             p.a = a.seq;
             p.b = b.seq;

@@ -37,6 +37,10 @@ void applyMaterial(btCollisionObject& o, const PhysicMaterialPtr& m) {
     o.setFriction(mat.dynamicFriction);
 }
 
+// Bullet's built-in profiler compares zone names on every step; nobody reads it.
+void noProfileEnter(const char*) {}
+void noProfileLeave() {}
+
 bool samePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
@@ -47,6 +51,8 @@ BulletPhysics::Scene::Scene() {
     world.setGravity(toBt(gravity));
     gCalculateCombinedRestitutionCallback = &averageRestitution;
     gCalculateCombinedFrictionCallback = &averageFriction;
+    btSetCustomEnterProfileZoneFunc(&noProfileEnter);
+    btSetCustomLeaveProfileZoneFunc(&noProfileLeave);
 }
 
 BulletPhysics::Scene::~Scene() {
@@ -321,6 +327,8 @@ void BulletPhysics::setGravity(const glm::vec3& g) {
     scene_->gravity = g;
     scene_->world.setGravity(toBt(g));
 }
+
+void BulletPhysics::setGeneralNarrowPhaseOnly(bool on) { scene_->generalNarrowPhaseOnly = on; }
 
 size_t BulletPhysics::bodyCount() const { return scene_->bodies.size(); }
 size_t BulletPhysics::colliderCount() const { return scene_->colliders.size(); }

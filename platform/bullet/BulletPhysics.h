@@ -23,6 +23,10 @@ public:
 
     void fixedStep(World& world, float dt) override;
 
+    // Trigger overlaps of boxes and spheres use a cheap exact test of our own; tests switch
+    // this on to compare it with Bullet's general narrow phase.
+    void setGeneralNarrowPhaseOnly(bool on);
+
     void registerCollider(Collider& c) override;
     void unregisterCollider(Collider& c) override;
     void registerBody(Rigidbody& b) override;

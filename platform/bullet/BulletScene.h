@@ -90,6 +90,7 @@ struct BulletPhysics::Scene {
     ContactTracker collisions;
     uint64_t nextSeq = 1;
     bool structureDirty = false;
+    bool generalNarrowPhaseOnly = false;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
     // BulletPhysics.cpp

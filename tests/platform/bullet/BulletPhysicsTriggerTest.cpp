@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/bullet/PhysicsScene.h"
 
 using namespace zg;
@@ -175,4 +179,73 @@ TEST(Physics, ComponentsWithoutASystemWarnOnceAndDoNothing) {
     Log::setSink(old);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("no physics system"), std::string::npos);
+}
+
+namespace {
+// Random turned boxes and spheres drifting through turned trigger boxes; returns the event log.
+std::vector<std::string> randomTriggerRun(bool generalNarrowPhase) {
+    PhysicsScene s;
+    s.physics.setGeneralNarrowPhaseOnly(generalNarrowPhase);
+    s.physics.setGravity({0, 0, 0});
+    Random rng(7);
+    std::vector<ContactRecorder*> recs;
+    for (int i = 0; i < 6; ++i) {
+        auto& t = s.triggerBox({rng.range(-3.0f, 3.0f), rng.range(-3.0f, 3.0f), 0},
+                               {rng.range(0.3f, 2.0f), rng.range(0.3f, 2.0f), rng.range(0.3f, 2.0f)},
+                               "t" + std::to_string(i));
+        t.transform().setEulerAngles({rng.range(0.0f, 360.0f), rng.range(0.0f, 360.0f), 0});
+        recs.push_back(&t.addComponent<ContactRecorder>());
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto& o = s.world.createObject("m" + std::to_string(i));
+        o.transform().setPosition({rng.range(-6.0f, 6.0f), rng.range(-6.0f, 6.0f), 0});
+        o.transform().setEulerAngles({rng.range(0.0f, 360.0f), 0, rng.range(0.0f, 360.0f)});
+        if (i % 2)
+            o.addComponent<SphereCollider>().setRadius(rng.range(0.1f, 0.8f));
+        else
+            o.addComponent<BoxCollider>().setSize({rng.range(0.1f, 1.5f), rng.range(0.1f, 1.5f), 0.4f});
+        auto& rb = o.addComponent<Rigidbody>();
+        rb.setIsKinematic(true);
+        auto& mover = o.addComponent<ContactRecorder>();
+        (void)mover;
+    }
+    std::vector<std::string> log;
+    for (int step = 0; step < 300; ++step) {
+        for (int i = 0; i < 8; ++i) {
+            Transform& t = s.world.find("m" + std::to_string(i))->transform();
+            t.translate({0.04f * std::sin(step * 0.03f + i), 0.04f * std::cos(step * 0.02f * i), 0},
+                        Space::World);
+            t.rotate({0, 0, 1.5f});
+        }
+        s.fixedSteps(1);
+        for (auto* r : recs) {
+            for (auto& l : r->log) log.push_back(r->gameObject().name() + l + "@" + std::to_string(step));
+            r->log.clear();
+        }
+    }
+    return log;
+}
+}  // namespace
+
+TEST(BulletPhysicsTrigger, QuickBoxAndSphereTestsAgreeWithBulletsNarrowPhase) {
+    // Bullet rounds box corners by its collision margin (0.04), so at a corner it may see an
+    // overlap one step later: events must match one for one, within a step.
+    auto split = [](const std::vector<std::string>& log) {
+        std::map<std::string, std::vector<int>> byEvent;
+        for (auto& l : log) {
+            const auto at = l.find('@');
+            byEvent[l.substr(0, at)].push_back(std::stoi(l.substr(at + 1)));
+        }
+        return byEvent;
+    };
+    const auto quick = split(randomTriggerRun(false));
+    const auto general = split(randomTriggerRun(true));
+    ASSERT_GT(quick.size(), 8u);
+    ASSERT_EQ(quick.size(), general.size());
+    for (auto& [event, steps] : quick) {
+        ASSERT_TRUE(general.count(event)) << event;
+        const auto& other = general.at(event);
+        ASSERT_EQ(steps.size(), other.size()) << event;
+        for (size_t i = 0; i < steps.size(); ++i) EXPECT_LE(std::abs(steps[i] - other[i]), 1) << event;
+    }
 }
