@@ -10,6 +10,7 @@
 #include "platform/PrefCommitSystem.h"
 #include "platform/World.h"
 #include "match/store/PrefKeys.h"
+#include "platform/desktopsdk/DesktopRewardedVideo.h"
 #include "platform/desktopsdk/DesktopSdkBackend.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "platform/sqlite/SqlitePrefStore.h"
@@ -39,6 +40,14 @@ DesktopSdkSettings sdkSettings(const Options& o) {
     return s;
 }
 
+// Headless runs count the SDK's real-time countdowns on the world's virtual real-time clock.
+class VirtualSdkClock : public WorldSystem {
+public:
+    void beginFrame(World& w) override {
+        DesktopRewardedVideo::advanceVirtualClock(w.time().realtimeSinceStartup());
+    }
+};
+
 }  // namespace
 
 GameSetup::GameSetup(const Options& options, bool headless) : options_(options) {
@@ -57,6 +66,10 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
     world_->addSystem<BulletPhysics>();
     world_->addSystem<PrefCommitSystem>();
     EventSystem::ensure(*world_);
+    if (headless) {
+        DesktopRewardedVideo::useVirtualClock(true);
+        world_->addSystem<VirtualSdkClock>();
+    }
     sdk_ = installDesktopSdk(sdkSettings(options));
     Log::info(cat("zingaroo: data folder ", options.dataDir, ", seed ", options.seed,
                   headless ? ", headless" : ""));

@@ -1,28 +1,64 @@
 #include "platform/desktopsdk/DesktopRewardedVideo.h"
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/PlatformClassProxy.h"
 
 namespace zg {
+namespace {
+std::atomic<bool> gVirtual{false};
+std::atomic<double> gVirtualNow{0.0};
+std::mutex gLiveMutex;
+std::vector<std::weak_ptr<DesktopRewardedVideo>> gLive;
+constexpr auto kVirtualPoll = std::chrono::milliseconds(20);
+constexpr auto kDeliveryLimit = std::chrono::seconds(2);
+}  // namespace
+
+double DesktopRewardedVideo::now() {
+    if (gVirtual) return gVirtualNow;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 DesktopRewardedVideo::DesktopRewardedVideo(double seconds, PlatformProxyRef listener)
-    : deadline_(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double>(std::max(0.0, seconds)))),
-      listener_(std::move(listener)) {}
+    : deadline_(now() + std::max(0.0, seconds)), listener_(std::move(listener)) {}
+
+std::shared_ptr<DesktopRewardedVideo> DesktopRewardedVideo::create(double seconds,
+                                                                   PlatformProxyRef listener) {
+    std::shared_ptr<DesktopRewardedVideo> v(new DesktopRewardedVideo(seconds, std::move(listener)));
+    std::lock_guard lock(gLiveMutex);
+    std::erase_if(gLive, [](auto& w) { return w.expired(); });
+    gLive.push_back(v);
+    return v;
+}
+
+bool DesktopRewardedVideo::dueLocked() const { return now() >= deadline_; }
 
 void DesktopRewardedVideo::runCountdown(std::stop_token stop) {
     {
         std::unique_lock lock(mutex_);
-        wake_.wait_until(lock, stop, deadline_, [&] { return state_ != State::Running; });
+        for (;;) {
+            if (state_ != State::Running || stop.stop_requested()) {
+                settled_ = true;
+                settledCv_.notify_all();
+                return;
+            }
+            if (dueLocked()) break;
+            const auto wait = gVirtual ? std::chrono::duration<double>(kVirtualPoll)
+                                       : std::chrono::duration<double>(deadline_ - now());
+            wake_.wait_for(lock, stop, wait, [&] { return state_ != State::Running || dueLocked(); });
+        }
         // The state decides under the lock, so a close racing the deadline either wins or
         // comes too late, never both.
-        if (state_ != State::Running || stop.stop_requested()) return;
         state_ = State::Completed;
     }
     Log::info("desktop SDK: rewarded video watched to the end");
     if (listener_) listener_->call("onAdsComplete");
+    std::lock_guard lock(mutex_);
+    settled_ = true;
+    settledCv_.notify_all();
 }
 
 bool DesktopRewardedVideo::close() {
@@ -42,8 +78,27 @@ DesktopRewardedVideo::State DesktopRewardedVideo::state() const {
 }
 
 double DesktopRewardedVideo::remainingSeconds() const {
-    const auto left = std::chrono::duration<double>(deadline_ - Clock::now()).count();
+    const double left = deadline_ - now();
     return left > 0 && state() == State::Running ? left : 0.0;
+}
+
+void DesktopRewardedVideo::useVirtualClock(bool on) { gVirtual = on; }
+
+void DesktopRewardedVideo::advanceVirtualClock(double seconds) {
+    gVirtualNow = seconds;
+    std::vector<std::shared_ptr<DesktopRewardedVideo>> due;
+    {
+        std::lock_guard lock(gLiveMutex);
+        for (auto& w : gLive)
+            if (auto v = w.lock()) due.push_back(std::move(v));
+    }
+    for (auto& v : due) {
+        std::unique_lock lock(v->mutex_);
+        if (v->settled_ || !v->dueLocked()) continue;
+        v->wake_.notify_all();
+        if (!v->settledCv_.wait_for(lock, kDeliveryLimit, [&] { return v->settled_; }))
+            Log::warning("desktop SDK: rewarded video worker did not answer in time");
+    }
 }
 
 }  // namespace zg

@@ -2,8 +2,14 @@
 // One rewarded video of the desktop SDK: a real-time countdown run on a worker thread that
 // calls the listener's onAdsComplete when it ends, unless the player closed the advert first.
 // Shared by the worker and the advert on screen; lives until both let go.
+//
+// Headless runs have no wall clock to speak of: frames run as fast as the CPU allows on a
+// virtual clock. There the countdown follows that clock (useVirtualClock), and the frame step
+// that passes a deadline waits for the worker to deliver, so a script sees the reward at the
+// same frame every run.
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 
@@ -11,12 +17,11 @@
 
 namespace zg {
 
-class DesktopRewardedVideo {
+class DesktopRewardedVideo : public std::enable_shared_from_this<DesktopRewardedVideo> {
 public:
     enum class State { Running, Completed, Closed };
-    using Clock = std::chrono::steady_clock;
 
-    DesktopRewardedVideo(double seconds, PlatformProxyRef listener);
+    static std::shared_ptr<DesktopRewardedVideo> create(double seconds, PlatformProxyRef listener);
 
     // Worker thread: waits out the countdown, then calls onAdsComplete on that thread. A close,
     // or the back end stopping, ends the wait at once with nothing called.
@@ -28,11 +33,23 @@ public:
     // Seconds of the countdown still to run (0 once it is over).
     double remainingSeconds() const;
 
+    // Counts every countdown on a clock the main loop sets (seconds), instead of the wall clock.
+    static void useVirtualClock(bool on);
+    // Main thread, each frame: moves the virtual clock and waits until every countdown it ended
+    // has called its listener.
+    static void advanceVirtualClock(double seconds);
+
 private:
+    DesktopRewardedVideo(double seconds, PlatformProxyRef listener);
+    static double now();
+    bool dueLocked() const;
+
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;
+    std::condition_variable_any settledCv_;
     State state_ = State::Running;
-    const Clock::time_point deadline_;
+    bool settled_ = false;  // the worker is done with this video
+    const double deadline_;
     PlatformProxyRef listener_;
 };
 

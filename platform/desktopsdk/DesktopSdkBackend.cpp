@@ -134,7 +134,7 @@ std::shared_ptr<DesktopSdkObject> DesktopSdkBackend::makeAds() {
         DesktopAdvertCanvas* c = canvas("rewardedVideoAd");
         if (!c) return PlatformClassValue();
         listener->call("onAdsLoaded");
-        auto video = std::make_shared<DesktopRewardedVideo>(settings_.rewardedSeconds, listener);
+        auto video = DesktopRewardedVideo::create(settings_.rewardedSeconds, listener);
         c->showRewarded(video);
         lastVideo_ = video;
         workers_.run([video](std::stop_token stop) { video->runCountdown(stop); });
