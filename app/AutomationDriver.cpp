@@ -194,11 +194,8 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     }
     if (cmd == "active") {
         if (auto e = needArg()) return e;
-        GameObject* o = world_.findIncludingInactive(arg);
-        if (!o) return "no object named \"" + arg + "\"";
-        // Several objects may share a name while only one is active: report the active one.
-        const bool active = findShown(world_, arg) != nullptr;
-        out_ << "active " << arg << ' ' << (active ? 1 : 0) << '\n';
+        // An object that does not exist (a closed advert, say) is not active either.
+        out_ << "active " << arg << ' ' << (findShown(world_, arg) ? 1 : 0) << '\n';
         return std::nullopt;
     }
     if (cmd == "scene") {

@@ -99,7 +99,7 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
         {"key F1\n", "error: line 1: unknown key \"F1\" (A-Z, ESC)\n"},
         {"pref noSuchKey\n", "error: line 1: unknown key \"noSuchKey\"\n"},
         {"until panel-never 0.1\n", "error: line 1: \"panel-never\" not active after 0.1 s\n"},
-        {"active ghost\n", "error: line 1: no object named \"ghost\"\n"},
+        {"text ghost\n", "error: line 1: no active object named \"ghost\"\n"},
     };
     for (const Case& c : cases) {
         err.str("");
@@ -109,8 +109,8 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
 }
 
 TEST_F(DriverFixture, ClickNeedsAnActiveInteractableControl) {
-    EXPECT_EQ(run("click Press\nclick Press\nclick Press\nactive panel\n"), 0);
-    EXPECT_EQ(out.str(), "active panel 0\n");
+    EXPECT_EQ(run("click Press\nclick Press\nclick Press\nactive panel\nactive ghost\n"), 0);
+    EXPECT_EQ(out.str(), "active panel 0\nactive ghost 0\n");
     world.find("Press")->getComponent<Button>()->interactable = false;
     EXPECT_EQ(run("click Press\n"), 2);
     EXPECT_EQ(presses, 3);

@@ -1,0 +1,201 @@
+// End-to-end: the real zingaroo executable, headless, driven by scripts as a QA team would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GameScript : public ::testing::Test {
+protected:
+    zg::test::TempDir dir;
+
+    RunResult run(const std::string& script, const std::string& extraArgs = "") {
+        const auto scriptFile = dir / "script.txt";
+        std::ofstream(scriptFile) << script;
+        const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --headless --data-dir " +
+                                (dir / "data").string() + " --seed 7 " + extraArgs + " --script " +
+                                scriptFile.string() + " > " + (dir / "out").string() + " 2> " +
+                                (dir / "err").string();
+        const int raw = std::system(cmd.c_str());
+        RunResult r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(dir / "out");
+        r.err = slurp(dir / "err");
+        return r;
+    }
+};
+
+// The opponent scores when the ball is left to land; a tap during the rally returns it.
+const char* kLosePoint = "until roundScreen 15\nwait 2.1\nclick StartRoundCanvas\n";
+const char* kFirstLost = "click StartGame\nuntil roundScreen 15\nwait 2.1\n";
+
+}  // namespace
+
+TEST_F(GameScript, AFreshDataFolderStartsAtTheLadderStartWithOneGameCounted) {
+    const RunResult r = run(
+        "scene\npref playerTournamentPosition\npref totalEnemiesToDefeat\npref totalGames\n"
+        "active tutorialScreen\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "scene 0 Match\npref playerTournamentPosition 2\npref totalEnemiesToDefeat 1\n"
+              "pref totalGames 1\nactive tutorialScreen 1\n");
+}
+
+TEST_F(GameScript, ALandedBallGivesThePointAndTheSceneReloadsWithTheScoreKept) {
+    const RunResult r = run(
+        "click StartGame\n"
+        "until roundScreen 15\n"
+        "text roundText\n"
+        "pref enemyWins\n"
+        "wait 2.1\n"
+        "scene\n"
+        "pref enemyWins\n"
+        "pref totalGames\n"
+        "active canvasBetweenRounds\n"
+        "active tutorialScreen\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "text roundText Round 1\npref enemyWins 1\nscene 0 Match\npref enemyWins 1\n"
+              "pref totalGames 2\nactive canvasBetweenRounds 1\nactive tutorialScreen 0\n");
+}
+
+TEST_F(GameScript, AtTwoAllTheNextPointDecidesTheMatch) {
+    const std::string win = "wait 0.5\ntap\nuntil roundScreen 15\nwait 2.1\nclick StartRoundCanvas\n";
+    const RunResult r = run(std::string("click StartGame\n") + win + kLosePoint + win + kLosePoint +
+                            "pref playerWins\npref enemyWins\nwait 0.5\ntap\nuntil winScreen 15\n"
+                            "active roundScreen\npref totalWins\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "pref playerWins 2\npref enemyWins 2\nactive roundScreen 0\npref totalWins 1\n");
+}
+
+TEST_F(GameScript, ALostMatchShowsTheLostScreenAndRestartsOnTheSecondPress) {
+    const RunResult r = run(std::string(kFirstLost) + "click StartRoundCanvas\n" + kLosePoint +
+                            "until lostScreen 15\n"
+                            "pref lossess\n"
+                            "click RestartGameWithAds\n"
+                            "active lostScreen\n"
+                            "click RestartGameWithAds\n"
+                            "frames 1\n"
+                            "scene\n"
+                            "pref enemyWins\n"
+                            "active tutorialScreen\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "pref lossess 1\nactive lostScreen 1\nscene 0 Match\npref enemyWins 0\n"
+              "active tutorialScreen 1\n");
+}
+
+TEST_F(GameScript, AnExtraLifeWatchedToTheEndReplaysTheMatchAgainstTwo) {
+    const RunResult r = run(std::string(kFirstLost) + "click StartRoundCanvas\n" + kLosePoint +
+                                "until lostScreen 15\n"
+                                "click extraLifeButoon\n"
+                                "active AdClose\n"
+                                "wait 0.5\n"
+                                "scene\n"
+                                "pref enemyWins\n"
+                                "wait 1\n"
+                                "pref enemyWins\n"
+                                "pref playerWins\n"
+                                "active extraRoundCanvas\n"
+                                "active AdClose\n",
+                            "--rewarded-seconds 1");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "active AdClose 1\nscene 0 Match\npref enemyWins 3\npref enemyWins 2\n"
+              "pref playerWins 0\nactive extraRoundCanvas 1\nactive AdClose 0\n");
+}
+
+TEST_F(GameScript, ClosingTheRewardedVideoEarlyGrantsNothing) {
+    const RunResult r = run(std::string(kFirstLost) + "click StartRoundCanvas\n" + kLosePoint +
+                                "until lostScreen 15\n"
+                                "click extraLifeButoon\n"
+                                "click AdClose\n"
+                                "wait 2\n"
+                                "pref enemyWins\n"
+                                "active lostScreen\n",
+                            "--rewarded-seconds 1");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "pref enemyWins 3\nactive lostScreen 1\n");
+}
+
+TEST_F(GameScript, AWonMatchStepsTheLadderShowsTheInterstitialThenTheLadderScene) {
+    const std::string win = "wait 0.5\ntap\nuntil roundScreen 15\nwait 2.1\nclick StartRoundCanvas\n";
+    const RunResult r = run("click StartGame\n" + win + win +
+                            "wait 0.5\ntap\n"
+                            "until winMatchPanel 15\n"
+                            "pref totalWins\n"
+                            "click ShowIntertistialAndMoveOn\n"
+                            "active AdClose\n"
+                            "scene\n"
+                            "click AdClose\n"
+                            "click ShowIntertistialAndMoveOn\n"
+                            "wait 0.9\n"
+                            "scene\n"
+                            "wait 0.2\n"
+                            "scene\n"
+                            "until tutorialScreen 10\n"
+                            "scene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "pref totalWins 1\nactive AdClose 1\nscene 0 Match\nscene 0 Match\n"
+              "scene 1 TournamentLadder\nscene 0 Match\n");
+}
+
+TEST_F(GameScript, ChoosingADifficultyReloadsAtOnceAndKeepsTheScore) {
+    const RunResult r = run(std::string(kFirstLost) +
+                            "click difficultyButton\n"
+                            "click SetDificulty_2\n"
+                            "scene\n"
+                            "pref hardnessLevel\n"
+                            "pref enemyWins\n"
+                            "pref totalGames\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "scene 0 Match\npref hardnessLevel 2\npref enemyWins 1\npref totalGames 3\n");
+}
+
+TEST_F(GameScript, ProgressSurvivesARestartOfTheGame) {
+    ASSERT_EQ(run(kFirstLost).status, 0);
+    const RunResult r = run("pref enemyWins\npref totalGames\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "pref enemyWins 1\npref totalGames 3\n");
+}
+
+TEST_F(GameScript, ABadLineStopsTheRunWithStatusTwo) {
+    const RunResult r = run("scene\nclick NoSuchControl\nscene\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "scene 0 Match\n");
+    EXPECT_NE(r.err.find("error: line 2: no active, interactable control named \"NoSuchControl\""),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(GameScript, ADamagedStoreIsSetAsideAndTheGameStarts) {
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.sqlite") << "this is not a database at all, just words";
+    const RunResult r = run("pref totalGames\nscene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "pref totalGames 1\nscene 0 Match\n");
+    bool setAside = false;
+    for (auto& e : std::filesystem::directory_iterator(dir / "data"))
+        setAside |= e.path().filename().string().starts_with("prefs.sqlite.damaged-");
+    EXPECT_TRUE(setAside);
+}
