@@ -12,6 +12,7 @@
 #include "match/store/PrefKeys.h"
 #include "platform/desktopsdk/DesktopRewardedVideo.h"
 #include "platform/desktopsdk/DesktopSdkBackend.h"
+#include "platform/headless/DesktopServices.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "platform/sqlite/SqlitePrefStore.h"
 #include "scenes/SceneRegistry.h"
@@ -71,6 +72,7 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
         world_->addSystem<VirtualSdkClock>();
     }
     sdk_ = installDesktopSdk(sdkSettings(options));
+    services_ = std::make_unique<DesktopServices>(*world_, options.dataDir);
     Log::info(cat("zingaroo: data folder ", options.dataDir, ", seed ", options.seed,
                   headless ? ", headless" : ""));
     ready_ = true;
@@ -78,6 +80,7 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
 
 GameSetup::~GameSetup() {
     world_.reset();
+    services_.reset();
     PlayerPrefs::setStore(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/PrefStore.h"
 
 namespace zg {
+class DesktopServices;
 class World;
 class PrefStore;
 }
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<World> world_;
     std::shared_ptr<void> sdk_;
+    std::unique_ptr<DesktopServices> services_;
 };
 
 }  // namespace zg::app

@@ -102,6 +102,8 @@ void AnalyticsManager::Start() {
     }
     _theAnalyticsInstance = this;
     world().dontDestroyOnLoad(gameObject());
+    // A stable user name is what an analytics service would key on; made once, at first start.
+    CreateUserName();
 }
 
 const PersistentData* AnalyticsManager::consentRecord() const { return persistentData.get(); }
