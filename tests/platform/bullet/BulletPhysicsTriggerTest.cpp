@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -66,19 +67,21 @@ class TriggerExitOnSwitchOff : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(TriggerExitOnSwitchOff, ReportsExitOnceAndNoStuckPair) {
     PhysicsScene s;
+    std::vector<std::string> log;  // outlives a destroyed side
     auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
-    auto& trigRec = trig.addComponent<ContactRecorder>();
+    trig.addComponent<ContactRecorder>().sharedLog = &log;
     auto& body = s.ball({0, 0, 0});
     body.getComponent<Rigidbody>()->setIsKinematic(true);
-    auto& bodyRec = body.addComponent<ContactRecorder>();
+    body.addComponent<ContactRecorder>().sharedLog = &log;
     s.fixedSteps(2);
-    ASSERT_EQ(trigRec.triggerEnter, 1);
+    ASSERT_EQ(log, (std::vector<std::string>{"TriggerEnter:ball", "TriggerEnter:trigger"}));
 
     GetParam().act(s.world, trig, body);
     s.seconds(0.5);
-    EXPECT_EQ(trigRec.triggerExit + bodyRec.triggerExit, GetParam().bodySideHears ? 2 : 1);
-    EXPECT_EQ(trigRec.triggerEnter, 1);
-    EXPECT_EQ(bodyRec.triggerEnter, 1);
+    const auto exits = std::count_if(log.begin(), log.end(),
+                                     [](auto& l) { return l.starts_with("TriggerExit"); });
+    EXPECT_EQ(exits, GetParam().bodySideHears ? 2 : 1);
+    EXPECT_EQ(log.size(), 2u + exits);  // no enter again
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,70 +185,70 @@ TEST(Physics, ComponentsWithoutASystemWarnOnceAndDoNothing) {
 }
 
 namespace {
-// Random turned boxes and spheres drifting through turned trigger boxes; returns the event log.
-std::vector<std::string> randomTriggerRun(bool generalNarrowPhase) {
+// Random turned boxes and spheres drifting through turned trigger boxes; returns, per step, the
+// set of overlapping "trigger/mover" pairs as the events report them.
+std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
     PhysicsScene s;
     s.physics.setGeneralNarrowPhaseOnly(generalNarrowPhase);
     s.physics.setGravity({0, 0, 0});
     Random rng(7);
     std::vector<ContactRecorder*> recs;
     for (int i = 0; i < 6; ++i) {
-        auto& t = s.triggerBox({rng.range(-3.0f, 3.0f), rng.range(-3.0f, 3.0f), 0},
-                               {rng.range(0.3f, 2.0f), rng.range(0.3f, 2.0f), rng.range(0.3f, 2.0f)},
-                               "t" + std::to_string(i));
+        // Braced lists draw left to right; function arguments would not.
+        const glm::vec3 pos{rng.range(-3.0f, 3.0f), rng.range(-3.0f, 3.0f), 0};
+        const glm::vec3 size{rng.range(0.3f, 2.0f), rng.range(0.3f, 2.0f), rng.range(0.3f, 2.0f)};
+        auto& t = s.triggerBox(pos, size, "t" + std::to_string(i));
         t.transform().setEulerAngles({rng.range(0.0f, 360.0f), rng.range(0.0f, 360.0f), 0});
         recs.push_back(&t.addComponent<ContactRecorder>());
     }
-    for (int i = 0; i < 8; ++i) {
+    std::vector<Transform*> movers;
+    for (int i = 0; i < 12; ++i) {
         auto& o = s.world.createObject("m" + std::to_string(i));
-        o.transform().setPosition({rng.range(-6.0f, 6.0f), rng.range(-6.0f, 6.0f), 0});
+        o.transform().setPosition({rng.range(-4.0f, 4.0f), rng.range(-4.0f, 4.0f), 0});
         o.transform().setEulerAngles({rng.range(0.0f, 360.0f), 0, rng.range(0.0f, 360.0f)});
         if (i % 2)
             o.addComponent<SphereCollider>().setRadius(rng.range(0.1f, 0.8f));
         else
             o.addComponent<BoxCollider>().setSize({rng.range(0.1f, 1.5f), rng.range(0.1f, 1.5f), 0.4f});
-        auto& rb = o.addComponent<Rigidbody>();
-        rb.setIsKinematic(true);
-        auto& mover = o.addComponent<ContactRecorder>();
-        (void)mover;
+        o.addComponent<Rigidbody>().setIsKinematic(true);
+        movers.push_back(&o.transform());
     }
-    std::vector<std::string> log;
+    std::vector<std::set<std::string>> states;
+    std::set<std::string> now;
     for (int step = 0; step < 300; ++step) {
-        for (int i = 0; i < 8; ++i) {
-            Transform& t = s.world.find("m" + std::to_string(i))->transform();
-            t.translate({0.04f * std::sin(step * 0.03f + i), 0.04f * std::cos(step * 0.02f * i), 0},
-                        Space::World);
-            t.rotate({0, 0, 1.5f});
+        for (size_t i = 0; i < movers.size(); ++i) {
+            movers[i]->translate({0.04f * std::sin(step * 0.03f + i), 0.04f * std::cos(step * 0.02f * i), 0},
+                                 Space::World);
+            movers[i]->rotate({0, 0, 1.5f});
         }
         s.fixedSteps(1);
         for (auto* r : recs) {
-            for (auto& l : r->log) log.push_back(r->gameObject().name() + l + "@" + std::to_string(step));
+            for (auto& l : r->log) {
+                const auto colon = l.find(':');
+                const std::string key = r->gameObject().name() + "/" + l.substr(colon + 1);
+                if (l.starts_with("TriggerEnter")) now.insert(key);
+                else now.erase(key);
+            }
             r->log.clear();
         }
+        states.push_back(now);
     }
-    return log;
+    return states;
 }
 }  // namespace
 
 TEST(BulletPhysicsTrigger, QuickBoxAndSphereTestsAgreeWithBulletsNarrowPhase) {
-    // Bullet rounds box corners by its collision margin (0.04), so at a corner it may see an
-    // overlap one step later: events must match one for one, within a step.
-    auto split = [](const std::vector<std::string>& log) {
-        std::map<std::string, std::vector<int>> byEvent;
-        for (auto& l : log) {
-            const auto at = l.find('@');
-            byEvent[l.substr(0, at)].push_back(std::stoi(l.substr(at + 1)));
-        }
-        return byEvent;
-    };
-    const auto quick = split(randomTriggerRun(false));
-    const auto general = split(randomTriggerRun(true));
-    ASSERT_GT(quick.size(), 8u);
+    const auto quick = randomTriggerRun(false);
+    const auto general = randomTriggerRun(true);
     ASSERT_EQ(quick.size(), general.size());
-    for (auto& [event, steps] : quick) {
-        ASSERT_TRUE(general.count(event)) << event;
-        const auto& other = general.at(event);
-        ASSERT_EQ(steps.size(), other.size()) << event;
-        for (size_t i = 0; i < steps.size(); ++i) EXPECT_LE(std::abs(steps[i] - other[i]), 1) << event;
+    size_t samples = 0, differ = 0;
+    for (size_t step = 0; step < quick.size(); ++step) {
+        samples += quick[step].size();
+        // Bullet rounds box corners by its collision margin (0.04), so whatever it sees
+        // overlapping, the exact test must see too; the exact one may see a corner more.
+        for (auto& pair : general[step]) EXPECT_TRUE(quick[step].count(pair)) << pair << " @" << step;
+        differ += quick[step].size() - general[step].size();
     }
+    ASSERT_GT(samples, 300u);
+    EXPECT_LT(double(differ) / double(samples), 0.03);
 }

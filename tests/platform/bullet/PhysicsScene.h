@@ -21,26 +21,31 @@ struct ContactRecorder : Component {
     int collisionEnter = 0, collisionStay = 0, collisionExit = 0;
     Collision lastEnter;
     std::vector<std::string> log;
+    std::vector<std::string>* sharedLog = nullptr;  // also gets every line, when set
     std::function<void()> onTriggerEnter;
     void OnTriggerEnter(Collider& o) override {
         ++triggerEnter;
-        log.push_back("TriggerEnter:" + o.gameObject().name());
+        note("TriggerEnter:" + o.gameObject().name());
         if (onTriggerEnter) onTriggerEnter();
+    }
+    void note(const std::string& line) {
+        log.push_back(line);
+        if (sharedLog) sharedLog->push_back(line);
     }
     void OnTriggerStay(Collider&) override { ++triggerStay; }
     void OnTriggerExit(Collider& o) override {
         ++triggerExit;
-        log.push_back("TriggerExit:" + o.gameObject().name());
+        note("TriggerExit:" + o.gameObject().name());
     }
     void OnCollisionEnter(const Collision& c) override {
         ++collisionEnter;
         lastEnter = c;
-        log.push_back("CollisionEnter:" + c.gameObject->name());
+        note("CollisionEnter:" + c.gameObject->name());
     }
     void OnCollisionStay(const Collision&) override { ++collisionStay; }
     void OnCollisionExit(const Collision& c) override {
         ++collisionExit;
-        log.push_back("CollisionExit:" + c.gameObject->name());
+        note("CollisionExit:" + c.gameObject->name());
     }
 };
 
