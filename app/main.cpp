@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/AutomationDriver.h"
+#include "app/Autoplayer.h"
 #include "app/DemoScene.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
@@ -63,9 +64,15 @@ int main(int argc, char** argv) {
         return status;
     }
 
-    // Without a script, a headless run shows what happens for a while (or --frames N).
-    const long long frames = options.frames >= 0 ? options.frames : 60LL * 30;
+    app::Autoplayer* bot = nullptr;
+    if (options.autoplay) bot = &world.addSystem<app::Autoplayer>(options.autoplaySkill, options.seed);
+
+    // Without a script, a headless run shows what happens for a while (or --frames N): half a
+    // minute idle, or three minutes of autoplay (a match or two).
+    const long long frames = options.frames >= 0 ? options.frames : 60LL * (bot ? 180 : 30);
     for (long long i = 0; i < frames && !world.quitRequested(); ++i) world.step(setup.frameSeconds());
+    if (bot)
+        Log::info(cat("autoplay: ", bot->taps(), " taps, ", bot->presses(), " prompts pressed"));
     Log::info(cat("stopped after ", world.time().frameCount(), " frames (",
                   world.time().realtimeSinceStartup(), " s of virtual time)"));
     setup.shutdown();

@@ -11,4 +11,9 @@ args=("$@")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ ! " ${args[*]-} " =~ " --headless " ]]; then
   args=(--headless "${args[@]}")
 fi
+# With nobody at the keyboard, the autoplayer plays so the log shows a match.
+if [[ " ${args[*]} " =~ " --headless " ]] && [[ ! " ${args[*]} " =~ " --script " ]] &&
+   [[ ! " ${args[*]} " =~ " --autoplay " ]]; then
+  args+=(--autoplay)
+fi
 exec ./build/release/zingaroo "${args[@]}"

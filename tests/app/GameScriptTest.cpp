@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -198,4 +199,16 @@ TEST_F(GameScript, ADamagedStoreIsSetAsideAndTheGameStarts) {
     for (auto& e : std::filesystem::directory_iterator(dir / "data"))
         setAside |= e.path().filename().string().starts_with("prefs.sqlite.damaged-");
     EXPECT_TRUE(setAside);
+}
+
+TEST_F(GameScript, TheAutoplayerPlaysWholeMatches) {
+    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --headless --data-dir " +
+                            (dir / "data").string() + " --autoplay --frames 4000 > " +
+                            (dir / "log").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const RunResult r = run("pref totalWins\npref lossess\n");
+    int wins = -1, losses = -1;
+    std::sscanf(r.out.c_str(), "pref totalWins %d\npref lossess %d", &wins, &losses);
+    EXPECT_GE(wins + losses, 1) << r.out << slurp(dir / "log");
+    EXPECT_NE(slurp(dir / "log").find("autoplay: presses StartGame"), std::string::npos);
 }
