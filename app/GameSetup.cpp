@@ -27,6 +27,7 @@ DesktopSdkSettings sdkSettings(const Options& o) {
         const std::string& v = o.sdkArgs[i + 1];
         if (flag == "--ads-enabled") s.adsEnabled = v != "0";
         if (flag == "--support-exit") s.supportsExit = v != "0";
+        if (flag == "--sdk-init-fails") s.initFails = v != "0";
         if (flag == "--contact-text") s.contactText = v;
         if (flag == "--privacy-url") s.privacyUrl = v;
         if (flag == "--rewarded-seconds") {

@@ -18,7 +18,8 @@ std::string usage() {
     return "usage: zingaroo [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "                [--script FILE|-] [--autoplay [--skill S]] [--demo]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
-           "                [--privacy-url URL] [--support-exit 0|1] [--verbose]\n";
+           "                [--privacy-url URL] [--support-exit 0|1] [--sdk-init-fails 0|1]\n"
+           "                [--verbose]\n";
 }
 
 std::string defaultDataDir() {
@@ -84,7 +85,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;
         } else if (a == "--ads-enabled" || a == "--rewarded-seconds" || a == "--contact-text" ||
-                   a == "--privacy-url" || a == "--support-exit") {
+                   a == "--privacy-url" || a == "--support-exit" || a == "--sdk-init-fails") {
             if (!value(v)) return std::nullopt;
             o.sdkArgs.emplace_back(a);
             o.sdkArgs.emplace_back(v);

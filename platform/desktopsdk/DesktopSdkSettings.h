@@ -10,7 +10,7 @@ struct DesktopSdkSettings {
     bool adsEnabled = true;
     // isSupport("exit"): the SDK offers its own exit flow [--support-exit 0|1].
     bool supportsExit = false;
-    // init answers onInitializeFailed instead of onInitialized (suggested: --sdk-init-fails 0|1).
+    // init answers onInitializeFailed instead of onInitialized [--sdk-init-fails 0|1].
     bool initFails = false;
     // Real-time seconds a rewarded video runs before onAdsComplete [--rewarded-seconds S].
     double rewardedSeconds = 5.0;
