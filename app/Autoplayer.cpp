@@ -16,10 +16,10 @@ namespace zg::app {
 namespace {
 
 // What a player presses to keep playing, most urgent first.
-constexpr std::array<std::string_view, 11> kPrompts = {
-    "AdClose",       "ClickedPlay",         "ClickIUnderstand",          "CloseSkinOfferPanel",
-    "GameUnPaused",  "StartGame",           "StartRoundCanvas",          "ShowIntertistialAndMoveOn",
-    "RestartGameWithAds", "CloseLeaderboard", "CSDialogClose",
+constexpr std::array<std::string_view, 12> kPrompts = {
+    "AdClose",      "ClickedPlay",      "toggleAge",          "ClickIUnderstand",
+    "CloseSkinOfferPanel", "GameUnPaused", "StartGame",       "StartRoundCanvas",
+    "ShowIntertistialAndMoveOn", "RestartGameWithAds", "CloseLeaderboard", "CSDialogClose",
 };
 constexpr double kLookSeconds = 0.6;     // how long a player looks at a prompt before pressing
 constexpr float kTapHeight = 4.0f;  // the ball is within reach below this height

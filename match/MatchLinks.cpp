@@ -1,11 +1,14 @@
 #include "match/MatchLinks.h"
 
+#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Canvas.h"
 #include "platform/ConstantForce.h"
+#include "platform/Haptics.h"
 #include "platform/HingeJoint.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RenderSettings.h"
 #include "platform/Rigidbody.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -32,8 +35,13 @@ void setCanvasEnabled(const Ref<GameObject>& obj, bool enabled) {
         if (auto* c = o->getComponent<Canvas>()) c->setEnabled(enabled);
 }
 
-Ref<Animator> animatorOf(const Ref<GameObject>&) { return {}; }
-void play(const Ref<Animator>&, const std::string&) {}
+Ref<Animator> animatorOf(const Ref<GameObject>& obj) {
+    GameObject* o = obj.get();
+    return o ? o->getComponent<Animator>() : nullptr;
+}
+void play(const Ref<Animator>& animator, const std::string& state) {
+    if (Animator* a = animator.get()) a->play(state);
+}
 
 void setKinematic(const Ref<Rigidbody>& body, bool kinematic) {
     if (Rigidbody* b = body.get()) b->setIsKinematic(kinematic);
@@ -53,10 +61,17 @@ void setCourtBoxCollider(const Ref<Collider>& court, bool enabled) {
 }
 Ref<HingeJoint> hingeOn(GameObject* obj) { return obj ? obj->getComponent<HingeJoint>() : nullptr; }
 
-void setSceneFog(float start, float end) { Log::info(cat("scene fog ", start, " to ", end)); }
+void setSceneFog(float start, float end) {
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = RenderSettings::FogMode::Linear;
+    RenderSettings::fogStartDistance = start;
+    RenderSettings::fogEndDistance = end;
+}
 
 void haptic(Haptic kind) {
-    Log::info(cat("haptic ", kind == Haptic::Light ? "light" : kind == Haptic::Medium ? "medium" : "heavy"));
+    Haptics::current().impact(kind == Haptic::Light    ? HapticImpact::Light
+                              : kind == Haptic::Medium ? HapticImpact::Medium
+                                                       : HapticImpact::Heavy);
 }
 
 void levelStarted(const Ref<AnalyticsManager>& a, int totalGames) {

@@ -41,7 +41,9 @@ void setText(const Ref<Text>& label, const std::string& text);
 void setImageColor(const Ref<GameObject>& obj, const glm::vec4& color);
 void setCanvasEnabled(const Ref<GameObject>& obj, bool enabled);
 
+// The animator on the object itself; empty when it has none.
 Ref<Animator> animatorOf(const Ref<GameObject>& obj);
+// Enters a state (the current one continues; an unknown one is logged and ignored).
 void play(const Ref<Animator>& animator, const std::string& state);
 
 void setKinematic(const Ref<Rigidbody>& body, bool kinematic);
@@ -53,9 +55,11 @@ void setEnabled(const Ref<ConstantForce>& force, bool enabled);
 void setCourtBoxCollider(const Ref<Collider>& court, bool enabled);
 Ref<HingeJoint> hingeOn(GameObject* obj);
 
+// Linear scene fog between two distances (metres), in the colour the scene set.
 void setSceneFog(float start, float end);
 
 enum class Haptic { Light, Medium, Heavy };
+// One impact on the process's haptics back end.
 void haptic(Haptic kind);
 
 // Ads and analytics.

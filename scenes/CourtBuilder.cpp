@@ -11,10 +11,13 @@
 #include "match/ScorePoint.h"
 #include "platform/BoxCollider.h"
 #include "platform/ConstantForce.h"
+#include "platform/MeshRenderer.h"
 #include "platform/PhysicMaterial.h"
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
+#include "scenes/CharacterModels.h"
+#include "scenes/CourtScenery.h"
 #include "scenes/MatchTuning.h"
 
 namespace zg {
@@ -34,25 +37,25 @@ GameObject& box(World& w, const char* name, const glm::vec3& center, const glm::
 GameObject& scoreVolume(World& w, const char* name, const glm::vec3& center, int playerID) {
     GameObject& obj = box(w, name, center, tuning::kHalfVolumeSize, true);
     obj.addComponent<ScorePoint>().playerID = playerID;
+    // A volume is not seen; the hidden mesh keeps the renderer from drawing its box.
+    obj.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kHalfVolumeSize).visible = false;
     return obj;
 }
 
 }  // namespace
-
-GameObject& CourtBuilder::opponentModel(World& w, const char* name) {
-    GameObject& model = w.createObject(name);
-    GameObject& bandages = w.createObject("Bandages", &model);
-    for (const char* b : {"Bandage01", "Bandage02"}) w.createObject(b, &bandages).setActive(false);
-    return model;
-}
 
 CourtRig CourtBuilder::build(World& w) {
     CourtRig rig;
 
     GameObject& ground = box(w, "Ground", tuning::kGroundCenter, tuning::kGroundSize, false);
     ground.setTag("Ground");
+    ground.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kGroundSize, tuning::kGroundColour);
     GameObject& court = box(w, "court", tuning::kCourtCenter, tuning::kCourtSize, false);
     court.setTag("Court");
+    court.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kCourtSize, tuning::kCourtColour);
+    CourtScenery::lines(w, court);
+    CourtScenery::net(w);
+    CourtScenery::stands(w);
     rig.court = court.getComponent<Collider>();
 
     // The ball landing on a half gives the point to the other side.
@@ -77,6 +80,13 @@ CourtRig CourtBuilder::build(World& w) {
     force.setEnabled(false);
     auto& flight = ball.addComponent<BallConstantForce>();
     flight.setEnabled(false);
+    ball.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(tuning::kBallRadius * 2),
+                                    tuning::kBallColour);
+    // A band round the ball, so its spin shows.
+    GameObject& stripe = w.createObject("BallStripe", &ball);
+    stripe.addComponent<MeshRenderer>(PrimitiveMesh::Sphere,
+                                      glm::vec3{1.02f, 1.02f, 0.3f} * (tuning::kBallRadius * 2),
+                                      tuning::kBallStripeColour);
     auto& spin = ball.addComponent<Rotate>();
     spin.degreesPerSecond = tuning::kIdleBallSpin;
     rig.ballObject = ball;
@@ -95,15 +105,12 @@ CourtRig CourtBuilder::build(World& w) {
     jump.ballBody = body;
     jump.returnSpeedX = tuning::kReturnSpeedX;
     jump.returnSpeedY = tuning::kReturnSpeedY;
-    GameObject& playerModel = w.createObject("PlayerAnim", &playerRig);
-    playerModel.setTag("Player");
-    GameObject& trophy = w.createObject("winPlayerTrophy", &playerModel);
-    trophy.setActive(false);
+    GameObject& playerModel = CharacterModels::player(w, playerRig);
     rig.playerParentObject = playerRig;
     rig.playerFollowBallScript = playerFollow;
     rig.playerJumpScript = jump;
     rig.PlayerAnim = playerModel;
-    rig.winPlayerTrophy = trophy;
+    rig.winPlayerTrophy = playerModel.transform().find("Armature/Hips/winPlayerTrophy")->gameObject();
 
     GameObject& enemyRig = w.createObject("enemyParentObject");
     enemyRig.transform().setPosition(tuning::kEnemyRig);
@@ -116,6 +123,7 @@ CourtRig CourtBuilder::build(World& w) {
     kick.setEnabled(false);
     enemy.addComponent<RandomEnemyRotation>();
     GameObject& enemyParent = w.createObject("parentEnemyPlayer", &enemy);
+    enemyParent.transform().setLocalPosition(tuning::kParentEnemyPlayer);
     rig.enemyParentObject = enemyRig;
     rig.enemyFollowBallScript = enemyFollow;
     rig.enemyObject = enemy;
@@ -124,9 +132,10 @@ CourtRig CourtBuilder::build(World& w) {
 
     GameObject& referee = w.createObject("refereeObject");
     referee.transform().setPosition(tuning::kReferee);
+    referee.transform().setEulerAngles(tuning::kRefereeHeading);
     referee.addComponent<LookAtBall>();
     rig.refereeObject = referee;
-    rig.RefereeAnim = w.createObject("RefereeAnim", &referee);
+    rig.RefereeAnim = CharacterModels::referee(w, referee);
 
     GameObject& camTrigger = w.createObject("cameraTrigger");
     camTrigger.setActive(false);
@@ -148,9 +157,10 @@ CourtRig CourtBuilder::build(World& w) {
         *slot = rb;
     }
 
-    rig.crowdInBackground1 = w.createObject("crowdInBackground1");
-    rig.crowdInBackground2 = w.createObject("crowdInBackground2");
-    GameObject& abCrowd = w.createObject("crowdInBackground1ABTEST");
+    const float half = tuning::kStandsLength * 0.5f;
+    rig.crowdInBackground1 = CourtScenery::crowd(w, "crowdInBackground1", -half, 0, 0);
+    rig.crowdInBackground2 = CourtScenery::crowd(w, "crowdInBackground2", 0, half, 1);
+    GameObject& abCrowd = CourtScenery::crowd(w, "crowdInBackground1ABTEST", -half, half, 2);
     abCrowd.setActive(false);
     rig.crowdInBackground1ABTEST = abCrowd;
     return rig;

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the court, the ball and the two rigs of the match scene: what court play works on.
 // The plain court here has a floor, a scoring volume on each half and an idle ball over the
-// player's half, so that an untouched ball falls in and ends the point. The objects are named
+// player's half, so that an untouched ball falls in and ends the point; the characters are
+// CharacterModels figures and the net, lines and stands are CourtScenery (drawn only). The objects are named
 // after the controller fields that hold them; the result hands them to the match builder.
 #include "platform/Handle.h"
 
@@ -43,8 +44,6 @@ struct CourtRig {
 class CourtBuilder {
 public:
     static CourtRig build(World& w);
-    // The roster's opponent models: a simple figure per entry.
-    static GameObject& opponentModel(World& w, const char* name);
 };
 
 }  // namespace zg

@@ -10,6 +10,7 @@
 #include "match/GameManager.h"
 #include "match/RoundManager.h"
 #include "match/TargetFrameRate.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Collider.h"
@@ -19,10 +20,15 @@
 #include "platform/Rigidbody.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "scenes/CharacterModels.h"
+#include "scenes/CharacterTuning.h"
 #include "scenes/CourtBuilder.h"
+#include "scenes/MatchCameras.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
+#include "services/consent/ConsentPanelBuilder.h"
+#include "services/publishersdk/LumoroAdsManager.h"
 #include "shop/CoursCollider.h"
 #include "shop/LoadSkinForPanel.h"
 #include "shop/RandomCourt.h"
@@ -40,33 +46,31 @@ std::function<void()> call(Ref<GameManager> gm, void (GameManager::*op)()) {
     };
 }
 
-GameObject& camera(World& w, const char* name, bool shown) {
-    GameObject& c = w.createObject(name);
-    c.setActive(shown);
-    return c;
+// The publisher SDK's ads component starts the SDK once per creation and survives loads, so
+// only the first load makes it; later loads find it.
+LumoroAdsManager& lumoroAdsManager(World& w) {
+    if (auto* live = w.findObjectOfType<LumoroAdsManager>(true)) return *live;
+    return w.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
 }
-
-// Roster of the plain scene: named opponents with simple models.
-constexpr const char* kOpponents[] = {"Rex", "Mina", "Ola", "Bruno", "Kaito", "Lina", "Tomek", "Ayla",
-                                      "Jonas", "Suri", "Pavel", "Nia"};
 
 }  // namespace
 
 void MatchSceneBuilder::build(World& w) {
-    // Objects that outlive the scene; a later load's copies remove themselves.
+    // Objects that outlive the scene; a later load's copies remove themselves. The consent
+    // record comes first: the ads facade looks for it when it is created.
+    buildConsentPanel(w);
     w.createObject("RoundManager").addComponent<RoundManager>();
     GameObject& ads = w.createObject("AnalyticsManager");
     ads.setTag("_analyticsManager");
-    ads.addComponent<AnalyticsManager>();
+    ads.addComponent<AnalyticsManager>()._lumoroAdsManager = lumoroAdsManager(w);
     w.createObject("TargetFrameRate").addComponent<TargetFrameRate>();
 
     CourtRig rig = CourtBuilder::build(w);
 
     GameObject& controller = w.createObject("GameManager");
     auto& roster = controller.addComponent<TornamentRoaster>();
-    for (const char* name : kOpponents)
-        roster.tournamentModels.push_back(
-            {[name](World& ww) -> GameObject& { return CourtBuilder::opponentModel(ww, name); }, name});
+    for (const tuning::CharacterLook& look : tuning::kOpponentLooks)
+        roster.tournamentModels.push_back({CharacterModels::opponentTemplate(look), look.name});
     auto& emoji = controller.addComponent<EmojiManager>();
     controller.addComponent<RandomCourt>();
     GameManager& gm = controller.addComponent<GameManager>();
@@ -77,6 +81,7 @@ void MatchSceneBuilder::build(World& w) {
     GameObject& shop = w.createObject("ShopManager");
     auto& shopManager = shop.addComponent<ShopManager>();
     shopManager.currentCharacter = rig.PlayerAnim;
+    shopManager.currentAnimator = rig.PlayerAnim->getComponent<Animator>();
     gm._shopManager = shopManager;
     gm.coursCollider = w.createObject("CoursCollider").addComponent<CoursCollider>();
 
@@ -111,11 +116,7 @@ void MatchSceneBuilder::build(World& w) {
     gm.playerField = rig.playerField;
     gm.court = rig.court;
 
-    gm.mainCamera = camera(w, "mainCamera", true);
-    gm.winCamera = camera(w, "winCamera", false);
-    gm.endCamera = camera(w, "endCamera", false);
-    gm.betweenRoundsCamera = camera(w, "betweenRoundsCamera", false);
-    gm.feverModeCam = camera(w, "feverModeCam", false);
+    MatchCameras::build(w, gm);
     GameObject& fx = w.createObject("Effects");
     gm.winEffects = ui::panel(w, fx, "winEffects", false);
     gm.looseEffects = ui::panel(w, fx, "looseEffects", false);

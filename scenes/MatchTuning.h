@@ -35,6 +35,61 @@ inline constexpr glm::vec3 kPlayerRig{7.0f, 1.54f, 0.0f};
 inline constexpr glm::vec3 kEnemyRig{-7.0f, 1.54f, 0.0f};
 inline constexpr glm::vec3 kReferee{0.0f, 0.0f, 6.5f};
 
+// The opponent's model is placed at (-6.32, -0.91, -2.57) under parentEnemyPlayer at scene
+// start; parentEnemyPlayer sits so that this lands the model's feet under the opponent's rig.
+inline constexpr glm::vec3 kParentEnemyPlayer{6.32f, 0.91f - kEnemyRig.y, 2.57f};
+// The referee faces the court from its far side (turned about y; the point reactions turn it
+// to -180, which is the same heading).
+inline constexpr glm::vec3 kRefereeHeading{0.0f, 180.0f, 0.0f};
+
+// --- Looks (RGBA 0..1) ----------------------------------------------------------------------
+// Sky: every camera clears to it and the scene fog takes the same colour.
+inline constexpr glm::vec4 kSkyColour{0.55f, 0.80f, 0.96f, 1.0f};
+inline constexpr glm::vec4 kGroundColour{0.36f, 0.62f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kCourtColour{0.93f, 0.80f, 0.55f, 1.0f};
+inline constexpr glm::vec4 kLineColour{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr float kLineWidth = 0.12f;
+inline constexpr glm::vec4 kBallColour{1.0f, 0.93f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kBallStripeColour{0.15f, 0.35f, 0.85f, 1.0f};
+
+// The net across the middle of the court: drawn only, it does not stop the ball.
+inline constexpr float kNetTop = 3.6f;
+inline constexpr float kNetDepth = 1.2f;  // height of the mesh band below the top
+inline constexpr float kNetPostRadius = 0.12f;
+inline constexpr glm::vec4 kNetColour{0.95f, 0.95f, 0.95f, 0.55f};
+inline constexpr glm::vec4 kNetBandColour{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kNetPostColour{0.25f, 0.25f, 0.28f, 1.0f};
+
+// The stands behind the far side line: tiers of seats with a crowd on them, and a back wall.
+inline constexpr int kCrowdRows = 2;
+inline constexpr int kCrowdPerRow = 8;   // per crowd set; the two sets share the stands
+inline constexpr float kStandsZ = 11.0f;  // front edge of the first tier
+inline constexpr float kTierDepth = 2.0f;
+inline constexpr float kTierRise = 1.2f;
+inline constexpr float kStandsLength = 34.0f;
+inline constexpr glm::vec4 kStandsColour{0.62f, 0.64f, 0.70f, 1.0f};
+inline constexpr glm::vec4 kBackWallColour{0.42f, 0.47f, 0.62f, 1.0f};
+inline constexpr glm::vec3 kBackWallSize{60.0f, 14.0f, 1.0f};
+inline constexpr glm::vec3 kBackWall{0.0f, 6.0f, 18.0f};
+inline constexpr float kFanHeight = 1.1f;
+inline constexpr float kFanRadius = 0.3f;
+inline constexpr float kFanHeadRadius = 0.26f;
+
+// --- Cameras: where each looks from and at, lens (vertical degrees) and drawing depth ----------
+// Every camera clears to the sky; the one of highest depth among those shown is what the
+// player sees, so the views of a decided match and the slow motion sit above the play views.
+struct CameraShot {
+    glm::vec3 position;
+    glm::vec3 target;
+    float fieldOfView;
+    float depth;
+};
+inline constexpr CameraShot kMainCamera{{0.0f, 8.0f, -25.0f}, {0.0f, 2.5f, 0.0f}, 40.0f, 0.0f};
+inline constexpr CameraShot kBetweenRoundsCamera{{2.0f, 9.5f, -23.0f}, {0.0f, 2.0f, 0.0f}, 42.0f, 1.0f};
+inline constexpr CameraShot kWinCamera{{12.0f, 3.2f, -8.0f}, {7.0f, 1.6f, 0.0f}, 38.0f, 2.0f};
+inline constexpr CameraShot kEndCamera{{-12.0f, 3.2f, -8.0f}, {-7.0f, 1.6f, 0.0f}, 38.0f, 3.0f};
+inline constexpr CameraShot kFeverModeCam{{4.0f, 1.8f, -9.0f}, {-3.0f, 3.5f, 0.0f}, 55.0f, 5.0f};
+
 // Difficulty panel highlight colours (RGBA).
 inline constexpr glm::vec4 kDifficultyActive{1.0f, 0.8f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kDifficultyInactive{1.0f, 1.0f, 1.0f, 0.6f};

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MatchFixture.h"
 #include "match/GameManager.h"
 #include "match/RoundManager.h"
+#include "platform/NullHaptics.h"
 
 using namespace zg;
 using zg::test::MatchFixture;
@@ -140,8 +143,11 @@ TEST_F(GameManagerSmash, FirstHitShowsBandagesSecondSlowsTimeThirdOnlyCounts) {
 }
 
 TEST_F(GameManagerSmash, FinishLastsItsRealTimeWithAndWithoutHaptics) {
-    // Six pulses 0.05 s apart, then 1.5 s: 1.8 s with haptics; 1.5 s without.
+    // Six heavy pulses 0.05 s apart, then 1.5 s: 1.8 s with haptics; 1.5 s without.
+    NullHaptics device;
+    Haptics::setCurrent(&device);
     for (auto [haptic, seconds] : {std::pair{0, 1.8}, std::pair{1, 1.5}}) {
+        device.clear();
         store.setInt("allowHaptic", haptic);
         world.scenes().loadScene(0);
         world.step(kFrame);
@@ -155,8 +161,29 @@ TEST_F(GameManagerSmash, FinishLastsItsRealTimeWithAndWithoutHaptics) {
         EXPECT_NEAR(took, seconds, 0.04) << "allowHaptic " << haptic;
         EXPECT_EQ(gm.playerWins, 1);
         EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+        const std::vector<HapticImpact> burst(haptic == 0 ? 6 : 0, HapticImpact::Heavy);
+        EXPECT_EQ(device.impacts(), burst) << "allowHaptic " << haptic;
         store.deleteAll();
     }
+    Haptics::setCurrent(nullptr);
+}
+
+TEST_F(GameManagerSmash, ImpactCallsReachTheDeviceOnlyWithHapticsOn) {
+    NullHaptics device;
+    Haptics::setCurrent(&device);
+    GameManager& gm = start();
+    for (int allow : {0, 1}) {
+        device.clear();
+        gm.allowHaptic = allow;
+        gm.StartLightImpactHaptic();
+        gm.StartMediumtImpactHaptic();
+        gm.StartHeavyImpactHaptic();
+        const std::vector<HapticImpact> want =
+            allow == 0 ? std::vector{HapticImpact::Light, HapticImpact::Medium, HapticImpact::Heavy}
+                       : std::vector<HapticImpact>{};
+        EXPECT_EQ(device.impacts(), want) << "allowHaptic " << allow;
+    }
+    Haptics::setCurrent(nullptr);
 }
 
 TEST_F(GameManagerSmash, FinishAfterAnAwardedPointChangesNothing) {

@@ -1,13 +1,16 @@
 #pragma once
-// Boots the game headless for end-to-end tests: a fresh in-memory store, the scene register,
-// optionally a physics back end, and scene 0 loaded and started. Drives it like a player on the
+// Boots the game headless for end-to-end tests: a fresh in-memory store, a fresh data folder (the
+// consent record lives there), the scene register, optionally a physics back end, and scene 0
+// loaded and started. Drives it like a player on the
 // virtual clock (1/60 s frames): waits, taps, clicks controls by object name.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "ScopedPrefStore.h"
+#include "TempDir.h"
 #include "match/GameManager.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/PrefCommitSystem.h"
 #include "platform/Text.h"
@@ -23,7 +26,9 @@ public:
     using Installer = std::function<void(World&)>;
 
     // `installPhysics` adds a physics system (e.g. BulletPhysics); `seed` seeds the random source.
-    explicit GameBoot(const Installer& installPhysics = {}, unsigned seed = 1) {
+    explicit GameBoot(const Installer& installPhysics = {}, unsigned seed = 1)
+        : previousDataPath_(Application::dataPath()) {
+        Application::setDataPath(dataDir_.path().string());
         world.random().seed(seed);
         if (installPhysics) installPhysics(world);
         world.addSystem<PrefCommitSystem>();
@@ -63,6 +68,13 @@ public:
     GameManager* gm() const { return GameManager::_theGamemanagerInstance.get(); }
     int scene() { return world.scenes().activeSceneIndex(); }
 
+    ~GameBoot() { Application::setDataPath(previousDataPath_); }
+
+private:
+    std::string previousDataPath_;
+    TempDir dataDir_;
+
+public:
     ScopedPrefStore prefs;
     World world;
 };

@@ -1,0 +1,40 @@
+#pragma once
+// The match's character model templates: a primitive figure (capsule body and arms, sphere
+// head, in the look's colours) under an "Armature" whose turn undoes the (90, 0, 0) pose the
+// scene gives every model root, with an Animator on the root playing CharacterAnimations.
+//
+//   <root> (Animator)
+//     Armature
+//       Hips            (animated: rise, lean, spin)
+//         Torso, Head   (Head animated: nod)
+//         ArmL, ArmR    (animated: shoulder turn; each holds its capsule below the pivot)
+//
+// Objects are created in the given world and owned by it; the roster keeps opponentTemplate()
+// as each entry's model and the match instantiates it at scene start.
+#include <string>
+
+#include "platform/World.h"
+#include "scenes/CharacterTuning.h"
+
+namespace zg {
+
+class GameObject;
+
+class CharacterModels {
+public:
+    // A figure named `name` facing `facingYaw` degrees about the vertical axis from +z once its
+    // root stands at (90, 0, 0); plays the player and opponent states.
+    static GameObject& figure(World& w, const std::string& name, const tuning::CharacterLook& look,
+                              float facingYaw, GameObject* parent = nullptr);
+
+    // The player's model "PlayerAnim" on its rig, facing the net (-x), feet on the ground, with
+    // the hidden "winPlayerTrophy" above its head.
+    static GameObject& player(World& w, GameObject& rig);
+    // A roster opponent's model facing the net (+x), with the hidden "Bandage01" / "Bandage02".
+    static GameObject& opponent(World& w, const tuning::CharacterLook& look);
+    static ObjectTemplate opponentTemplate(const tuning::CharacterLook& look);
+    // The referee's model "RefereeAnim" on its stand under `referee`, playing the referee states.
+    static GameObject& referee(World& w, GameObject& referee);
+};
+
+}  // namespace zg

@@ -1,0 +1,80 @@
+#pragma once
+// The characters' build and colours in one place: the primitive figure every character model is
+// made of (a capsule body with two capsule arms and a sphere head), the look of the player, of
+// each roster opponent and of the referee, and how far the reaction clips move the parts.
+// Metres, degrees, seconds; colours RGBA 0..1. Figure space is y up with the feet at the origin,
+// facing +z.
+#include <array>
+
+#include <glm/glm.hpp>
+
+namespace zg::tuning {
+
+// The two colours a figure is drawn in.
+struct CharacterLook {
+    const char* name;
+    glm::vec4 shirt;  // body and arms
+    glm::vec4 skin;   // head
+};
+
+// --- The figure ---------------------------------------------------------------------------------
+// Body: one capsule from the floor up, hung from the hips pivot at kHipHeight.
+inline constexpr float kHipHeight = 0.9f;
+inline constexpr float kBodyRadius = 0.45f;
+inline constexpr float kBodyHeight = 1.9f;  // capsule end to end
+// Torso centre above the hips pivot: the capsule's lower end touches the floor at rest.
+inline constexpr float kTorsoOffset = kBodyHeight * 0.5f - kHipHeight;
+inline constexpr float kHeadRadius = 0.42f;
+inline constexpr float kHeadOffset = 1.45f;  // head centre above the hips pivot
+// Arms hang from shoulders on either side; each capsule hangs below its shoulder pivot.
+inline constexpr float kShoulderOffset = 0.85f;  // above the hips pivot
+inline constexpr float kShoulderSide = 0.62f;    // to the left (-x) and right (+x)
+inline constexpr float kArmRadius = 0.16f;
+inline constexpr float kArmLength = 0.95f;
+// The referee sits higher, on an umpire's stand.
+inline constexpr float kRefereeStandHeight = 2.2f;
+inline constexpr glm::vec3 kRefereeStandSize{1.2f, kRefereeStandHeight, 1.2f};
+inline constexpr glm::vec4 kRefereeStandColour{0.35f, 0.25f, 0.18f, 1.0f};
+// The player's trophy (shown when a tournament is won) and the opponent's bandages.
+inline constexpr glm::vec4 kTrophyColour{1.0f, 0.78f, 0.15f, 1.0f};
+inline constexpr glm::vec4 kBandageColour{0.97f, 0.95f, 0.90f, 1.0f};
+
+// --- Looks --------------------------------------------------------------------------------------
+inline constexpr glm::vec4 kSkinLight{0.98f, 0.82f, 0.68f, 1.0f};
+inline constexpr glm::vec4 kSkinTan{0.86f, 0.64f, 0.45f, 1.0f};
+inline constexpr glm::vec4 kSkinDark{0.55f, 0.38f, 0.26f, 1.0f};
+
+inline constexpr CharacterLook kPlayerLook{"Player", {0.16f, 0.45f, 0.95f, 1.0f}, kSkinLight};
+inline constexpr CharacterLook kRefereeLook{"Referee", {0.12f, 0.12f, 0.14f, 1.0f}, kSkinTan};
+
+// The roster, met in order: entry i is the opponent after i won matches.
+inline constexpr std::array<CharacterLook, 12> kOpponentLooks{{
+    {"Rex", {0.90f, 0.20f, 0.18f, 1.0f}, kSkinLight},
+    {"Mina", {0.95f, 0.55f, 0.75f, 1.0f}, kSkinTan},
+    {"Ola", {0.98f, 0.78f, 0.15f, 1.0f}, kSkinLight},
+    {"Bruno", {0.45f, 0.30f, 0.20f, 1.0f}, kSkinDark},
+    {"Kaito", {0.20f, 0.70f, 0.35f, 1.0f}, kSkinTan},
+    {"Lina", {0.60f, 0.35f, 0.85f, 1.0f}, kSkinLight},
+    {"Tomek", {0.95f, 0.50f, 0.10f, 1.0f}, kSkinLight},
+    {"Ayla", {0.10f, 0.65f, 0.70f, 1.0f}, kSkinDark},
+    {"Jonas", {0.55f, 0.55f, 0.58f, 1.0f}, kSkinTan},
+    {"Suri", {0.85f, 0.85f, 0.25f, 1.0f}, kSkinDark},
+    {"Pavel", {0.30f, 0.25f, 0.60f, 1.0f}, kSkinLight},
+    {"Nia", {0.15f, 0.15f, 0.15f, 1.0f}, kSkinTan},
+}};
+
+// --- Clips --------------------------------------------------------------------------------------
+inline constexpr float kIdleSeconds = 1.2f;
+inline constexpr float kIdleBob = 0.05f;  // hips rise and fall
+inline constexpr float kJumpSeconds = 0.6f;
+inline constexpr float kJumpCrouch = 0.15f;  // hips drop before the push
+inline constexpr float kSmashSeconds = 0.5f;
+inline constexpr float kSmashLean = 20.0f;  // body leans forward into the hit
+inline constexpr float kWinSeconds = 0.8f;
+inline constexpr float kWinHop = 0.35f;
+inline constexpr float kLooseSeconds = 0.9f;
+inline constexpr float kLooseSlump = 28.0f;  // body bows forward and holds there
+inline constexpr float kTournamentWinSeconds = 1.2f;
+inline constexpr float kRefereeSignalSeconds = 0.6f;
+
+}  // namespace zg::tuning

@@ -1,0 +1,42 @@
+#include "scenes/MatchCameras.h"
+
+#include "match/GameManager.h"
+#include "platform/Camera.h"
+#include "platform/MathUtil.h"
+#include "platform/RenderSettings.h"
+#include "platform/World.h"
+#include "scenes/MatchTuning.h"
+
+namespace zg {
+
+namespace {
+
+GameObject& camera(World& w, const char* name, const tuning::CameraShot& shot, bool shown) {
+    GameObject& obj = w.createObject(name);
+    obj.transform().setPosition(shot.position);
+    obj.transform().setRotation(math::lookRotation(shot.target - shot.position));
+    Camera& cam = obj.addComponent<Camera>();
+    cam.clearFlags = Camera::ClearFlags::SolidColor;
+    cam.backgroundColor = tuning::kSkyColour;
+    cam.fieldOfView = shot.fieldOfView;
+    cam.depth = shot.depth;
+    obj.setActive(shown);
+    return obj;
+}
+
+}  // namespace
+
+void MatchCameras::build(World& w, GameManager& gm) {
+    RenderSettings::reset();
+    RenderSettings::fogColor = tuning::kSkyColour;
+
+    GameObject& main = camera(w, "mainCamera", tuning::kMainCamera, true);
+    main.setTag("MainCamera");
+    gm.mainCamera = main;
+    gm.betweenRoundsCamera = camera(w, "betweenRoundsCamera", tuning::kBetweenRoundsCamera, false);
+    gm.winCamera = camera(w, "winCamera", tuning::kWinCamera, false);
+    gm.endCamera = camera(w, "endCamera", tuning::kEndCamera, false);
+    gm.feverModeCam = camera(w, "feverModeCam", tuning::kFeverModeCam, false);
+}
+
+}  // namespace zg
