@@ -1,5 +1,6 @@
 #include "courtplay/PlayerJump.h"
 
+#include "platform/Animator.h"
 #include "platform/Rigidbody.h"
 #include "platform/World.h"
 
@@ -7,6 +8,7 @@ namespace zg {
 
 void PlayerJump::Update() {
     if (!world().input().pointerDown()) return;
+    if (Animator* a = anim.get()) a->play("Jump");
     Rigidbody* ball = ballBody.get();
     // Only a ball still over the player's half (+x) goes back.
     if (!ball || ball->isKinematic() || ball->position().x <= 0) return;

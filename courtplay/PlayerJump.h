@@ -1,7 +1,8 @@
 #pragma once
 // The player's jump and smash control. Stand-in until court play lands: while enabled (during a
 // rally), a tap sends a ball that is over the player's half across the net, so a scripted run
-// can win points on the plain court. `anim` receives the worn character's animator.
+// can win points on the plain court. `anim` receives the worn character's animator, which
+// plays "Jump" on every tap.
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 

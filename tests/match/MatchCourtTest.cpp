@@ -2,6 +2,7 @@
 // opponent the point; a tap during the rally sends it into the opponent's half.
 #include <gtest/gtest.h>
 
+#include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "support/GameBoot.h"
@@ -42,6 +43,7 @@ TEST(MatchCourt, TappedBallLandsInTheOpponentsHalf) {
     ASSERT_TRUE(g.click("StartGame"));
     g.wait(0.3);
     g.tap();
+    EXPECT_EQ(g.world.find("PlayerAnim")->getComponent<Animator>()->currentStateName(), "Jump");
     ASSERT_TRUE(g.until("roundScreen", 5));
     EXPECT_EQ(g.gm()->playerWins, 1);
     EXPECT_EQ(g.gm()->enemyWins, 0);
