@@ -107,6 +107,7 @@ void AnalyticsManager::Start() {
 }
 
 const PersistentData* AnalyticsManager::consentRecord() const { return persistentData.get(); }
+Consent* AnalyticsManager::consentPanel() const { return consentSettingsPanel.get(); }
 
 void AnalyticsManager::ShowRewardVideo(const std::string& rewardVideoTypeString) {
     prefs::set(prefs::rewardVideoType, rewardVideoTypeString);

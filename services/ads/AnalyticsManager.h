@@ -58,8 +58,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    // The hooks test the record found at creation.
+    // The hooks test the record found at creation; ShowConsentPanel opens the panel found then.
     const PersistentData* consentRecord() const override;
+    Consent* consentPanel() const override;
 
     // Requests a rewarded video paying out `rewardVideoTypeString`; returns at once. The reward,
     // if any, arrives later on the main loop through the dispatch. Requests are never refused,

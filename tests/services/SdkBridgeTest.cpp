@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/PlatformClassBridge.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 #include "services/FakeSdkBackend.h"
 #include "services/publishersdk/LumoraSDK.h"
+#include "services/publishersdk/LumoroLogics.h"
 
 using namespace zg;
 
@@ -127,6 +129,38 @@ TEST_F(LumoraSDKTest, CallbacksFromOtherThreadsRunOnTheMainLoopInOrderNoneLost) 
         for (int i = 0; i < kEach; ++i) ASSERT_EQ(seen[p][i], i) << "producer " << p;
     }
     EXPECT_EQ(bridge.queue->size(), 0u);
+}
+
+class LumoroLogicsTest : public LumoraSDKTest {};
+
+// The SDK answers the two contact-text requests separately: each fills only its own target.
+TEST_F(LumoroLogicsTest, TwoContactAnswersFillStoredTextAndLabelIndependently) {
+    struct Case {
+        const char* what;
+        bool firstOk, secondOk;
+    } cases[] = {{"both", true, true}, {"stored only", true, false}, {"label only", false, true}};
+    for (const Case& c : cases) {
+        sdk->contactListeners.clear();
+        GameObject& button = world.createObject("contactInformationButton");
+        Text& label = world.createObject("text").addComponent<Text>();
+        auto& logics = world.createObject("LumoroLogics").addComponent<LumoroLogics>();
+        logics.contactInformationButton = button;
+        logics.text = label;
+        world.step(kFrame);
+        ASSERT_EQ(sdk->contactListeners.size(), 2u) << c.what;
+        // Answered in reverse order: the requests are told apart by listener, not by timing.
+        if (c.secondOk) sdk->contactListeners[1]->call("onSucceed", "label text");
+        else sdk->contactListeners[1]->call("onFailed");
+        if (c.firstOk) sdk->contactListeners[0]->call("onSucceed", "stored text");
+        else sdk->contactListeners[0]->call("onFailed");
+        world.step(kFrame);
+        EXPECT_EQ(logics.contactInformation, c.firstOk ? "stored text" : "") << c.what;
+        EXPECT_EQ(button.activeSelf(), c.firstOk) << c.what;
+        EXPECT_EQ(label.text, c.secondOk ? "label text" : "") << c.what;
+        EXPECT_EQ(label.gameObject().activeSelf(), c.secondOk) << c.what;
+        for (GameObject* o : {&button, &label.gameObject(), &logics.gameObject()}) world.destroy(*o);
+        world.step(kFrame);
+    }
 }
 
 }  // namespace
