@@ -17,6 +17,7 @@ bool parseNumber(std::string_view s, long long& out) {
 std::string usage() {
     return "usage: zingaroo [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "                [--script FILE|-] [--autoplay [--skill S]] [--demo]\n"
+           "                [--screenshot PNG]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
            "                [--privacy-url URL] [--support-exit 0|1] [--sdk-init-fails 0|1]\n"
            "                [--verbose]\n";

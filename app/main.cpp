@@ -9,6 +9,7 @@
 #include "app/DemoScene.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
+#include "app/WindowRun.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -28,16 +29,23 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A screenshot renders offscreen on the virtual clock; otherwise a window when one opens.
     bool headless = options.headless;
-    if (!headless) {
-        // The window back end is not part of this build yet: run on the virtual clock instead.
-        Log::warning("window back end unavailable; running headless");
+    const bool screenshot = !options.screenshot.empty();
+    std::unique_ptr<app::WindowRun> display;
+    if (screenshot) {
+        display = app::WindowRun::open(app::WindowRun::Mode::Offscreen);
+        if (!display) return 1;
         headless = true;
+    } else if (!headless) {
+        display = app::WindowRun::open(app::WindowRun::Mode::Window);
+        headless = display == nullptr;
     }
 
     app::GameSetup setup(options, headless);
     if (!setup.ready()) return 1;
     World& world = setup.world();
+    if (display) display->attach(world);
 
     if (options.demo)
         app::registerDemoScene(world.scenes());
@@ -67,10 +75,19 @@ int main(int argc, char** argv) {
     app::Autoplayer* bot = nullptr;
     if (options.autoplay) bot = &world.addSystem<app::Autoplayer>(options.autoplaySkill, options.seed);
 
+    if (display && !screenshot) {
+        display->runRealtime(world, options.frames);
+        setup.shutdown();
+        return 0;
+    }
+
     // Without a script, a headless run shows what happens for a while (or --frames N): half a
-    // minute idle, or three minutes of autoplay (a match or two).
-    const long long frames = options.frames >= 0 ? options.frames : 60LL * (bot ? 180 : 30);
+    // minute idle, or three minutes of autoplay (a match or two); a screenshot two seconds.
+    const long long frames = options.frames >= 0 ? options.frames
+                             : screenshot            ? 120
+                                                     : 60LL * (bot ? 180 : 30);
     for (long long i = 0; i < frames && !world.quitRequested(); ++i) world.step(setup.frameSeconds());
+    if (screenshot && !display->screenshot(options.screenshot)) return 1;
     if (bot)
         Log::info(cat("autoplay: ", bot->taps(), " taps, ", bot->presses(), " prompts pressed"));
     Log::info(cat("stopped after ", world.time().frameCount(), " frames (",

@@ -6,7 +6,7 @@ PACKAGES=(
   libbullet-dev libglm-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libpugixml-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libstb-dev fonts-wqy-microhei
+  libcurl4-openssl-dev libstb-dev fonts-wqy-microhei libgles-dev libegl-dev
   clang libclang-rt-14-dev
 )
 missing=()

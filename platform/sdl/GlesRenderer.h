@@ -1,0 +1,53 @@
+#pragma once
+// The GL ES 3.0 renderer: each frame (WorldSystem::render) it draws every enabled camera in
+// depth order (clearing to its background colour or only its depth, then the 3D pass), then the
+// user-interface canvases, into its own multisampled framebuffer; then shows the frame in the
+// window. A scene without a camera is drawn from a default view (and says so once). The last
+// frame stays readable for screenshots until the next one.
+// Needs the window's context current for its whole life: destroy it before the window.
+#include <memory>
+
+#include "platform/Renderer.h"
+#include "platform/sdl/MeshPass.h"
+#include "platform/sdl/OffscreenCapture.h"
+
+namespace zg {
+
+class Camera;
+class SdlWindow;
+class UiPass;
+
+class GlesRenderer : public Renderer {
+public:
+    using SystemInterface = Renderer;
+    static constexpr glm::vec4 kDefaultClear{0.19f, 0.30f, 0.47f, 1.0f};
+
+    explicit GlesRenderer(SdlWindow& window);
+    ~GlesRenderer() override;
+
+    // Shaders built and the framebuffer complete.
+    bool ready() const;
+    void render(World& world) override;
+    glm::ivec2 frameSize() const override { return size_; }
+    bool saveScreenshot(const std::string& path) override;
+    // The last frame drawn (empty before the first).
+    OffscreenCapture::Frame readFrame() const;
+    // The view a camera gives at this frame size (the default view for nullptr).
+    MeshPass::View viewFor(const Camera* camera) const;
+
+private:
+    bool resize(glm::ivec2 size);
+    void releaseTargets();
+
+    SdlWindow& window_;
+    std::unique_ptr<MeshPass> meshes_;
+    std::unique_ptr<UiPass> ui_;
+    glm::ivec2 size_{0};
+    int samples_ = 0;
+    unsigned drawFbo_ = 0, colorRb_ = 0, depthRb_ = 0;  // multisampled target
+    unsigned resolveFbo_ = 0, resolveRb_ = 0;           // what screenshots read
+    bool framed_ = false;
+    bool warnedNoCamera_ = false;
+};
+
+}  // namespace zg

@@ -1,0 +1,160 @@
+#include "platform/sdl/MeshPass.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/RenderSettings.h"
+#include "platform/sdl/PrimitiveGeometry.h"
+
+namespace zg {
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uFogMode;      // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogParams;   // density, start, end
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec3 color = uColor.rgb;
+    vec3 toEye = uEye - vWorld;
+    if (uLit) {
+        vec3 n = normalize(vNormal);
+        if (dot(n, toEye) < 0.0) n = -n;  // flat meshes light from either side
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        float sky = 0.5 + 0.5 * n.y;
+        color *= uAmbient + vec3(0.18) * sky + vec3(0.78) * diffuse;
+    }
+    if (uFogMode != 0) {
+        float d = length(toEye);
+        float clear;
+        if (uFogMode == 1)
+            clear = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2)
+            clear = exp(-uFogParams.x * d);
+        else
+            clear = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+        color = mix(uFogColor, color, clear);
+    }
+    fragColor = vec4(color, uColor.a);
+}
+)";
+
+}  // namespace
+
+MeshPass::MeshPass() {
+    if (!program_.build("mesh", kVertex, kFragment)) return;
+    for (int k = 0; k < 6; ++k) {
+        const PrimitiveGeometry g = PrimitiveGeometry::build(static_cast<PrimitiveMesh>(k));
+        Buffers& b = meshes_[static_cast<size_t>(k)];
+        glGenVertexArrays(1, &b.vao);
+        glGenBuffers(1, &b.vbo);
+        glGenBuffers(1, &b.ibo);
+        glBindVertexArray(b.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)),
+                     g.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint16_t)), g.indices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        b.indexCount = static_cast<int>(g.indices.size());
+    }
+    glBindVertexArray(0);
+}
+
+MeshPass::~MeshPass() {
+    for (Buffers& b : meshes_) {
+        if (b.vao) glDeleteVertexArrays(1, &b.vao);
+        if (b.vbo) glDeleteBuffers(1, &b.vbo);
+        if (b.ibo) glDeleteBuffers(1, &b.ibo);
+    }
+}
+
+void MeshPass::drawItem(const DrawItem& item) {
+    const Buffers& b = meshes_[static_cast<size_t>(item.mesh)];
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix4fv(program_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(program_.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4fv(program_.uniform("uColor"), 1, glm::value_ptr(item.color));
+    glUniform1i(program_.uniform("uLit"), item.lit ? 1 : 0);
+    glBindVertexArray(b.vao);
+    glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void MeshPass::draw(SceneDrawList& list, const View& view) {
+    if (!ready()) return;
+    program_.use();
+    const glm::mat4 vp = view.projection * view.view;
+    glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(program_.uniform("uEye"), 1, glm::value_ptr(view.eye));
+    const glm::vec3 light = glm::normalize(kLightDirection);
+    glUniform3fv(program_.uniform("uLightDirection"), 1, glm::value_ptr(light));
+    const glm::vec3 ambient = glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
+    glUniform3fv(program_.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    int fogMode = 0;
+    if (RenderSettings::fog) {
+        switch (RenderSettings::fogMode) {
+            case RenderSettings::FogMode::Linear: fogMode = 1; break;
+            case RenderSettings::FogMode::Exponential: fogMode = 2; break;
+            case RenderSettings::FogMode::ExponentialSquared: fogMode = 3; break;
+        }
+    }
+    glUniform1i(program_.uniform("uFogMode"), fogMode);
+    glUniform3f(program_.uniform("uFogParams"), RenderSettings::fogDensity,
+                RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+    glUniform3fv(program_.uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawItem& item : list.opaque) drawItem(item);
+
+    if (!list.translucent.empty()) {
+        auto distance = [&](const DrawItem& i) {
+            return glm::length(glm::vec3(i.model[3]) - view.eye);
+        };
+        std::sort(list.translucent.begin(), list.translucent.end(),
+                  [&](const DrawItem& a, const DrawItem& b) { return distance(a) > distance(b); });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const DrawItem& item : list.translucent) drawItem(item);
+        glDepthMask(GL_TRUE);
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace zg

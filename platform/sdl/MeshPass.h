@@ -1,0 +1,44 @@
+#pragma once
+// The 3D pass: draws a SceneDrawList with one flat-colour shader (a directional light, ambient
+// light and fog from RenderSettings): opaque items first, then the translucent ones far to near
+// without depth writes. Holds the GPU copies of the unit primitives; needs a current GL ES 3.0
+// context for its whole life. Owned by GlesRenderer.
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "platform/sdl/GlesProgram.h"
+#include "platform/sdl/SceneDrawList.h"
+
+namespace zg {
+
+class MeshPass {
+public:
+    struct View {
+        glm::mat4 view{1.0f};
+        glm::mat4 projection{1.0f};
+        glm::vec3 eye{0.0f};
+    };
+    // Direction the light travels (from above, behind a camera that looks along +z).
+    static constexpr glm::vec3 kLightDirection{0.35f, -1.0f, 0.55f};
+
+    MeshPass();
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    bool ready() const { return program_.id() != 0; }
+    void draw(SceneDrawList& list, const View& view);
+
+private:
+    struct Buffers {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+    };
+    void drawItem(const DrawItem& item);
+
+    GlesProgram program_;
+    std::array<Buffers, 6> meshes_{};  // by PrimitiveMesh
+};
+
+}  // namespace zg

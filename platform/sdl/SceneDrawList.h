@@ -1,0 +1,41 @@
+#pragma once
+// What the 3D pass draws this frame, gathered from a world: every drawn MeshRenderer, and for
+// objects without one every active, enabled collider as its shape (so a scene that has physics
+// but no meshes yet is still visible). Stand-in colours come from the object's tag; triggers are
+// drawn faint. Capsules are split into a cylinder and two spheres. Plain data, no GL; rebuilt
+// every frame by the renderer.
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/MeshRenderer.h"
+
+namespace zg {
+
+class World;
+
+struct DrawItem {
+    PrimitiveMesh mesh;  // never Capsule
+    glm::mat4 model;     // unit primitive -> world
+    glm::vec4 color;
+    bool lit = true;
+};
+
+struct SceneDrawList {
+    static constexpr float kTriggerAlpha = 0.18f;
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> translucent;  // alpha < 1, unsorted
+
+    static SceneDrawList collect(World& world);
+    // Stand-in colour for a collider on an object with this tag (the name varies untagged ones).
+    static glm::vec4 colourForTag(std::string_view tag, std::string_view name);
+
+    void add(const DrawItem& item);
+    // A capsule of diameter `diameter` and total height `height` along the local y axis of `base`.
+    void addCapsule(const glm::mat4& base, glm::vec3 diameter, float height, glm::vec4 color,
+                    bool lit);
+};
+
+}  // namespace zg
