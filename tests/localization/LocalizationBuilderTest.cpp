@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "LocalizationFixture.h"
+#include "localization/AssetPaths.h"
+#include "localization/LocalizationBuilder.h"
+#include "platform/GameObject.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using namespace zg;
+
+namespace {
+
+std::set<std::string> keysOf(const Language& l) {
+    std::set<std::string> keys;
+    for (const TextKeyValue& kv : l.textKeyValueList) keys.insert(kv.key);
+    return keys;
+}
+
+}  // namespace
+
+TEST(LocalizationBuilder, EveryLanguageLoadsWithItsIdAndTheSameKeys) {
+    test::LocalizationFixture f;
+    Application::setSystemLanguage("zh");
+    test::LogCapture log;
+    GameObject& obj = buildLocalizationManager(f.world);
+    EXPECT_EQ(obj.name(), "LocalizationManager");
+    auto* m = obj.getComponent<LocalizationManager>();
+    ASSERT_EQ(m->languages.size(), localization::languageTablePaths().size()) << AssetPaths::root();
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    for (size_t i = 0; i < m->languages.size(); ++i) {
+        EXPECT_EQ(m->languages[i].languageID, static_cast<int>(i));
+        EXPECT_EQ(keysOf(m->languages[i]), keysOf(m->languages[0])) << m->languages[i].languageString;
+        for (const TextKeyValue& kv : m->languages[i].textKeyValueList)
+            EXPECT_FALSE(kv.value.empty()) << kv.key;
+    }
+    EXPECT_EQ(m->languages[0].languageString, "简体中文");
+    EXPECT_EQ(m->GetText("LOCKED"), "未解锁");
+    EXPECT_EQ(m->GetText("Play"), "开始");
+    m->SetNewLanguageID(1);
+    EXPECT_EQ(m->GetText("Settings"), "設定");
+}
+
+TEST(LocalizationBuilder, EnsureReusesTheLiveManager) {
+    test::LocalizationFixture f;
+    LocalizationManager& a = ensureLocalizationManager(f.world);
+    EXPECT_EQ(&ensureLocalizationManager(f.world), &a);
+    Ref<LocalizationManager> old(a);
+    f.world.destroy(a.gameObject());
+    f.world.step(1.0 / 60);
+    ASSERT_FALSE(old);
+    LocalizationManager& b = ensureLocalizationManager(f.world);
+    EXPECT_EQ(LocalizationManager::Instance(), &b);
+    EXPECT_EQ(f.world.find("LocalizationManager"), &b.gameObject());
+}
+
+TEST(AssetPaths, EnvironmentVariableNamesTheRoot) {
+    test::TempDir dir;
+    std::ofstream(dir / "hello.txt") << "hi";
+    const char* old = std::getenv("ZINGAROO_ASSETS");
+    const std::string saved = old ? old : "";
+    setenv("ZINGAROO_ASSETS", dir.path().c_str(), 1);
+    EXPECT_EQ(AssetPaths::readText("hello.txt"), "hi");
+    {
+        test::LogCapture log;
+        EXPECT_FALSE(AssetPaths::readText("absent.txt"));
+        EXPECT_TRUE(log.contains("asset missing: " + (dir / "absent.txt").string()));
+    }
+    if (old) setenv("ZINGAROO_ASSETS", saved.c_str(), 1); else unsetenv("ZINGAROO_ASSETS");
+}
