@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "match/store/PrefKeys.h"
 #include "platform/World.h"
@@ -16,6 +17,7 @@ Ref<AnalyticsManager> AnalyticsManager::_theAnalyticsInstance;
 
 namespace {
 constexpr double kAdRetrySeconds = 3.0;
+constexpr double kRatePromptSeconds = 3.0;
 
 struct HandlerSlots {
     std::array<AnalyticsManager::RewardHandler, kRewardTable.size()> grants;
@@ -158,6 +160,13 @@ void AnalyticsManager::LoadInterstitial() {}
 void AnalyticsManager::InitializeRewardedAds() {}
 void AnalyticsManager::LoadRewardedAd() {}
 void AnalyticsManager::InitializeBannerAds() { Log::info("InitializeBannerAds"); }
+
+void AnalyticsManager::RateGame() { StartCoroutine(OpenRatePromptAfter(kRatePromptSeconds)); }
+
+Co AnalyticsManager::OpenRatePromptAfter(double seconds) {
+    co_await WaitForSeconds(seconds);
+    Application::openURL(ratePageUrl);
+}
 
 Co AnalyticsManager::RetryAfter(double seconds, void (AnalyticsManager::*load)()) {
     co_await WaitForSeconds(seconds);

@@ -55,6 +55,8 @@ public:
     std::string rewardVideoType;               // mirror of the store key "rewardVideoType"
     Ref<PersistentData> persistentData;        // found on "GDPRManager" at creation
     Ref<Consent> consentSettingsPanel;         // found on "GDPRManager" at creation
+    // The store page the rate prompt opens (a desktop stands in for the phone's own prompt).
+    std::string ratePageUrl = "https://zingaroo.example/rate/com.zingaroo.volley";
 
     void Awake() override;
     void Start() override;
@@ -70,6 +72,9 @@ public:
     void ShowIntertiStial();
     void StartBanner();
     void ToggleBannerVisibility();
+    // Asks the player to rate the game: waits 3 s of scaled time, then opens the rate page.
+    // Nothing in the game calls it yet.
+    void RateGame();
 
     // Ad-network set-up: no ad network is connected, so these do nothing (the banner one logs).
     void InitializeInterstitialAds();
@@ -117,6 +122,7 @@ private:
 
     static bool grantRow(int row);
     Co RetryAfter(double seconds, void (AnalyticsManager::*load)());
+    Co OpenRatePromptAfter(double seconds);
 };
 
 }  // namespace zg

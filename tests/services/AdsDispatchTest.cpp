@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/PlatformClassBridge.h"
@@ -146,6 +147,18 @@ TEST_F(AnalyticsManagerTest, BannerFlagFlipsAndInterstitialNeedsNoAdsComponent) 
     EXPECT_FALSE(ads->isBannerShowing);
     ads->ShowIntertiStial();  // no _lumoroAdsManager wired: the bridge is asked directly
     EXPECT_EQ(sdk->calls.back(), "ads.interstitialAd");
+}
+
+TEST_F(AnalyticsManagerTest, RatePromptOpensAfterThreeSeconds) {
+    std::vector<std::string> opened;
+    Application::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    ads->RateGame();
+    for (int i = 0; i < 179; ++i) world.step(kFrame);
+    EXPECT_TRUE(opened.empty());
+    world.step(kFrame);
+    world.step(kFrame);
+    Application::setUrlOpener(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{ads->ratePageUrl});
 }
 
 }  // namespace
