@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         world.step(setup.frameSeconds());  // the first scene is built before the first command
         app::AutomationDriver driver(world, std::cout, std::cerr, app::GameSetup::registeredKind,
                                      setup.frameSeconds());
-        const int status = driver.run(*in);
+        int status = driver.run(*in);
+        if (screenshot && !display->screenshot(options.screenshot)) status = 1;
         setup.shutdown();
         return status;
     }

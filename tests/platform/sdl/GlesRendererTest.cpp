@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include <stb/stb_image.h>
+
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "platform/sdl/GlesRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "support/TempDir.h"
+
+using namespace zg;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;  // canvas scale 240 / 720 = 1/3
+const glm::vec4 kSky{0, 0, 1, 1};
+
+// One offscreen window for the whole suite: SDL's video subsystem starts once per process.
+class GlesRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SdlWindow::Config c;
+        c.width = kWidth;
+        c.height = kHeight;
+        c.offscreen = true;
+        window = new SdlWindow(c);
+    }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+    }
+    void SetUp() override {
+        if (!window->isOpen()) GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
+        renderer = std::make_unique<GlesRenderer>(*window);
+        if (!renderer->ready()) GTEST_SKIP() << "the GL ES renderer cannot start here";
+        world = std::make_unique<World>();
+        world->attachSystem(*renderer);
+        world->input().setScreenSize({kWidth, kHeight});
+
+        GameObject& cam = world->createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.transform().setPosition({0, 0, -5});
+        Camera& c = cam.addComponent<Camera>();
+        c.backgroundColor = kSky;
+    }
+    void TearDown() override {
+        world.reset();
+        renderer.reset();
+    }
+    GameObject& uiRoot() {
+        GameObject& root = world->createObject("Canvas");
+        root.addComponent<Canvas>();
+        RectTransform::of(root);
+        return root;
+    }
+    OffscreenCapture::Frame frame() {
+        world->step(1.0 / 60.0);
+        return renderer->readFrame();
+    }
+
+    static SdlWindow* window;
+    std::unique_ptr<GlesRenderer> renderer;
+    std::unique_ptr<World> world;
+};
+SdlWindow* GlesRendererTest::window = nullptr;
+
+glm::ivec4 rgba(glm::u8vec4 p) { return glm::ivec4(p); }
+
+}  // namespace
+
+TEST_F(GlesRendererTest, ClearsToTheCameraColourAndDrawsAMeshInFront) {
+    GameObject& box = world->createObject("RedBox");
+    MeshRenderer& m = box.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3(1),
+                                                     glm::vec4(1, 0, 0, 1));
+    m.lit = false;  // exact colour, no shading
+    // Off to the right of the camera: 2 m at 5 m with a 60 degree view.
+    GameObject& right = world->createObject("Right");
+    right.transform().setPosition({2, 0, 0});
+    right.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(0.5f), glm::vec4(0, 1, 0, 1)).lit = false;
+
+    OffscreenCapture::Frame f = frame();
+    ASSERT_EQ(f.width, kWidth);
+    ASSERT_EQ(f.height, kHeight);
+    EXPECT_EQ(rgba(f.pixel(kWidth / 2, kHeight / 2)), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(rgba(f.pixel(5, 5)), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(rgba(f.pixel(kWidth - 5, kHeight - 5)), glm::ivec4(0, 0, 255, 255));
+    // x = 2 m at 5 m: ndc 2 / (5 tan 30 * 4/3) = 0.52, pixel 160 + 0.52 * 160 = 243.
+    EXPECT_EQ(rgba(f.pixel(243, kHeight / 2)), glm::ivec4(0, 255, 0, 255));
+    // The box is 1 m: about 21 px each side of the centre, so 40 px off it is sky.
+    EXPECT_EQ(rgba(f.pixel(kWidth / 2, kHeight / 2 + 40)), glm::ivec4(0, 0, 255, 255));
+
+    // Hidden, it is gone.
+    m.visible = false;
+    EXPECT_EQ(rgba(frame().pixel(kWidth / 2, kHeight / 2)), glm::ivec4(0, 0, 255, 255));
+}
+
+TEST_F(GlesRendererTest, CollidersWithoutMeshesAreDrawnAsStandIns) {
+    GameObject& solid = world->createObject("Solid");
+    solid.addComponent<BoxCollider>();
+    glm::ivec4 c = rgba(frame().pixel(kWidth / 2, kHeight / 2));
+    EXPECT_NE(c, glm::ivec4(0, 0, 255, 255)) << "the collider should be drawn";
+
+    // A mesh on the object takes over from its collider.
+    solid.addComponent<MeshRenderer>().visible = false;
+    EXPECT_EQ(rgba(frame().pixel(kWidth / 2, kHeight / 2)), glm::ivec4(0, 0, 255, 255));
+}
+
+TEST_F(GlesRendererTest, DrawsUiImagesAndTextOverTheScene) {
+    GameObject& root = uiRoot();
+    GameObject& white = world->createObject("White", &root);
+    // Canvas pixels (30..180, 30..180) are screen pixels (10..60, 10..60).
+    RectTransform::of(white).setFixed({0, 0}, {150, 150}, {105, 105});
+    white.addComponent<Image>();
+
+    GameObject& half = world->createObject("Half", &root);
+    RectTransform::of(half).setFixed({0, 0}, {150, 150}, {405, 105});  // screen 110..160
+    Image& bar = half.addComponent<Image>();
+    bar.color = {1, 1, 0, 1};
+    bar.type = Image::Type::Filled;
+    bar.setFillAmount(0.5f);
+
+    GameObject& label = world->createObject("Label", &root);
+    // Screen 160..320 x 160..240 (the upper right quarter, above everything else).
+    RectTransform::of(label).setFixed({0, 0}, {480, 240}, {720, 600});
+    Text& t = label.addComponent<Text>();
+    t.text = "客服信息";
+    t.fontSize = 60;  // 20 screen pixels
+    t.color = {0, 1, 0, 1};
+
+    OffscreenCapture::Frame f = frame();
+    EXPECT_EQ(rgba(f.pixel(35, 35)), glm::ivec4(255, 255, 255, 255));
+    EXPECT_EQ(rgba(f.pixel(5, 35)), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(rgba(f.pixel(120, 35)), glm::ivec4(255, 255, 0, 255));  // filled half
+    EXPECT_EQ(rgba(f.pixel(150, 35)), glm::ivec4(0, 0, 255, 255));    // empty half
+
+    int inked = 0, stray = 0;
+    for (int y = 160; y < kHeight; ++y)
+        for (int x = 160; x < kWidth; ++x) {
+            const glm::ivec4 p = rgba(f.pixel(x, y));
+            if (p.g > 128 && p.b < 128) ++inked;
+            const bool nearText = x > 190 && x < 290 && y > 180 && y < 220;
+            if (!nearText && p != glm::ivec4(0, 0, 255, 255)) ++stray;
+        }
+    // Four glyphs of 20 px draw a few hundred pixels, all in the middle of the label's rect.
+    EXPECT_GT(inked, 150);
+    EXPECT_EQ(stray, 0);
+
+    // A hidden canvas draws nothing.
+    root.getComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(rgba(frame().pixel(35, 35)), glm::ivec4(0, 0, 255, 255));
+}
+
+TEST_F(GlesRendererTest, ScreenshotIsAPngWithTheTopRowFirst) {
+    GameObject& root = uiRoot();
+    GameObject& white = world->createObject("White", &root);
+    RectTransform::of(white).setFixed({0, 0}, {150, 150}, {105, 105});  // lower-left corner
+    white.addComponent<Image>();
+    frame();
+
+    test::TempDir dir;
+    const std::string path = (dir / "shot.png").string();
+    ASSERT_TRUE(renderer->saveScreenshot(path));
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    auto at = [&](int x, int row) { return glm::ivec3(px[(row * w + x) * 4], px[(row * w + x) * 4 + 1], px[(row * w + x) * 4 + 2]); };
+    EXPECT_EQ(at(35, kHeight - 1 - 35), glm::ivec3(255, 255, 255));  // near the bottom of the file
+    EXPECT_EQ(at(35, 35), glm::ivec3(0, 0, 255));
+    stbi_image_free(px);
+
+    // Under a plain file no folder can be made.
+    std::FILE* blocker = std::fopen((dir / "blocker").string().c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
+    EXPECT_FALSE(renderer->saveScreenshot((dir / "blocker").string() + "/x.png"));
+}
