@@ -175,7 +175,11 @@ TEST_F(ConsentTest, ReopenedSettingsShowTheRecordAndAnUnsavedChangeStaysInMemory
 
     flip("toggleAnalytics");
     EXPECT_FALSE(record().analyticsOn);
-    EXPECT_FALSE(record().trackingAllowed());  // the hooks refuse from this moment
+    {
+        test::InfoLogCapture log;  // the hooks refuse from this moment
+        AnalyticsManager::_theAnalyticsInstance->TrackIntertistial();
+        EXPECT_EQ(log.count(AnalyticsHooks::kRefusal), 1);
+    }
     EXPECT_TRUE(onDisk().analyticsOn);
     start();  // left without saving
     EXPECT_TRUE(record().analyticsOn);
