@@ -53,6 +53,9 @@ LumoroAdsManager& lumoroAdsManager(World& w) {
     return w.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
 }
 
+// The menu controls down the left edge, below the privacy entry in the corner.
+constexpr glm::vec2 kSideButton{150, 70};
+
 }  // namespace
 
 void MatchSceneBuilder::build(World& w) {
@@ -165,18 +168,18 @@ void MatchSceneBuilder::build(World& w) {
         if (GameObject* o = p.get()) o->setActive(false);
     });
     ui::button(w, pausePanel, "RestartMatch", "Restart", call(self, &GameManager::RestartMatch), {0, -120});
-    gm.settingsButton = ui::button(w, controls, "settingsButton", "Settings", nullptr, {-580, 300}, {80, 80})
+    gm.settingsButton = ui::button(w, controls, "settingsButton", "Settings", nullptr, {-550, 210}, kSideButton)
                             .gameObject();
-    GameObject& shopButton = ui::button(w, controls, "shopButtonObject", "Shop", nullptr, {-580, 200}, {80, 80})
+    GameObject& shopButton = ui::button(w, controls, "shopButtonObject", "Shop", nullptr, {-550, 120}, kSideButton)
                                  .gameObject();
     shopButton.setActive(false);
     gm.shopButtonObject = shopButton;
     GameObject& diffButton = ui::button(w, controls, "difficultyButton", "Level",
-                                        call(self, &GameManager::LoadDificultyPanel), {-580, 100}, {80, 80})
+                                        call(self, &GameManager::LoadDificultyPanel), {-550, 30}, kSideButton)
                                  .gameObject();
     diffButton.setActive(false);
     gm.difficultyButton = diffButton;
-    GameObject& board = ui::button(w, controls, "leaderBoardButton", "Top", nullptr, {-580, 0}, {80, 80})
+    GameObject& board = ui::button(w, controls, "leaderBoardButton", "Top", nullptr, {-550, -60}, kSideButton)
                             .gameObject();
     board.setActive(false);
     gm.leaderBoardButton = board;

@@ -69,7 +69,7 @@ inline constexpr float kTierRise = 1.2f;
 inline constexpr float kStandsLength = 34.0f;
 inline constexpr glm::vec4 kStandsColour{0.62f, 0.64f, 0.70f, 1.0f};
 inline constexpr glm::vec4 kBackWallColour{0.42f, 0.47f, 0.62f, 1.0f};
-inline constexpr glm::vec3 kBackWallSize{60.0f, 14.0f, 1.0f};
+inline constexpr glm::vec3 kBackWallSize{100.0f, 14.0f, 1.0f};
 inline constexpr glm::vec3 kBackWall{0.0f, 6.0f, 18.0f};
 inline constexpr float kFanHeight = 1.1f;
 inline constexpr float kFanRadius = 0.3f;
@@ -84,7 +84,8 @@ struct CameraShot {
     float fieldOfView;
     float depth;
 };
-inline constexpr CameraShot kMainCamera{{0.0f, 8.0f, -25.0f}, {0.0f, 2.5f, 0.0f}, 40.0f, 0.0f};
+// The play view stands a little to the player's side of the net, so the net is not seen edge-on.
+inline constexpr CameraShot kMainCamera{{3.0f, 8.0f, -25.0f}, {0.0f, 2.5f, 0.0f}, 40.0f, 0.0f};
 inline constexpr CameraShot kBetweenRoundsCamera{{2.0f, 9.5f, -23.0f}, {0.0f, 2.0f, 0.0f}, 42.0f, 1.0f};
 inline constexpr CameraShot kWinCamera{{12.0f, 3.2f, -8.0f}, {7.0f, 1.6f, 0.0f}, 38.0f, 2.0f};
 inline constexpr CameraShot kEndCamera{{-12.0f, 3.2f, -8.0f}, {-7.0f, 1.6f, 0.0f}, 38.0f, 3.0f};
