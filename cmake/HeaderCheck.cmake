@@ -3,7 +3,8 @@ file(GLOB_RECURSE ZG_HEADERS CONFIGURE_DEPENDS
      RELATIVE ${CMAKE_SOURCE_DIR}
      ${CMAKE_SOURCE_DIR}/platform/*.h ${CMAKE_SOURCE_DIR}/match/*.h ${CMAKE_SOURCE_DIR}/services/*.h
      ${CMAKE_SOURCE_DIR}/scenes/*.h ${CMAKE_SOURCE_DIR}/courtplay/*.h ${CMAKE_SOURCE_DIR}/tournament/*.h
-     ${CMAKE_SOURCE_DIR}/shop/*.h ${CMAKE_SOURCE_DIR}/app/*.h)
+     ${CMAKE_SOURCE_DIR}/shop/*.h ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/localization/*.h
+     ${CMAKE_SOURCE_DIR}/names/*.h)
 list(FILTER ZG_HEADERS EXCLUDE REGEX "^platform/(sdl|bullet)/")
 set(ZG_HEADER_SOURCES)
 foreach(h ${ZG_HEADERS})
