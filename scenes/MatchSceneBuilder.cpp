@@ -28,6 +28,7 @@
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
 #include "services/consent/ConsentPanelBuilder.h"
+#include "services/notifications/MobileNotificationManagerBuilder.h"
 #include "services/publishersdk/LumoroAdsManager.h"
 #include "shop/CoursCollider.h"
 #include "shop/LoadSkinForPanel.h"
@@ -62,6 +63,7 @@ void MatchSceneBuilder::build(World& w) {
     // Objects that outlive the scene; a later load's copies remove themselves. The consent
     // record comes first: the ads facade looks for it when it is created.
     buildConsentPanel(w);
+    buildMobileNotificationManager(w);
     w.createObject("RoundManager").addComponent<RoundManager>();
     GameObject& ads = w.createObject("AnalyticsManager");
     ads.setTag("_analyticsManager");
