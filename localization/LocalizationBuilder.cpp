@@ -52,7 +52,8 @@ void wireLanguageDropdown(Dropdown& d) {
     for (int id = 0; id <= last; ++id) {
         auto it = std::find_if(manager->languages.begin(), manager->languages.end(),
                                [id](const Language& l) { return l.languageID == id; });
-        options.push_back(it != manager->languages.end() ? it->languageString : cat("Language ", id));
+        options.push_back(it != manager->languages.end() ? it->languageString
+                                                         : cat("Language ", id));
     }
     d.setOptions(std::move(options));
     d.setValueWithoutNotify(manager->currentLanguageID);

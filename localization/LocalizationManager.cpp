@@ -14,7 +14,9 @@ namespace zg {
 
 Ref<LocalizationManager> LocalizationManager::instance;
 
-LocalizationManager* LocalizationManager::Instance() { return instance.get(); }
+LocalizationManager* LocalizationManager::Instance() {
+    return instance.get();
+}
 
 void LocalizationManager::Awake() {
     instance = this;
@@ -26,7 +28,8 @@ void LocalizationManager::Awake() {
 
 int LocalizationManager::chineseScriptOf(std::string_view code) {
     std::string c;
-    for (char ch : code) c += ch == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char ch : code)
+        c += ch == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (c != "zh" && !c.starts_with("zh-")) return -1;
     for (std::string_view t : {"zh-hant", "zh-tw", "zh-hk", "zh-mo"})
         if (c.starts_with(t)) return kTraditionalChinese;

@@ -7,7 +7,9 @@
 
 namespace zg {
 
-void LocalizationUIText::Start() { SetNewText(); }
+void LocalizationUIText::Start() {
+    SetNewText();
+}
 
 void LocalizationUIText::SetNewText() {
     Text* label = getComponent<Text>();
@@ -24,6 +26,8 @@ void LocalizationUIText::SetNewText() {
     label->setText(manager->GetText(key));
 }
 
-void LocalizationUIText::UpdateTextBasedOnMessage(const std::string& /*theKeyString*/) { SetNewText(); }
+void LocalizationUIText::UpdateTextBasedOnMessage(const std::string& /*theKeyString*/) {
+    SetNewText();
+}
 
 }  // namespace zg

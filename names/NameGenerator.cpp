@@ -15,7 +15,9 @@ const std::string* drawFrom(Random& random, const std::vector<std::string>& list
 
 }  // namespace
 
-void NameGenerator::Start() { SetupNames(); }
+void NameGenerator::Start() {
+    SetupNames();
+}
 
 std::vector<std::string> NameGenerator::splitLines(const std::string& text) {
     std::vector<std::string> pieces;
@@ -28,8 +30,8 @@ std::vector<std::string> NameGenerator::splitLines(const std::string& text) {
 
 void NameGenerator::SetupNames() {
     if (!nameText.loaded) {
-        Log::error(cat("NameGenerator on \"", gameObject().name(), "\": name list \"", nameText.name,
-                       "\" is missing; no name shown"));
+        Log::error(cat("NameGenerator on \"", gameObject().name(), "\": name list \"",
+                       nameText.name, "\" is missing; no name shown"));
         return;
     }
     for (std::string& piece : splitLines(nameText.text)) fullName.push_back(std::move(piece));

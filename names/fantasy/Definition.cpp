@@ -14,8 +14,10 @@ std::string Definition::fill(std::string_view format, const std::vector<std::str
                 size_t n = 0;
                 bool digits = true;
                 for (size_t k = i + 1; k < close; ++k) {
-                    if (format[k] < '0' || format[k] > '9') digits = false;
-                    else n = n * 10 + static_cast<size_t>(format[k] - '0');
+                    if (format[k] < '0' || format[k] > '9')
+                        digits = false;
+                    else
+                        n = n * 10 + static_cast<size_t>(format[k] - '0');
                 }
                 if (digits && n < parts.size()) {
                     out += parts[n];
@@ -29,7 +31,8 @@ std::string Definition::fill(std::string_view format, const std::vector<std::str
     return out;
 }
 
-std::string Definition::Generate(const RandomSource& random, const DefinitionFormat* definitionFormat,
+std::string Definition::Generate(const RandomSource& random,
+                                 const DefinitionFormat* definitionFormat,
                                  std::string_view type) const {
     const DefinitionFormat* format = nullptr;
     for (const DefinitionFormat& f : DefinitionFormats)
@@ -40,7 +43,8 @@ std::string Definition::Generate(const RandomSource& random, const DefinitionFor
         format = &DefinitionFormats[static_cast<size_t>(
             drawBelow(*random, static_cast<int>(DefinitionFormats.size())))];
     }
-    if (format->Formats.empty()) throw Generators::InvalidOperationError(format->Name + " has no formats");
+    if (format->Formats.empty())
+        throw Generators::InvalidOperationError(format->Name + " has no formats");
     const auto& pair = format->Formats[static_cast<size_t>(
         drawBelow(*random, static_cast<int>(format->Formats.size())))];
     std::vector<std::string> parts;

@@ -11,7 +11,7 @@
 namespace zg::RandomGenerator::Scripts {
 
 class Definition {
-public:
+  public:
     virtual ~Definition() = default;
 
     std::string Name;
@@ -21,7 +21,8 @@ public:
     // `definitionFormat` may be null or a format of another definition (then one is drawn);
     // `type` may be empty. Throws Generators::InvalidOperationError when there is nothing to
     // draw from or a part fails.
-    std::string Generate(const RandomSource& random, const DefinitionFormat* definitionFormat = nullptr,
+    std::string Generate(const RandomSource& random,
+                         const DefinitionFormat* definitionFormat = nullptr,
                          std::string_view type = {}) const;
 
     // Replaces "{n}" in `format` by parts[n]; other text is copied.

@@ -51,12 +51,13 @@ void FantasyNameGenerator::ResetWordListCaches() {
     for (RandomGenerator::Scripts::PartDefinition* p :
          {&races::DwarfNames::PrefixAdjective(), &races::DwarfNames::SuffixNoun(),
           &races::DwarfNames::PrefixNoun(), &races::DwarfNames::SuffixAdjective(),
-          &races::DwarfKorrathNameGenerator::s_forename(), &races::ElfNames::ForenamePrefixConsonant(),
-          &races::ElfNames::ForenamePrefixVowel(), &races::ElfNames::ForenameSuffixVowel(),
-          &races::ElfNames::ForenameSuffixConsonant(), &races::ElfNames::Surname(),
-          &races::HumanNames::Forename(), &races::HumanNames::SurnamePrefix(),
-          &races::HumanNames::SurnameSuffix(), &races::OrcNames::Forename(),
-          &races::OrcNames::SurnamePrefix(), &races::OrcNames::Surname()})
+          &races::DwarfKorrathNameGenerator::s_forename(),
+          &races::ElfNames::ForenamePrefixConsonant(), &races::ElfNames::ForenamePrefixVowel(),
+          &races::ElfNames::ForenameSuffixVowel(), &races::ElfNames::ForenameSuffixConsonant(),
+          &races::ElfNames::Surname(), &races::HumanNames::Forename(),
+          &races::HumanNames::SurnamePrefix(), &races::HumanNames::SurnameSuffix(),
+          &races::OrcNames::Forename(), &races::OrcNames::SurnamePrefix(),
+          &races::OrcNames::Surname()})
         p->ClearGenerators();
 }
 

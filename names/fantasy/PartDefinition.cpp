@@ -21,7 +21,8 @@ std::shared_ptr<Generators::IGenerator> PartDefinition::generatorFor(Scripts::Mo
         builder.Teach(*examples);
         generator = builder.ToGenerator();
     } else {
-        Generators::MarkovGeneratorBuilder builder(MarkovOrder.value_or(kDefaultMarkovOrder), random);
+        Generators::MarkovGeneratorBuilder builder(MarkovOrder.value_or(kDefaultMarkovOrder),
+                                                   random);
         builder.Teach(*examples);
         generator = builder.ToGenerator();
     }
@@ -35,7 +36,8 @@ std::string PartDefinition::GeneratePart(const RandomSource& random, std::string
                                    [&](const auto& entry) { return entry.first == type; });
     if (type.empty() || !known) {
         if (Source.empty()) throw Generators::InvalidOperationError("part has no word lists");
-        chosen = Source[static_cast<size_t>(drawBelow(*random, static_cast<int>(Source.size())))].first;
+        chosen =
+            Source[static_cast<size_t>(drawBelow(*random, static_cast<int>(Source.size())))].first;
     }
     Scripts::Mode m = Mode;
     if (m == Scripts::Mode::MarkovOrItem) m = static_cast<Scripts::Mode>(drawBelow(*random, 2));

@@ -34,7 +34,8 @@ TEST(LocalizationBuilder, EveryLanguageLoadsWithItsIdAndTheSameKeys) {
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     for (size_t i = 0; i < m->languages.size(); ++i) {
         EXPECT_EQ(m->languages[i].languageID, static_cast<int>(i));
-        EXPECT_EQ(keysOf(m->languages[i]), keysOf(m->languages[0])) << m->languages[i].languageString;
+        EXPECT_EQ(keysOf(m->languages[i]), keysOf(m->languages[0]))
+            << m->languages[i].languageString;
         for (const TextKeyValue& kv : m->languages[i].textKeyValueList)
             EXPECT_FALSE(kv.value.empty()) << kv.key;
     }
@@ -70,5 +71,8 @@ TEST(AssetPaths, EnvironmentVariableNamesTheRoot) {
         EXPECT_FALSE(AssetPaths::readText("absent.txt"));
         EXPECT_TRUE(log.contains("asset missing: " + (dir / "absent.txt").string()));
     }
-    if (old) setenv("ZINGAROO_ASSETS", saved.c_str(), 1); else unsetenv("ZINGAROO_ASSETS");
+    if (old)
+        setenv("ZINGAROO_ASSETS", saved.c_str(), 1);
+    else
+        unsetenv("ZINGAROO_ASSETS");
 }

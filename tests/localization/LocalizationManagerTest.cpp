@@ -14,10 +14,12 @@ using zg::test::LocalizationFixture;
 namespace {
 
 const std::string kZh = LocalizationFixture::table(
-    0, "简体中文", "<Text key=\"Play\">开始</Text><Text key=\"Play\">第二个</Text><Text key=\"Only0\">零</Text>");
+    0, "简体中文",
+    "<Text key=\"Play\">开始</Text><Text key=\"Play\">第二个</Text><Text key=\"Only0\">零</Text>");
 const std::string kEn = LocalizationFixture::table(2, "English", "<Text key=\"Play\">Play</Text>");
 // Same ID again: lookups continue into it when the first table of that ID lacks the key.
-const std::string kEnMore = LocalizationFixture::table(2, "English", "<Text key=\"Shop\">Shop</Text>");
+const std::string kEnMore =
+    LocalizationFixture::table(2, "English", "<Text key=\"Shop\">Shop</Text>");
 
 struct LocalizationManagerTest : ::testing::Test, LocalizationFixture {
     void SetUp() override { Application::setSystemLanguage("en"); }
@@ -28,14 +30,14 @@ struct LocalizationManagerTest : ::testing::Test, LocalizationFixture {
 TEST_F(LocalizationManagerTest, LookupTakesFirstEntryAndNeverFallsBack) {
     LocalizationManager& m = make({kZh, kEn, kEnMore}, 0);
     ASSERT_EQ(m.languages.size(), 3u);
-    EXPECT_EQ(m.GetText("Play"), "开始");      // the first of two equal keys
+    EXPECT_EQ(m.GetText("Play"), "开始");       // the first of two equal keys
     EXPECT_EQ(m.GetText("Shop"), "Undefined");  // defined only in another language
     EXPECT_EQ(m.GetText("play"), "Undefined");  // case-sensitive
     m.SetNewLanguageID(2);
     EXPECT_EQ(m.GetText("Play"), "Play");
-    EXPECT_EQ(m.GetText("Shop"), "Shop");       // from the second table with ID 2
+    EXPECT_EQ(m.GetText("Shop"), "Shop");  // from the second table with ID 2
     EXPECT_EQ(m.GetText("Only0"), "Undefined");
-    m.SetNewLanguageID(7);                      // no table declares it
+    m.SetNewLanguageID(7);  // no table declares it
     EXPECT_EQ(m.GetText("Play"), "Undefined");
 }
 
@@ -70,7 +72,8 @@ TEST_F(LocalizationManagerTest, SimplifiedChineseSystemIsLogged) {
     make({kZh});
     Log::setMinLevel(LogLevel::Warning);  // the test program's level
     Log::setSink(previous);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "This system is in ChineseSimplified. "), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "This system is in ChineseSimplified. "),
+              lines.end());
 }
 
 TEST_F(LocalizationManagerTest, ChoiceSurvivesRestartAndSetsFlags) {

@@ -19,9 +19,11 @@ constexpr double kFrame = 1.0 / 60;
 struct LocalizationUITextTest : ::testing::Test, LocalizationFixture {
     void SetUp() override {
         Application::setSystemLanguage("zh");
-        make({table(0, "简体中文", "<Text key=\"Play\">开始</Text><Text key=\"LOCKED\">未解锁</Text>"),
+        make({table(0, "简体中文",
+                    "<Text key=\"Play\">开始</Text><Text key=\"LOCKED\">未解锁</Text>"),
               table(1, "繁體中文", "<Text key=\"Play\">開始</Text>"),
-              table(2, "English", "<Text key=\"Play\">Play</Text><Text key=\"LOCKED\">LOCKED</Text>")});
+              table(2, "English",
+                    "<Text key=\"Play\">Play</Text><Text key=\"LOCKED\">LOCKED</Text>")});
     }
     Text& label(const std::string& name, const std::string& key) {
         Text& t = world.createObject(name).addComponent<Text>();

@@ -22,7 +22,9 @@ using zg::RandomGenerator::Sample::Scripts::FantasyNameGenerator;
 
 namespace {
 
-RandomSource seeded(uint32_t s) { return std::make_shared<Random>(s); }
+RandomSource seeded(uint32_t s) {
+    return std::make_shared<Random>(s);
+}
 
 // A copy of a built-in part forced to one mode, with its own cache.
 PartDefinition only(const PartDefinition& p, Mode m) {
@@ -94,8 +96,10 @@ TEST_F(FantasyNameGeneratorTest, MarkovPartsKeepTheirLengthLimits) {
         size_t longest = 0;
         for (int i = 0; i < 400; ++i) {
             const std::string w = markov.GeneratePart(random, "");
-            if (w.size() < 3 || w.size() > c.longest) ++outside;  // only when all ten tries failed
-            else longest = std::max(longest, w.size());
+            if (w.size() < 3 || w.size() > c.longest)
+                ++outside;  // only when all ten tries failed
+            else
+                longest = std::max(longest, w.size());
         }
         EXPECT_LT(outside, 8) << c.longest;
         EXPECT_GE(longest, c.longest - 1) << c.longest;
@@ -129,7 +133,8 @@ TEST_F(FantasyNameGeneratorTest, SameSeedSameNamesOnceCachesAreFresh) {
         auto random = seeded(seed);
         std::vector<std::string> names;
         for (const char* race : {"Dwarf (Korrath)", "Elf", "Human", "Orc"})
-            for (int i = 0; i < 10; ++i) names.push_back(sample.m_definitions.at(race).Generate(random));
+            for (int i = 0; i < 10; ++i)
+                names.push_back(sample.m_definitions.at(race).Generate(random));
         return names;
     };
     EXPECT_EQ(run(77), run(77));
@@ -139,7 +144,8 @@ TEST_F(FantasyNameGeneratorTest, SameSeedSameNamesOnceCachesAreFresh) {
 TEST_F(FantasyNameGeneratorTest, FormatArgumentAndPlaceholderFilling) {
     const DwarfKorrathNameGenerator dwarf;
     const DefinitionFormat& own = dwarf.DefinitionFormats.front();
-    const DefinitionFormat foreign{"Forename Surname", {}};  // not one of the dwarf's: drawn instead
+    const DefinitionFormat foreign{"Forename Surname",
+                                   {}};  // not one of the dwarf's: drawn instead
     auto random = seeded(3);
     EXPECT_FALSE(dwarf.Generate(random, &own).empty());
     EXPECT_FALSE(dwarf.Generate(random, &foreign, "Neutral").empty());

@@ -36,7 +36,8 @@ TEST_F(NameGeneratorTest, SplitKeepsEmptyPiecesAndCarriageReturns) {
         {"\n\n", {"", "", ""}},
         {"", {""}},
     };
-    for (const auto& [text, pieces] : cases) EXPECT_EQ(NameGenerator::splitLines(text), pieces) << text;
+    for (const auto& [text, pieces] : cases)
+        EXPECT_EQ(NameGenerator::splitLines(text), pieces) << text;
 }
 
 TEST_F(NameGeneratorTest, ShowsADrawnNameBeforeFirstFrameAndCanDrawTheEmptyLastLine) {

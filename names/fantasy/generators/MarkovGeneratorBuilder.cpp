@@ -19,9 +19,9 @@ const auto plusOne = [](int n) { return n + 1; };
 
 }  // namespace
 
-MarkovGenerator::MarkovGenerator(RandomSource random, int order,
-                                 std::vector<Tuple<std::string, float>> startingStrings,
-                                 std::unordered_map<std::string, std::vector<Tuple<char, float>>> productions)
+MarkovGenerator::MarkovGenerator(
+    RandomSource random, int order, std::vector<Tuple<std::string, float>> startingStrings,
+    std::unordered_map<std::string, std::vector<Tuple<char, float>>> productions)
     : m_random(std::move(random)),
       m_order(order),
       m_startingStrings(std::move(startingStrings)),
@@ -95,7 +95,8 @@ std::shared_ptr<IGenerator> MarkovGeneratorBuilder::ToGenerator() const {
         for (const auto& [c, k] : counts)
             out.emplace_back(c, static_cast<float>(k) / static_cast<float>(sum));
     }
-    return std::make_shared<MarkovGenerator>(m_random, m_order, std::move(starts), std::move(productions));
+    return std::make_shared<MarkovGenerator>(m_random, m_order, std::move(starts),
+                                             std::move(productions));
 }
 
 }  // namespace zg::RandomGenerator::Scripts::Generators

@@ -28,13 +28,13 @@ const T& ChooseWeighted(const std::vector<Tuple<T, float>>& entries, double r) {
 }
 
 class MarkovGenerator : public IGenerator {
-public:
+  public:
     MarkovGenerator(RandomSource random, int order,
                     std::vector<Tuple<std::string, float>> startingStrings,
                     std::unordered_map<std::string, std::vector<Tuple<char, float>>> productions);
     std::string Generate() override;
 
-private:
+  private:
     RandomSource m_random;
     int m_order;
     std::vector<Tuple<std::string, float>> m_startingStrings;
@@ -42,22 +42,25 @@ private:
 };
 
 class MarkovGeneratorBuilder : public IGeneratorBuilder {
-public:
+  public:
     using Counts = InsertionOrderedMap<char, int>;
 
     explicit MarkovGeneratorBuilder(int order, RandomSource random = nullptr);
-    MarkovGeneratorBuilder(int order, RandomSource random, const std::vector<std::string>& examples);
+    MarkovGeneratorBuilder(int order, RandomSource random,
+                           const std::vector<std::string>& examples);
     using IGeneratorBuilder::Teach;
     void Teach(const std::vector<std::string>& examples) override;
     void Teach(const std::string& example) override;
     std::shared_ptr<IGenerator> ToGenerator() const override;
 
     // The counts so far, for inspection.
-    const InsertionOrderedMap<std::string, int>& startingStrings() const { return m_startingStrings; }
+    const InsertionOrderedMap<std::string, int>& startingStrings() const {
+        return m_startingStrings;
+    }
     const InsertionOrderedMap<std::string, Counts>& productions() const { return m_productions; }
     int startingSum() const { return m_startingSum; }
 
-private:
+  private:
     void countNext(const std::string& run, char next);
 
     RandomSource m_random;

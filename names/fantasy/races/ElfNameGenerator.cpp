@@ -7,10 +7,16 @@ namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 ElfNameGenerator::ElfNameGenerator() {
     Name = "Elf";
     SupportedTypes = {"Neutral"};
-    DefinitionFormats.push_back(DefinitionFormat{"Forename Surname", {
-        {"{0}{1} {2}", {&ElfNames::ForenamePrefixConsonant(), &ElfNames::ForenameSuffixVowel(), &ElfNames::Surname()}},
-        {"{0}{1} {2}", {&ElfNames::ForenamePrefixVowel(), &ElfNames::ForenameSuffixConsonant(), &ElfNames::Surname()}},
-    }});
+    DefinitionFormats.push_back(
+        DefinitionFormat{"Forename Surname",
+                         {
+                             {"{0}{1} {2}",
+                              {&ElfNames::ForenamePrefixConsonant(),
+                               &ElfNames::ForenameSuffixVowel(), &ElfNames::Surname()}},
+                             {"{0}{1} {2}",
+                              {&ElfNames::ForenamePrefixVowel(),
+                               &ElfNames::ForenameSuffixConsonant(), &ElfNames::Surname()}},
+                         }});
 }
 
 }  // namespace zg::RandomGenerator::Scripts::FantasyNameGenerators

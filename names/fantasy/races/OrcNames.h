@@ -1,12 +1,12 @@
 #pragma once
-// Orc word lists: forenames by gender, and "gro" (son of) or "gra" (daughter of) before the surname.
-// Parts are built on first use and live for the whole run; all entries are lower case.
+// Orc word lists: forenames by gender, and "gro" (son of) or "gra" (daughter of) before the
+// surname. Parts are built on first use and live for the whole run; all entries are lower case.
 #include "names/fantasy/PartDefinition.h"
 
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class OrcNames {
-public:
+  public:
     static PartDefinition& Forename();
     static PartDefinition& SurnamePrefix();
     static PartDefinition& Surname();
