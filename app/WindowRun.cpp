@@ -25,7 +25,12 @@ std::unique_ptr<WindowRun> WindowRun::open(Mode mode) {
                                           : "offscreen renderer unavailable");
         return nullptr;
     }
-    run->renderer_ = std::make_unique<GlesRenderer>(*run->window_);
+    GlesRenderer::Options options;
+    if (config.offscreen) {
+        options.onDemand = true;  // only the frames that are read get drawn
+        options.samples = 4;
+    }
+    run->renderer_ = std::make_unique<GlesRenderer>(*run->window_, options);
     if (!run->renderer_->ready()) {
         Log::warning("GL ES renderer cannot start; running headless");
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <mutex>
 
 #include <stb_truetype.h>
@@ -20,14 +20,20 @@ const char* const FontFace::kDefaultPaths[] = {
 FontFace::~FontFace() = default;
 
 std::shared_ptr<const FontFace> FontFace::load(const std::string& path, int index) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::warning(cat("font ", path, " cannot be read"));
         return nullptr;
     }
     std::shared_ptr<FontFace> face(new FontFace());
     face->path_ = path;
-    face->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    face->data_.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(face->data_.data()), static_cast<std::streamsize>(face->data_.size()));
+    if (!in || face->data_.empty()) {
+        Log::warning(cat("font ", path, " cannot be read"));
+        return nullptr;
+    }
     const int offset = stbtt_GetFontOffsetForIndex(face->data_.data(), index);
     face->info_ = std::make_unique<stbtt_fontinfo>();
     if (offset < 0 || !stbtt_InitFont(face->info_.get(), face->data_.data(), offset)) {

@@ -1,6 +1,8 @@
 #include "platform/sdl/GlesRenderer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,17 +22,23 @@ namespace {
 constexpr glm::vec3 kDefaultEye{0.0f, 6.0f, -20.0f};
 constexpr glm::vec3 kDefaultTarget{0.0f, 1.5f, 0.0f};
 constexpr float kDefaultFov = 60.0f;
-constexpr int kWantedSamples = 4;
 
 }  // namespace
 
-GlesRenderer::GlesRenderer(SdlWindow& window) : window_(window) {
+GlesRenderer::GlesRenderer(SdlWindow& window, Options options)
+    : window_(window), onDemand_(options.onDemand) {
     if (!window.isOpen()) return;
     meshes_ = std::make_unique<MeshPass>();
     ui_ = std::make_unique<UiPass>();
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    software_ = renderer.find("llvmpipe") != std::string::npos ||
+                renderer.find("softpipe") != std::string::npos;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(kWantedSamples, static_cast<int>(maxSamples));
+    int wanted = options.samples >= 0 ? options.samples : software_ ? 0 : 4;
+    if (const char* env = std::getenv("ZG_MSAA"); env && *env) wanted = std::atoi(env);
+    samples_ = std::clamp(wanted, 0, static_cast<int>(maxSamples));
     resize(window.drawableSize());
 }
 
@@ -83,6 +91,7 @@ bool GlesRenderer::resize(glm::ivec2 size) {
 
 MeshPass::View GlesRenderer::viewFor(const Camera* camera) const {
     MeshPass::View v;
+    v.viewportHeight = static_cast<float>(size_.y);
     const float aspect = static_cast<float>(size_.x) / static_cast<float>(std::max(size_.y, 1));
     if (!camera) {
         v.eye = kDefaultEye;
@@ -103,6 +112,13 @@ MeshPass::View GlesRenderer::viewFor(const Camera* camera) const {
 }
 
 void GlesRenderer::render(World& world) {
+    if (onDemand_)
+        pending_ = &world;
+    else
+        draw(world);
+}
+
+void GlesRenderer::draw(World& world) {
     if (!meshes_ || !ui_) return;
     const glm::ivec2 drawable = window_.drawableSize();
     if (drawable != size_ && drawable.x > 0 && drawable.y > 0) resize(drawable);
@@ -151,7 +167,9 @@ void GlesRenderer::render(World& world) {
     framed_ = true;
 }
 
-OffscreenCapture::Frame GlesRenderer::readFrame() const {
+OffscreenCapture::Frame GlesRenderer::readFrame() {
+    if (pending_) draw(*pending_);
+    pending_ = nullptr;
     if (!framed_) return {};
     OffscreenCapture::Frame f = OffscreenCapture::read(resolveFbo_, size_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -159,7 +177,7 @@ OffscreenCapture::Frame GlesRenderer::readFrame() const {
 }
 
 bool GlesRenderer::saveScreenshot(const std::string& path) {
-    if (!framed_) {
+    if (!framed_ && !pending_) {
         Log::error(cat("no frame drawn yet: cannot write ", path));
         return false;
     }

@@ -4,7 +4,10 @@
 // user-interface canvases, into its own multisampled framebuffer; then shows the frame in the
 // window. A scene without a camera is drawn from a default view (and says so once). The last
 // frame stays readable for screenshots until the next one.
-// Needs the window's context current for its whole life: destroy it before the window.
+// On demand (offscreen runs) it draws nothing per frame and draws the world it was last given
+// when a frame is read or saved: a screenshot run costs one frame of drawing, not one per step.
+// Needs the window's context current for its whole life: destroy it before the window, and
+// (on demand) the world it draws must outlive its last readFrame / saveScreenshot.
 #include <memory>
 
 #include "platform/Renderer.h"
@@ -22,7 +25,15 @@ public:
     using SystemInterface = Renderer;
     static constexpr glm::vec4 kDefaultClear{0.19f, 0.30f, 0.47f, 1.0f};
 
-    explicit GlesRenderer(SdlWindow& window);
+    struct Options {
+        // Multisampling; -1 picks 4, or none on a software rasteriser (it costs it a third of
+        // the frame). ZG_MSAA in the environment overrides it.
+        int samples = -1;
+        bool onDemand = false;
+    };
+
+    explicit GlesRenderer(SdlWindow& window) : GlesRenderer(window, Options{}) {}
+    GlesRenderer(SdlWindow& window, Options options);
     ~GlesRenderer() override;
 
     // Shaders built and the framebuffer complete.
@@ -30,12 +41,15 @@ public:
     void render(World& world) override;
     glm::ivec2 frameSize() const override { return size_; }
     bool saveScreenshot(const std::string& path) override;
-    // The last frame drawn (empty before the first).
-    OffscreenCapture::Frame readFrame() const;
+    // The last frame drawn (empty before the first); on demand, drawn now.
+    OffscreenCapture::Frame readFrame();
+    // True when the context is a software rasteriser (Mesa llvmpipe / softpipe).
+    bool software() const { return software_; }
     // The view a camera gives at this frame size (the default view for nullptr).
     MeshPass::View viewFor(const Camera* camera) const;
 
 private:
+    void draw(World& world);
     bool resize(glm::ivec2 size);
     void releaseTargets();
 
@@ -47,6 +61,9 @@ private:
     unsigned drawFbo_ = 0, colorRb_ = 0, depthRb_ = 0;  // multisampled target
     unsigned resolveFbo_ = 0, resolveRb_ = 0;           // what screenshots read
     bool framed_ = false;
+    bool onDemand_ = false;
+    bool software_ = false;
+    World* pending_ = nullptr;  // on demand: the world to draw at the next read
     bool warnedNoCamera_ = false;
 };
 

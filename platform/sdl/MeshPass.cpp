@@ -1,6 +1,7 @@
 #include "platform/sdl/MeshPass.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -69,47 +70,63 @@ void main() {
 
 MeshPass::MeshPass() {
     if (!program_.build("mesh", kVertex, kFragment)) return;
-    for (int k = 0; k < 6; ++k) {
-        const PrimitiveGeometry g = PrimitiveGeometry::build(static_cast<PrimitiveMesh>(k));
-        Buffers& b = meshes_[static_cast<size_t>(k)];
-        glGenVertexArrays(1, &b.vao);
-        glGenBuffers(1, &b.vbo);
-        glGenBuffers(1, &b.ibo);
-        glBindVertexArray(b.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)),
-                     g.vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint16_t)), g.indices.data(),
-                     GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                              reinterpret_cast<const void*>(3 * sizeof(float)));
-        b.indexCount = static_cast<int>(g.indices.size());
-    }
+    for (int k = 0; k < 6; ++k)
+        upload(meshes_[static_cast<size_t>(k)], PrimitiveGeometry::build(static_cast<PrimitiveMesh>(k)));
+    upload(coarseSphere_, PrimitiveGeometry::sphere(12, 6));
+    upload(coarseCylinder_, PrimitiveGeometry::cylinder(10));
     glBindVertexArray(0);
 }
 
+void MeshPass::upload(Buffers& b, const PrimitiveGeometry& g) {
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glGenBuffers(1, &b.ibo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)),
+                 g.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint16_t)),
+                 g.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    b.indexCount = static_cast<int>(g.indices.size());
+}
+
 MeshPass::~MeshPass() {
-    for (Buffers& b : meshes_) {
+    std::vector<Buffers*> all{&coarseSphere_, &coarseCylinder_};
+    for (Buffers& b : meshes_) all.push_back(&b);
+    for (Buffers* p : all) {
+        Buffers& b = *p;
         if (b.vao) glDeleteVertexArrays(1, &b.vao);
         if (b.vbo) glDeleteBuffers(1, &b.vbo);
         if (b.ibo) glDeleteBuffers(1, &b.ibo);
     }
 }
 
-void MeshPass::drawItem(const DrawItem& item) {
-    const Buffers& b = meshes_[static_cast<size_t>(item.mesh)];
+void MeshPass::drawItem(const DrawItem& item, const View& view) {
+    const Buffers* b = &meshes_[static_cast<size_t>(item.mesh)];
+    if (item.mesh == PrimitiveMesh::Sphere || item.mesh == PrimitiveMesh::Cylinder) {
+        // Size on screen: the widest axis over the distance, through the vertical view angle.
+        const glm::vec3 centre(item.model[3]);
+        const float across = std::max({glm::length(glm::vec3(item.model[0])),
+                                       glm::length(glm::vec3(item.model[1])),
+                                       glm::length(glm::vec3(item.model[2]))});
+        const float distance = std::max(glm::length(centre - view.eye), 1e-3f);
+        const float pixels = across / distance * view.projection[1][1] * view.viewportHeight * 0.5f;
+        if (pixels < kCoarseBelowPixels)
+            b = item.mesh == PrimitiveMesh::Sphere ? &coarseSphere_ : &coarseCylinder_;
+    }
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix4fv(program_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(program_.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
     glUniform4fv(program_.uniform("uColor"), 1, glm::value_ptr(item.color));
     glUniform1i(program_.uniform("uLit"), item.lit ? 1 : 0);
-    glBindVertexArray(b.vao);
-    glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_SHORT, nullptr);
+    glBindVertexArray(b->vao);
+    glDrawElements(GL_TRIANGLES, b->indexCount, GL_UNSIGNED_SHORT, nullptr);
 }
 
 void MeshPass::draw(SceneDrawList& list, const View& view) {
@@ -140,18 +157,19 @@ void MeshPass::draw(SceneDrawList& list, const View& view) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const DrawItem& item : list.opaque) drawItem(item);
+    auto distance = [&](const DrawItem& i) { return glm::length(glm::vec3(i.model[3]) - view.eye); };
+    // Near to far, so the depth test spares the shading of what is hidden.
+    std::sort(list.opaque.begin(), list.opaque.end(),
+              [&](const DrawItem& a, const DrawItem& b) { return distance(a) < distance(b); });
+    for (const DrawItem& item : list.opaque) drawItem(item, view);
 
     if (!list.translucent.empty()) {
-        auto distance = [&](const DrawItem& i) {
-            return glm::length(glm::vec3(i.model[3]) - view.eye);
-        };
         std::sort(list.translucent.begin(), list.translucent.end(),
                   [&](const DrawItem& a, const DrawItem& b) { return distance(a) > distance(b); });
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const DrawItem& item : list.translucent) drawItem(item);
+        for (const DrawItem& item : list.translucent) drawItem(item, view);
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);

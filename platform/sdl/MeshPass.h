@@ -11,6 +11,10 @@
 #include "platform/sdl/SceneDrawList.h"
 
 namespace zg {
+struct PrimitiveGeometry;
+}
+
+namespace zg {
 
 class MeshPass {
 public:
@@ -18,7 +22,10 @@ public:
         glm::mat4 view{1.0f};
         glm::mat4 projection{1.0f};
         glm::vec3 eye{0.0f};
+        float viewportHeight = 720.0f;  // pixels, to pick a mesh's detail
     };
+    // Spheres and cylinders smaller than this on screen (pixels across) use fewer triangles.
+    static constexpr float kCoarseBelowPixels = 48.0f;
     // Direction the light travels (from above, behind a camera that looks along +z).
     static constexpr glm::vec3 kLightDirection{0.35f, -1.0f, 0.55f};
 
@@ -35,10 +42,12 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
     };
-    void drawItem(const DrawItem& item);
+    void upload(Buffers& b, const PrimitiveGeometry& g);
+    void drawItem(const DrawItem& item, const View& view);
 
     GlesProgram program_;
     std::array<Buffers, 6> meshes_{};  // by PrimitiveMesh
+    Buffers coarseSphere_, coarseCylinder_;
 };
 
 }  // namespace zg

@@ -19,8 +19,8 @@ struct PrimitiveGeometry {
     // The unit primitive for a mesh kind; Capsule gives the sphere (see above).
     static PrimitiveGeometry build(PrimitiveMesh mesh);
     static PrimitiveGeometry box();
-    static PrimitiveGeometry sphere(int slices = 32, int stacks = 16);
-    static PrimitiveGeometry cylinder(int slices = 32);
+    static PrimitiveGeometry sphere(int slices = 24, int stacks = 12);
+    static PrimitiveGeometry cylinder(int slices = 24);
     static PrimitiveGeometry plane();
     static PrimitiveGeometry quad();
 

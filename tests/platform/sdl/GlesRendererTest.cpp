@@ -103,6 +103,25 @@ TEST_F(GlesRendererTest, ClearsToTheCameraColourAndDrawsAMeshInFront) {
     EXPECT_EQ(rgba(frame().pixel(kWidth / 2, kHeight / 2)), glm::ivec4(0, 0, 255, 255));
 }
 
+TEST_F(GlesRendererTest, OnDemandDrawsOnlyTheFrameThatIsRead) {
+    world.reset();  // the fixture's renderer leaves; an on-demand one takes the world
+    renderer.reset();
+    GlesRenderer::Options o;
+    o.onDemand = true;
+    renderer = std::make_unique<GlesRenderer>(*window, o);
+    world = std::make_unique<World>();
+    world->attachSystem(*renderer);
+    world->input().setScreenSize({kWidth, kHeight});
+    GameObject& cam = world->createObject("Camera");
+    cam.transform().setPosition({0, 0, -5});
+    cam.addComponent<Camera>().backgroundColor = {1, 0, 0, 1};
+
+    EXPECT_FALSE(renderer->saveScreenshot("/tmp/never-written.png")) << "no world given yet";
+    world->step(1.0 / 60.0);
+    cam.getComponent<Camera>()->backgroundColor = {0, 1, 0, 1};  // after the step, before the read
+    EXPECT_EQ(rgba(renderer->readFrame().pixel(5, 5)), glm::ivec4(0, 255, 0, 255));
+}
+
 TEST_F(GlesRendererTest, CollidersWithoutMeshesAreDrawnAsStandIns) {
     GameObject& solid = world->createObject("Solid");
     solid.addComponent<BoxCollider>();
