@@ -5,6 +5,7 @@
 #include "courtplay/KickBall.h"
 #include "courtplay/PlayerJump.h"
 #include "courtplay/Rotate.h"
+#include "localization/LocalizationBuilder.h"
 #include "match/AudioManager.h"
 #include "match/EmojiManager.h"
 #include "match/GameManager.h"
@@ -60,6 +61,7 @@ constexpr glm::vec2 kSideButton{150, 70};
 }  // namespace
 
 void MatchSceneBuilder::build(World& w) {
+    ensureLocalizationManager(w);
     // Objects that outlive the scene; a later load's copies remove themselves. The consent
     // record comes first: the ads facade looks for it when it is created.
     buildConsentPanel(w);
@@ -133,7 +135,7 @@ void MatchSceneBuilder::build(World& w) {
     // --- The play screen --------------------------------------------------------------------
     GameObject& hud = ui::rootCanvas(w, "MatchCanvas", 0);
     GameObject& tutorial = ui::panel(w, hud, "tutorialScreen");
-    ui::label(w, tutorial, "tutorialText", "Tap to jump, tap at the net to smash", {0, 120});
+    ui::staticLabel(w, tutorial, "tutorialText", "Tap to jump, tap at the net to smash", {0, 120});
     ui::button(w, tutorial, "StartGame", "Play", call(self, &GameManager::StartGame));
     gm.tutorialScreen = tutorial;
 
@@ -202,7 +204,7 @@ void MatchSceneBuilder::build(World& w) {
     ui::button(w, between, "StartRoundCanvas", "Next point", call(self, &GameManager::StartRoundCanvas));
     gm.canvasBetweenRounds = between;
     GameObject& extra = ui::panel(w, between, "extraRoundCanvas", false);
-    ui::label(w, extra, "extraRoundText", "Extra life! The match goes on", {0, 160});
+    ui::staticLabel(w, extra, "extraRoundText", "Extra life! The match goes on", {0, 160});
     gm.extraRoundCanvas = extra;
 
     // --- Outcome screens ---------------------------------------------------------------------
@@ -212,7 +214,7 @@ void MatchSceneBuilder::build(World& w) {
     gm.enemyScoreWin = ui::label(w, win, "enemyScoreWin", "0", {-120, 200}, {80, 60});
     gm.winScreen = win;
     GameObject& winPanel = ui::panel(w, outcome, "winMatchPanel", false);
-    ui::label(w, winPanel, "winMatchText", "You won!", {0, 120});
+    ui::staticLabel(w, winPanel, "winMatchText", "You won!", {0, 120});
     ui::button(w, winPanel, "ShowIntertistialAndMoveOn", "Next", call(self, &GameManager::ShowIntertistialAndMoveOn));
     gm.winMatchPanel = winPanel;
     gm.winMatchPanelConfeti = ui::panel(w, outcome, "winMatchPanelConfeti", false);

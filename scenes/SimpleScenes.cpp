@@ -1,5 +1,7 @@
 #include "scenes/SimpleScenes.h"
 
+#include "localization/LocalizationBuilder.h"
+
 #include "match/LoadNewSceneAfterDoubleReward.h"
 #include "match/LoadScene.h"
 #include "platform/Text.h"
@@ -10,12 +12,14 @@
 namespace zg {
 
 void SimpleScenes::buildLadder(World& w) {
+    ensureLocalizationManager(w);
     GameObject& canvas = ui::rootCanvas(w, "LadderCanvas");
-    ui::label(w, canvas, "ladderText", "Next opponent");
+    ui::staticLabel(w, canvas, "ladderText", "Next opponent");
     w.createObject("LadderStandIn").addComponent<LadderStandIn>();
 }
 
 void SimpleScenes::buildReload(World& w) {
+    ensureLocalizationManager(w);
     GameObject& canvas = ui::rootCanvas(w, "ReloadCanvas");
     auto& loader = canvas.addComponent<LoadScene>();
     Ref<LoadScene> ref(loader);
@@ -28,6 +32,7 @@ void SimpleScenes::buildReload(World& w) {
 }
 
 void SimpleScenes::buildDoubleReward(World& w) {
+    ensureLocalizationManager(w);
     GameObject& canvas = ui::rootCanvas(w, "DoubleRewardCanvas");
     Text& amount = ui::label(w, canvas, "dollarAmount", "$ 0");
     auto& next = canvas.addComponent<LoadNewSceneAfterDoubleReward>();

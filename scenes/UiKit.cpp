@@ -1,5 +1,6 @@
 #include "scenes/UiKit.h"
 
+#include "localization/LocalizationBuilder.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -32,6 +33,13 @@ Text& label(World& w, GameObject& parent, const std::string& name, const std::st
     return t;
 }
 
+Text& staticLabel(World& w, GameObject& parent, const std::string& name, const std::string& text,
+                  glm::vec2 pos, glm::vec2 size) {
+    Text& t = label(w, parent, name, text, pos, size);
+    localizeLabel(t, text);
+    return t;
+}
+
 Button& button(World& w, GameObject& parent, const std::string& name, const std::string& caption,
                std::function<void()> onClick, glm::vec2 pos, glm::vec2 size) {
     GameObject& obj = w.createObject(name, &parent);
@@ -41,6 +49,8 @@ Button& button(World& w, GameObject& parent, const std::string& name, const std:
     if (onClick) b.onClick.addListener(std::move(onClick));
     Text& t = label(w, obj, name + "Label", caption, {0, 0}, size);
     t.raycastTarget = false;
+    // Captions are keys of the language tables (the English text is the key).
+    localizeLabel(t, caption);
     return b;
 }
 

@@ -21,7 +21,10 @@ GameObject& rootCanvas(World& w, const std::string& name, int sortingOrder = 0);
 GameObject& panel(World& w, GameObject& parent, const std::string& name, bool shown = true);
 Text& label(World& w, GameObject& parent, const std::string& name, const std::string& text,
             glm::vec2 pos = {0, 0}, glm::vec2 size = {400, 60});
-// A button with a caption; `onClick` runs on a press.
+// A label whose text never changes: the text is a key of the language tables.
+Text& staticLabel(World& w, GameObject& parent, const std::string& name, const std::string& text,
+                  glm::vec2 pos = {0, 0}, glm::vec2 size = {400, 60});
+// A button with a caption (a key of the language tables); `onClick` runs on a press.
 Button& button(World& w, GameObject& parent, const std::string& name, const std::string& caption,
                std::function<void()> onClick, glm::vec2 pos = {0, 0}, glm::vec2 size = {260, 80});
 

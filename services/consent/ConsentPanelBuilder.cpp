@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localization/LocalizationBuilder.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -52,6 +53,8 @@ public:
         t.setText(text);
         t.fontSize = fontSize;
         t.color = kInk;
+        // Every text of the panel is a key of the language tables (the English text is the key).
+        localizeLabel(t, text);
         return t;
     }
 

@@ -212,3 +212,13 @@ TEST_F(GameScript, TheAutoplayerPlaysWholeMatches) {
     EXPECT_GE(wins + losses, 1) << r.out << slurp(dir / "log");
     EXPECT_NE(slurp(dir / "log").find("autoplay: presses StartGame"), std::string::npos);
 }
+
+TEST_F(GameScript, EveryLabelOfTheMatchScreensHasATranslation) {
+    // A caption missing from the language tables reads "Undefined"; walk the screens a player
+    // sees: consent, first rally, between points, lost screen.
+    const RunResult r = run(std::string("dump\n") + kFirstLost + "dump\nclick StartRoundCanvas\n" +
+                            kLosePoint + "until lostScreen 15\ndump\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("Undefined"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("StartGameLabel \"开始\""), std::string::npos) << r.out;
+}
