@@ -4,12 +4,13 @@
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
+#include "platform/PairDiff.h"
 #include "platform/World.h"
 
 namespace zg {
 namespace {
 
-enum class Phase { Enter, Stay, Exit };
+using Phase = PairPhase;
 
 // Contact handlers go to every component of an active object, enabled or not.
 void notify(Collider2D& self, Collider2D& other, Phase phase) {
@@ -78,23 +79,7 @@ void Overlap2D::step() {
     }
     std::sort(now.begin(), now.end());
 
-    struct Event {
-        Pair pair;
-        Phase phase;
-    };
-    std::vector<Event> events;
-    auto pi = pairs_.begin();
-    auto ni = now.begin();
-    while (pi != pairs_.end() || ni != now.end()) {
-        if (ni == now.end() || (pi != pairs_.end() && *pi < *ni)) {
-            events.push_back({*pi++, Phase::Exit});
-        } else if (pi == pairs_.end() || *ni < *pi) {
-            events.push_back({*ni++, Phase::Enter});
-        } else {
-            events.push_back({*ni++, Phase::Stay});
-            ++pi;
-        }
-    }
+    const auto events = diffPairs(pairs_, now);
     pairs_ = std::move(now);
 
     for (auto& e : events) {

@@ -11,20 +11,7 @@ std::vector<ContactTracker::Event> ContactTracker::update(std::vector<ContactPai
                           [](const ContactPair& x, const ContactPair& y) { return x.sameKey(y); }),
               now.end());
 
-    std::vector<Event> events;
-    events.reserve(now.size() + pairs_.size());
-    auto pi = pairs_.begin();
-    auto ni = now.begin();
-    while (pi != pairs_.end() || ni != now.end()) {
-        if (ni == now.end() || (pi != pairs_.end() && *pi < *ni)) {
-            events.push_back({*pi++, Phase::Exit});
-        } else if (pi == pairs_.end() || *ni < *pi) {
-            events.push_back({*ni++, Phase::Enter});
-        } else {
-            events.push_back({*ni++, Phase::Stay});
-            ++pi;
-        }
-    }
+    std::vector<Event> events = diffPairs(pairs_, now);
     pairs_ = std::move(now);
     return events;
 }

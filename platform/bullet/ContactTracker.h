@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/Handle.h"
+#include "platform/PairDiff.h"
 
 namespace zg {
 
@@ -25,11 +26,8 @@ struct ContactPair {
 
 class ContactTracker {
 public:
-    enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        ContactPair pair;
-        Phase phase;
-    };
+    using Phase = PairPhase;
+    using Event = PairEvent<ContactPair>;
 
     // Makes `now` the current set (duplicates keep the first) and returns the events in pair
     // order. An exit carries the pair's last contact data.

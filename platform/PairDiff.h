@@ -1,0 +1,37 @@
+#pragma once
+// Turns the sorted set of overlapping pairs of the last step and of this step into enter, stay
+// and exit events, one per pair, in pair order. Shared by the 3D contact tracker and the 2D
+// trigger overlaps so both report the same way.
+#include <vector>
+
+namespace zg {
+
+enum class PairPhase { Enter, Stay, Exit };
+
+template <class Pair>
+struct PairEvent {
+    Pair pair;
+    PairPhase phase;
+};
+
+// `before` and `now` are sorted by Pair's operator<, without duplicates.
+template <class Pair>
+std::vector<PairEvent<Pair>> diffPairs(const std::vector<Pair>& before, const std::vector<Pair>& now) {
+    std::vector<PairEvent<Pair>> events;
+    events.reserve(before.size() + now.size());
+    auto pi = before.begin();
+    auto ni = now.begin();
+    while (pi != before.end() || ni != now.end()) {
+        if (ni == now.end() || (pi != before.end() && *pi < *ni)) {
+            events.push_back({*pi++, PairPhase::Exit});
+        } else if (pi == before.end() || *ni < *pi) {
+            events.push_back({*ni++, PairPhase::Enter});
+        } else {
+            events.push_back({*ni++, PairPhase::Stay});
+            ++pi;
+        }
+    }
+    return events;
+}
+
+}  // namespace zg
