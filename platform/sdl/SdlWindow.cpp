@@ -94,6 +94,7 @@ SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // nothing else of SDL is in use
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {

@@ -24,19 +24,17 @@ namespace {
 constexpr int kWidth = 320, kHeight = 240;  // canvas scale 240 / 720 = 1/3
 const glm::vec4 kSky{0, 0, 1, 1};
 
-// One offscreen window for the whole suite: SDL's video subsystem starts once per process.
+// One offscreen window for the whole process, never closed: the GL driver it loads keeps
+// allocations that closing it would leave behind (the leak checker's noise, not ours).
 class GlesRendererTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        if (window) return;
         SdlWindow::Config c;
         c.width = kWidth;
         c.height = kHeight;
         c.offscreen = true;
         window = new SdlWindow(c);
-    }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
     }
     void SetUp() override {
         if (!window->isOpen()) GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
