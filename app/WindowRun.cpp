@@ -48,8 +48,12 @@ void WindowRun::attach(World& world) {
     world.input().setScreenSize(glm::vec2(window_->drawableSize()));
 }
 
-void WindowRun::beginFrame(World& world) { window_->pumpEvents(world); }
-void WindowRun::endFrame() { window_->swap(); }
+void WindowRun::beginFrame(World& world) {
+    window_->pumpEvents(world);
+}
+void WindowRun::endFrame() {
+    window_->swap();
+}
 
 void WindowRun::runRealtime(World& world, long long frames) {
     using Clock = std::chrono::steady_clock;
@@ -74,6 +78,8 @@ void WindowRun::runRealtime(World& world, long long frames) {
                       " ms of work per frame on average"));
 }
 
-bool WindowRun::screenshot(const std::string& path) { return renderer_->saveScreenshot(path); }
+bool WindowRun::screenshot(const std::string& path) {
+    return renderer_->saveScreenshot(path);
+}
 
 }  // namespace zg::app

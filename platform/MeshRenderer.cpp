@@ -12,12 +12,18 @@ glm::mat4 MeshRenderer::meshToWorld() const {
 
 const char* primitiveMeshName(PrimitiveMesh m) {
     switch (m) {
-        case PrimitiveMesh::Box: return "Box";
-        case PrimitiveMesh::Sphere: return "Sphere";
-        case PrimitiveMesh::Capsule: return "Capsule";
-        case PrimitiveMesh::Cylinder: return "Cylinder";
-        case PrimitiveMesh::Plane: return "Plane";
-        case PrimitiveMesh::Quad: return "Quad";
+        case PrimitiveMesh::Box:
+            return "Box";
+        case PrimitiveMesh::Sphere:
+            return "Sphere";
+        case PrimitiveMesh::Capsule:
+            return "Capsule";
+        case PrimitiveMesh::Cylinder:
+            return "Cylinder";
+        case PrimitiveMesh::Plane:
+            return "Plane";
+        case PrimitiveMesh::Quad:
+            return "Quad";
     }
     return "?";
 }

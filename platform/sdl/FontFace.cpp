@@ -1,8 +1,8 @@
 #include "platform/sdl/FontFace.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <algorithm>
 #include <mutex>
 
 #include <stb_truetype.h>
@@ -29,7 +29,8 @@ std::shared_ptr<const FontFace> FontFace::load(const std::string& path, int inde
     face->path_ = path;
     face->data_.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
     in.seekg(0);
-    in.read(reinterpret_cast<char*>(face->data_.data()), static_cast<std::streamsize>(face->data_.size()));
+    in.read(reinterpret_cast<char*>(face->data_.data()),
+            static_cast<std::streamsize>(face->data_.size()));
     if (!in || face->data_.empty()) {
         Log::warning(cat("font ", path, " cannot be read"));
         return nullptr;
@@ -55,7 +56,9 @@ std::shared_ptr<const FontFace> FontFace::defaultFace() {
     return face;
 }
 
-float FontFace::scale(float px) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), px); }
+float FontFace::scale(float px) const {
+    return stbtt_ScaleForMappingEmToPixels(info_.get(), px);
+}
 
 bool FontFace::hasGlyph(uint32_t cp) const {
     return stbtt_FindGlyphIndex(info_.get(), static_cast<int>(cp)) != 0;
@@ -69,12 +72,19 @@ float FontFace::advance(uint32_t cp, float px) const {
 
 float FontFace::kerning(uint32_t left, uint32_t right, float px) const {
     return stbtt_GetCodepointKernAdvance(info_.get(), static_cast<int>(left),
-                                         static_cast<int>(right)) * scale(px);
+                                         static_cast<int>(right)) *
+           scale(px);
 }
 
-float FontFace::ascent(float px) const { return ascent_ * scale(px); }
-float FontFace::descent(float px) const { return descent_ * scale(px); }
-float FontFace::lineHeight(float px) const { return (ascent_ - descent_ + lineGap_) * scale(px); }
+float FontFace::ascent(float px) const {
+    return ascent_ * scale(px);
+}
+float FontFace::descent(float px) const {
+    return descent_ * scale(px);
+}
+float FontFace::lineHeight(float px) const {
+    return (ascent_ - descent_ + lineGap_) * scale(px);
+}
 
 FontFace::Bitmap FontFace::rasterize(uint32_t cp, float px) const {
     Bitmap b;

@@ -72,8 +72,8 @@ bool GlesRenderer::resize(glm::ivec2 size) {
         if (depth) {
             glGenRenderbuffers(1, depth);
             glBindRenderbuffer(GL_RENDERBUFFER, *depth);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size_.x,
-                                             size_.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24,
+                                             size_.x, size_.y);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
         }
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -131,7 +131,8 @@ void GlesRenderer::draw(World& world) {
     SceneDrawList list = SceneDrawList::collect(world);
     const std::vector<Camera*> cameras = Camera::allCameras(world);
     if (cameras.empty()) {
-        if (!warnedNoCamera_) Log::info("renderer: the scene has no camera; drawing a default view");
+        if (!warnedNoCamera_)
+            Log::info("renderer: the scene has no camera; drawing a default view");
         warnedNoCamera_ = true;
         glClearColor(kDefaultClear.r, kDefaultClear.g, kDefaultClear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -146,8 +147,11 @@ void GlesRenderer::draw(World& world) {
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
             }
-            case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case Camera::ClearFlags::Nothing: break;
+            case Camera::ClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case Camera::ClearFlags::Nothing:
+                break;
         }
         meshes_->draw(list, viewFor(cam));
     }

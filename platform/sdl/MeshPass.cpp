@@ -71,7 +71,8 @@ void main() {
 MeshPass::MeshPass() {
     if (!program_.build("mesh", kVertex, kFragment)) return;
     for (int k = 0; k < 6; ++k)
-        upload(meshes_[static_cast<size_t>(k)], PrimitiveGeometry::build(static_cast<PrimitiveMesh>(k)));
+        upload(meshes_[static_cast<size_t>(k)],
+               PrimitiveGeometry::build(static_cast<PrimitiveMesh>(k)));
     upload(coarseSphere_, PrimitiveGeometry::sphere(12, 6));
     upload(coarseCylinder_, PrimitiveGeometry::cylinder(10));
     glBindVertexArray(0);
@@ -86,8 +87,9 @@ void MeshPass::upload(Buffers& b, const PrimitiveGeometry& g) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(float)),
                  g.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint16_t)),
-                 g.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint16_t)), g.indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
@@ -112,9 +114,9 @@ void MeshPass::drawItem(const DrawItem& item, const View& view) {
     if (item.mesh == PrimitiveMesh::Sphere || item.mesh == PrimitiveMesh::Cylinder) {
         // Size on screen: the widest axis over the distance, through the vertical view angle.
         const glm::vec3 centre(item.model[3]);
-        const float across = std::max({glm::length(glm::vec3(item.model[0])),
-                                       glm::length(glm::vec3(item.model[1])),
-                                       glm::length(glm::vec3(item.model[2]))});
+        const float across =
+            std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                      glm::length(glm::vec3(item.model[2]))});
         const float distance = std::max(glm::length(centre - view.eye), 1e-3f);
         const float pixels = across / distance * view.projection[1][1] * view.viewportHeight * 0.5f;
         if (pixels < kCoarseBelowPixels)
@@ -137,27 +139,37 @@ void MeshPass::draw(SceneDrawList& list, const View& view) {
     glUniform3fv(program_.uniform("uEye"), 1, glm::value_ptr(view.eye));
     const glm::vec3 light = glm::normalize(kLightDirection);
     glUniform3fv(program_.uniform("uLightDirection"), 1, glm::value_ptr(light));
-    const glm::vec3 ambient = glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
+    const glm::vec3 ambient =
+        glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
     glUniform3fv(program_.uniform("uAmbient"), 1, glm::value_ptr(ambient));
     int fogMode = 0;
     if (RenderSettings::fog) {
         switch (RenderSettings::fogMode) {
-            case RenderSettings::FogMode::Linear: fogMode = 1; break;
-            case RenderSettings::FogMode::Exponential: fogMode = 2; break;
-            case RenderSettings::FogMode::ExponentialSquared: fogMode = 3; break;
+            case RenderSettings::FogMode::Linear:
+                fogMode = 1;
+                break;
+            case RenderSettings::FogMode::Exponential:
+                fogMode = 2;
+                break;
+            case RenderSettings::FogMode::ExponentialSquared:
+                fogMode = 3;
+                break;
         }
     }
     glUniform1i(program_.uniform("uFogMode"), fogMode);
     glUniform3f(program_.uniform("uFogParams"), RenderSettings::fogDensity,
                 RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
-    glUniform3fv(program_.uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+    glUniform3fv(program_.uniform("uFogColor"), 1,
+                 glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    auto distance = [&](const DrawItem& i) { return glm::length(glm::vec3(i.model[3]) - view.eye); };
+    auto distance = [&](const DrawItem& i) {
+        return glm::length(glm::vec3(i.model[3]) - view.eye);
+    };
     // Near to far, so the depth test spares the shading of what is hidden.
     std::sort(list.opaque.begin(), list.opaque.end(),
               [&](const DrawItem& a, const DrawItem& b) { return distance(a) < distance(b); });

@@ -18,12 +18,17 @@ void PrimitiveGeometry::face(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
 
 PrimitiveGeometry PrimitiveGeometry::build(PrimitiveMesh mesh) {
     switch (mesh) {
-        case PrimitiveMesh::Box: return box();
+        case PrimitiveMesh::Box:
+            return box();
         case PrimitiveMesh::Sphere:
-        case PrimitiveMesh::Capsule: return sphere();
-        case PrimitiveMesh::Cylinder: return cylinder();
-        case PrimitiveMesh::Plane: return plane();
-        case PrimitiveMesh::Quad: return quad();
+        case PrimitiveMesh::Capsule:
+            return sphere();
+        case PrimitiveMesh::Cylinder:
+            return cylinder();
+        case PrimitiveMesh::Plane:
+            return plane();
+        case PrimitiveMesh::Quad:
+            return quad();
     }
     return box();
 }
@@ -31,7 +36,8 @@ PrimitiveGeometry PrimitiveGeometry::build(PrimitiveMesh mesh) {
 PrimitiveGeometry PrimitiveGeometry::box() {
     PrimitiveGeometry g;
     // Each face: its normal axis n and two in-plane axes u, v.
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     for (const glm::vec3& n : normals) {
         const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
         const glm::vec3 v = glm::cross(n, u);

@@ -22,7 +22,8 @@ void addCollider(SceneDrawList& list, const Collider& c, glm::vec4 color) {
     const Transform& t = c.transform();
     const glm::vec3 scale = glm::abs(t.lossyScale());
     if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        const glm::mat4 m = glm::scale(glm::translate(t.localToWorld(), box->center()), box->size());
+        const glm::mat4 m =
+            glm::scale(glm::translate(t.localToWorld(), box->center()), box->size());
         list.add({PrimitiveMesh::Box, m, color});
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
         const float d = 2 * sphere->radius() * std::max({scale.x, scale.y, scale.z});
@@ -30,7 +31,8 @@ void addCollider(SceneDrawList& list, const Collider& c, glm::vec4 color) {
                   glm::scale(rotationAt(t, sphere->boundsCenter()), glm::vec3(d)), color});
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
         const int axis = capsule->direction();
-        const float radius = capsule->radius() * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+        const float radius =
+            capsule->radius() * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
         const float height = capsule->height() * scale[axis];
         glm::mat4 base = rotationAt(t, capsule->boundsCenter());
         // Turn the capsule's own y axis onto its direction.
@@ -52,10 +54,12 @@ void SceneDrawList::addCapsule(const glm::mat4& base, glm::vec3 diameter, float 
     const float body = std::max(height - d, 0.0f);
     const float cap = std::min(d, height);
     if (body > 0)
-        add({PrimitiveMesh::Cylinder, glm::scale(base, {diameter.x, body, diameter.z}), color, lit});
+        add({PrimitiveMesh::Cylinder, glm::scale(base, {diameter.x, body, diameter.z}), color,
+             lit});
     for (const float end : {0.5f * body, -0.5f * body})
         add({PrimitiveMesh::Sphere,
-             glm::scale(glm::translate(base, {0, end, 0}), {diameter.x, cap, diameter.z}), color, lit});
+             glm::scale(glm::translate(base, {0, end, 0}), {diameter.x, cap, diameter.z}), color,
+             lit});
 }
 
 glm::vec4 SceneDrawList::colourForTag(std::string_view tag, std::string_view name) {
@@ -64,9 +68,9 @@ glm::vec4 SceneDrawList::colourForTag(std::string_view tag, std::string_view nam
         glm::vec4 color;
     };
     static const Named kNamed[] = {
-        {"Ground", {0.33f, 0.58f, 0.34f, 1}},   {"Court", {0.93f, 0.80f, 0.56f, 1}},
-        {"Ball", {1.00f, 0.92f, 0.30f, 1}},     {"Player", {0.25f, 0.50f, 0.95f, 1}},
-        {"Enemy", {0.90f, 0.32f, 0.26f, 1}},    {"PlayerField", {0.30f, 0.55f, 1.00f, 1}},
+        {"Ground", {0.33f, 0.58f, 0.34f, 1}},     {"Court", {0.93f, 0.80f, 0.56f, 1}},
+        {"Ball", {1.00f, 0.92f, 0.30f, 1}},       {"Player", {0.25f, 0.50f, 0.95f, 1}},
+        {"Enemy", {0.90f, 0.32f, 0.26f, 1}},      {"PlayerField", {0.30f, 0.55f, 1.00f, 1}},
         {"EnemyField", {1.00f, 0.40f, 0.30f, 1}}, {"Net", {0.95f, 0.95f, 0.95f, 1}},
     };
     for (const Named& n : kNamed)

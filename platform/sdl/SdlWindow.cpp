@@ -18,11 +18,15 @@ int engineKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return static_cast<int>(Key::Escape);
-        case SDLK_SPACE: return static_cast<int>(Key::Space);
+        case SDLK_AC_BACK:
+            return static_cast<int>(Key::Escape);
+        case SDLK_SPACE:
+            return static_cast<int>(Key::Space);
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return static_cast<int>(Key::Return);
-        default: return -1;
+        case SDLK_KP_ENTER:
+            return static_cast<int>(Key::Return);
+        default:
+            return -1;
     }
 }
 
@@ -39,7 +43,9 @@ bool SdlWindow::displayAvailable() {
     return false;
 }
 
-void SdlWindow::useOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+void SdlWindow::useOffscreenDriver() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
 
 SdlWindow::SdlWindow(const Config& config) : offscreen_(config.offscreen) {
     if (offscreen_) useOffscreenDriver();
@@ -59,8 +65,8 @@ SdlWindow::SdlWindow(const Config& config) : offscreen_(config.offscreen) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config.width, config.height, flags);
     if (!window_) {
         fail("window");
         return;
@@ -118,7 +124,9 @@ void SdlWindow::pumpEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::quit(); break;
+            case SDL_QUIT:
+                Application::quit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     pointerHeld_ = true;
@@ -131,17 +139,27 @@ void SdlWindow::pumpEvents(World& world) {
                     input.queuePointerUp(toDrawable(e.button.x, e.button.y));
                 }
                 break;
-            case SDL_MOUSEMOTION: input.queuePointerMove(toDrawable(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                input.queuePointerMove(toDrawable(e.motion.x, e.motion.y));
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat)
                     if (const int k = engineKey(e.key.keysym.sym); k >= 0) input.queueKeyDown(k);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: world.sendApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: world.sendApplicationPause(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                world.sendApplicationPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                world.sendApplicationPause(false);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: world.sendApplicationFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: world.sendApplicationFocus(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        world.sendApplicationFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        world.sendApplicationFocus(false);
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!minimised_) world.sendApplicationPause(true);
                         minimised_ = true;
@@ -150,11 +168,15 @@ void SdlWindow::pumpEvents(World& world) {
                         if (minimised_) world.sendApplicationPause(false);
                         minimised_ = false;
                         break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: input.setScreenSize(drawableSize()); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        input.setScreenSize(drawableSize());
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

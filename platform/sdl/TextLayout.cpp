@@ -56,8 +56,10 @@ bool applyTag(std::string_view tag, RichState& st, const TextLayout::Style& styl
     if (closing) body.remove_prefix(1);
     const size_t eq = body.find('=');
     const std::string name = lower(body.substr(0, std::min(eq, body.find(' '))));
-    std::string_view value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+    std::string_view value =
+        eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+        value = value.substr(1, value.size() - 2);
 
     if (name == "b") {
         st.bold += closing ? (st.bold > 0 ? -1 : 0) : 1;
@@ -77,8 +79,9 @@ bool applyTag(std::string_view tag, RichState& st, const TextLayout::Style& styl
         if (closing) {
             if (st.colors.size() > 1) st.colors.pop_back();
         } else {
-            st.colors.push_back(TextLayout::parseColor(value, c) ? c * glm::vec4(1, 1, 1, style.color.a)
-                                                                 : st.colors.back());
+            st.colors.push_back(TextLayout::parseColor(value, c)
+                                    ? c * glm::vec4(1, 1, 1, style.color.a)
+                                    : st.colors.back());
         }
     } else {
         // Other tags a label knows are dropped unseen; anything else stays as written.
@@ -125,11 +128,26 @@ std::vector<uint32_t> TextLayout::decodeUtf8(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         int n = 0;
         uint32_t cp = 0, min = 0;
-        if (c < 0x80) { cp = c; n = 0; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; n = 1; min = 0x80; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; n = 2; min = 0x800; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; n = 3; min = 0x10000; }
-        else { out.push_back(kReplacement); ++i; continue; }
+        if (c < 0x80) {
+            cp = c;
+            n = 0;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            n = 1;
+            min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            n = 2;
+            min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            n = 3;
+            min = 0x10000;
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
         size_t k = 1;
         for (; k <= static_cast<size_t>(n); ++k) {
             if (i + k >= s.size()) break;
@@ -161,10 +179,12 @@ bool TextLayout::parseColor(std::string_view v, glm::vec4& out) {
         glm::vec4 c;
     };
     static const Named kNames[] = {
-        {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},    {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-        {"cyan", {0, 1, 1, 1}},       {"magenta", {1, 0, 1, 1}},  {"purple", {0.5f, 0, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},          {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},       {"purple", {0.5f, 0, 0.5f, 1}},
     };
     if (v.empty()) return false;
     if (v.front() != '#') {
@@ -181,7 +201,8 @@ bool TextLayout::parseColor(std::string_view v, glm::vec4& out) {
     const size_t parts = shortForm ? v.size() : v.size() / 2;
     glm::vec4 c(1.0f);
     for (size_t k = 0; k < parts; ++k) {
-        const int value = shortForm ? hexDigit(v[k]) * 17 : hexDigit(v[2 * k]) * 16 + hexDigit(v[2 * k + 1]);
+        const int value =
+            shortForm ? hexDigit(v[k]) * 17 : hexDigit(v[2 * k]) * 16 + hexDigit(v[2 * k + 1]);
         c[static_cast<int>(k)] = value / 255.0f;
     }
     out = c;

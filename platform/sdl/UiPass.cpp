@@ -87,7 +87,8 @@ void UiPass::draw(World& world, glm::ivec2 screen) {
     if (!ready()) return;
     pruneSprites();
     program_.use();
-    glUniform2f(program_.uniform("uScreen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
+    glUniform2f(program_.uniform("uScreen"), static_cast<float>(screen.x),
+                static_cast<float>(screen.y));
     glUniform1i(program_.uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
@@ -193,8 +194,9 @@ void UiPass::text(const Text& label, const Rect& r, float scale, float alpha) {
         const float baseShift = pg.italic ? -kItalicShear * (q.y - pg.pen.y) : 0.0f;
         const Rect qs{q.x - baseShift, q.y, q.width, q.height};
         quad(qs, {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv0.y}, pg.color, shear);
-        if (pg.bold) quad({qs.x + std::max(1.0f, pg.size / 24), qs.y, qs.width, qs.height},
-                          {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv0.y}, pg.color, shear);
+        if (pg.bold)
+            quad({qs.x + std::max(1.0f, pg.size / 24), qs.y, qs.width, qs.height},
+                 {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv0.y}, pg.color, shear);
     }
 }
 

@@ -71,19 +71,22 @@ protected:
 };
 SdlWindow* GlesRendererTest::window = nullptr;
 
-glm::ivec4 rgba(glm::u8vec4 p) { return glm::ivec4(p); }
+glm::ivec4 rgba(glm::u8vec4 p) {
+    return glm::ivec4(p);
+}
 
 }  // namespace
 
 TEST_F(GlesRendererTest, ClearsToTheCameraColourAndDrawsAMeshInFront) {
     GameObject& box = world->createObject("RedBox");
-    MeshRenderer& m = box.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3(1),
-                                                     glm::vec4(1, 0, 0, 1));
+    MeshRenderer& m =
+        box.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3(1), glm::vec4(1, 0, 0, 1));
     m.lit = false;  // exact colour, no shading
     // Off to the right of the camera: 2 m at 5 m with a 60 degree view.
     GameObject& right = world->createObject("Right");
     right.transform().setPosition({2, 0, 0});
-    right.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(0.5f), glm::vec4(0, 1, 0, 1)).lit = false;
+    right.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(0.5f), glm::vec4(0, 1, 0, 1))
+        .lit = false;
 
     OffscreenCapture::Frame f = frame();
     ASSERT_EQ(f.width, kWidth);
@@ -191,7 +194,10 @@ TEST_F(GlesRendererTest, ScreenshotIsAPngWithTheTopRowFirst) {
     ASSERT_NE(px, nullptr);
     EXPECT_EQ(w, kWidth);
     EXPECT_EQ(h, kHeight);
-    auto at = [&](int x, int row) { return glm::ivec3(px[(row * w + x) * 4], px[(row * w + x) * 4 + 1], px[(row * w + x) * 4 + 2]); };
+    auto at = [&](int x, int row) {
+        return glm::ivec3(px[(row * w + x) * 4], px[(row * w + x) * 4 + 1],
+                          px[(row * w + x) * 4 + 2]);
+    };
     EXPECT_EQ(at(35, kHeight - 1 - 35), glm::ivec3(255, 255, 255));  // near the bottom of the file
     EXPECT_EQ(at(35, 35), glm::ivec3(0, 0, 255));
     stbi_image_free(px);

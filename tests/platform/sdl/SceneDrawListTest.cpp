@@ -10,7 +10,9 @@
 using namespace zg;
 
 namespace {
-glm::vec3 origin(const DrawItem& d) { return glm::vec3(d.model[3]); }
+glm::vec3 origin(const DrawItem& d) {
+    return glm::vec3(d.model[3]);
+}
 glm::vec3 extent(const DrawItem& d) {
     return {glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
             glm::length(glm::vec3(d.model[2]))};

@@ -42,12 +42,16 @@ TEST(TextLayoutUtf8Test, DecodesAndReplacesMalformedSequences) {
         {"客服信息", {kKe, kFu, kXin, kXi}},
         {"a客b", {'a', kKe, 'b'}},
         {"\xC3\xA9\xF0\x9F\x8F\x90", {0xE9, 0x1F3D0}},  // two- and four-byte forms
-        {"\xFF" "a", {r, 'a'}},                         // never a lead byte
-        {"\xE5\xAE", {r}},                               // truncated at the end
-        {"\xE5\xAE" "a", {r, 'a'}},                      // truncated before ASCII: ASCII kept
-        {"\xC0\xAF", {r}},                               // overlong '/'
-        {"\xED\xA0\x80", {r}},                           // UTF-16 surrogate
-        {"\xF4\x90\x80\x80", {r}},                       // beyond U+10FFFF
+        {"\xFF"
+         "a",
+         {r, 'a'}},         // never a lead byte
+        {"\xE5\xAE", {r}},  // truncated at the end
+        {"\xE5\xAE"
+         "a",
+         {r, 'a'}},                 // truncated before ASCII: ASCII kept
+        {"\xC0\xAF", {r}},          // overlong '/'
+        {"\xED\xA0\x80", {r}},      // UTF-16 surrogate
+        {"\xF4\x90\x80\x80", {r}},  // beyond U+10FFFF
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(TextLayout::decodeUtf8(c.in), c.want) << c.in;
