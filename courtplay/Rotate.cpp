@@ -1,9 +1,7 @@
 #include "courtplay/Rotate.h"
 
-#include "platform/World.h"
-
 namespace zg {
 
-void Rotate::Update() { transform().rotate(degreesPerSecond * world().time().deltaTime()); }
+void Rotate::Update() { transform().rotate({Xspeed, Yspeed, Zspeed}); }
 
 }  // namespace zg

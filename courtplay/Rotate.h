@@ -1,16 +1,16 @@
 #pragma once
-// Spins its object while enabled (the idle ball before a rally). Stand-in until court play
-// lands: only the enabled flag is used by the match.
+// Spins its object every frame about its own axes (the idle ball before a rally). Speeds are
+// degrees per frame, so the spin follows the frame rate, not the clock. Owned by its object.
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-
-#include <glm/glm.hpp>
 
 namespace zg {
 
 class Rotate : public Component {
 public:
-    glm::vec3 degreesPerSecond{0.0f, 90.0f, 0.0f};
+    float Yspeed = 5.0f;
+    float Xspeed = 5.0f;
+    float Zspeed = 5.0f;
 
     void Update() override;
 };

@@ -1,10 +1,12 @@
 #include "scenes/CharacterModels.h"
 
+#include "courtplay/PlayerStuff.h"
 #include "platform/Animator.h"
 #include "platform/MathUtil.h"
 #include "platform/MeshRenderer.h"
 #include "scenes/CharacterAnimations.h"
 #include "scenes/MatchTuning.h"
+#include "scenes/PlayerRigBuilder.h"
 
 namespace zg {
 
@@ -62,6 +64,7 @@ GameObject& CharacterModels::figure(World& w, const std::string& name, const Cha
 
     Animator& animator = root.addComponent<Animator>();
     animator.setController(CharacterAnimations::character());
+    PlayerRigBuilder::addPlayerStuff(w, root);
     return root;
 }
 
@@ -75,6 +78,7 @@ GameObject& CharacterModels::player(World& w, GameObject& rig) {
     GameObject& cup = node(w, "TrophyCup", trophy, {0, 0.45f, 0});
     mesh(cup, PrimitiveMesh::Sphere, {0.7f, 0.5f, 0.7f}, kTrophyColour);
     trophy.setActive(false);
+    if (auto* stuff = model.getComponent<PlayerStuff>()) stuff->winTrophy = trophy;
     return model;
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtScenery.h"
 #include "scenes/MatchTuning.h"
+#include "scenes/PlayerRigBuilder.h"
 
 namespace zg {
 
@@ -88,29 +89,14 @@ CourtRig CourtBuilder::build(World& w) {
                                       glm::vec3{1.02f, 1.02f, 0.3f} * (tuning::kBallRadius * 2),
                                       tuning::kBallStripeColour);
     auto& spin = ball.addComponent<Rotate>();
-    spin.degreesPerSecond = tuning::kIdleBallSpin;
+    spin.Xspeed = tuning::kIdleBallSpinPerFrame.x;
+    spin.Yspeed = tuning::kIdleBallSpinPerFrame.y;
+    spin.Zspeed = tuning::kIdleBallSpinPerFrame.z;
     rig.ballObject = ball;
     rig.ballRB = body;
     rig.ballForce = force;
     rig.ballConstantForce = flight;
     rig.theBallRotate = spin;
-
-    GameObject& playerRig = w.createObject("playerParentObject");
-    playerRig.transform().setPosition(tuning::kPlayerRig);
-    playerRig.addComponent<ConstrainToBox>();
-    auto& playerFollow = playerRig.addComponent<FollowBallSmoothly>();
-    playerFollow.setEnabled(false);
-    auto& jump = playerRig.addComponent<PlayerJump>();
-    jump.setEnabled(false);
-    jump.ballBody = body;
-    jump.returnSpeedX = tuning::kReturnSpeedX;
-    jump.returnSpeedY = tuning::kReturnSpeedY;
-    GameObject& playerModel = CharacterModels::player(w, playerRig);
-    rig.playerParentObject = playerRig;
-    rig.playerFollowBallScript = playerFollow;
-    rig.playerJumpScript = jump;
-    rig.PlayerAnim = playerModel;
-    rig.winPlayerTrophy = playerModel.transform().find("Armature/Hips/winPlayerTrophy")->gameObject();
 
     GameObject& enemyRig = w.createObject("enemyParentObject");
     enemyRig.transform().setPosition(tuning::kEnemyRig);
@@ -129,6 +115,7 @@ CourtRig CourtBuilder::build(World& w) {
     rig.enemyObject = enemy;
     rig.enemyKickBallScript = kick;
     rig.parentEnemyPlayer = enemyParent;
+    PlayerRigBuilder::build(w, rig);
 
     GameObject& referee = w.createObject("refereeObject");
     referee.transform().setPosition(tuning::kReferee);

@@ -100,4 +100,48 @@ inline constexpr int kEasyLevel = 0;
 inline constexpr int kMediumLevel = 2;
 inline constexpr int kHardLevel = 4;
 
+// --- The player's rig, its zones and its jump ---------------------------------------------------
+namespace player {
+// The rig is a body of kRigMass kg whose capsule stands on the court; only its height is
+// simulated (jumps, gravity), the ball following moves it along the court.
+inline constexpr float kRigMass = 10.0f;
+inline constexpr float kBodyRadius = 0.55f;  // arms included
+inline constexpr float kBodyHeight = 2.8f;   // feet to a little above the head
+inline constexpr float kBodyBounciness = 0.9f;  // a lively return off the head and shoulders
+// The rig's trigger: reaches a little below the feet (to feel the ground volume) and a little
+// around the body (a ball resting on the head stays inside it).
+inline constexpr float kReachRadius = 0.75f;
+inline constexpr float kReachBelowFeet = 0.15f;
+inline constexpr float kReachAboveHead = 0.6f;
+// Jump strength as an upward acceleration over one 0.02 s step: 300 gives 6 m/s, about 1.8 m.
+inline constexpr int kThrustMin = 290;
+inline constexpr int kThrustMax = 330;
+// Extra lift of a smash at the net, on top of the jump.
+inline constexpr int kNetsThrustMin = 60;
+inline constexpr int kNetsThrustMax = 100;
+// Where the rig keeps itself behind the ball along x once the point's first tap is in (the
+// rig aims at ball x minus the offset): close enough that the body meets the ball.
+inline constexpr float kOffsetMin = -0.9f;
+inline constexpr float kOffsetMax = -0.3f;
+inline constexpr float kSmoothTime = 0.3f;
+// The smash volume above and ahead of the head, in figure space (facing +z, feet at 0).
+inline constexpr glm::vec3 kSmashVolume{0.0f, 2.7f, 0.6f};
+inline constexpr float kSmashRadius = 1.1f;
+}  // namespace player
+
+// Floor volumes: the ground (the whole court, just under its surface) and the net zone on each
+// side of the net, tall enough that a rig stays in it through its jump.
+inline constexpr glm::vec3 kGroundVolumeCenter{0.0f, -0.25f, 0.0f};
+inline constexpr glm::vec3 kGroundVolumeSize{24.0f, 0.4f, 10.0f};
+inline constexpr glm::vec3 kNetsAreaCenter{1.65f, 3.8f, 0.0f};  // player's side; mirrored for the opponent
+inline constexpr glm::vec3 kNetsAreaSize{2.7f, 8.5f, 10.0f};
+// Movement boxes of the rigs' centres, one per half (the player's is on +x in normal play).
+inline constexpr glm::vec3 kMoveBoxCenter{6.35f, 7.0f, 0.0f};  // +x half; mirrored for the -x half
+inline constexpr glm::vec3 kMoveBoxSize{10.3f, 13.0f, 9.0f};
+// Where a player's smash sends the ball: the middle of the opponent's half.
+inline constexpr glm::vec3 kPlayerSmashPoint{-7.0f, 0.5f, 0.0f};
+inline constexpr glm::vec3 kPlayerSmashPointFlipped{7.0f, 0.5f, 0.0f};
+// The idle ball's spin, degrees per frame about its own axes.
+inline constexpr glm::vec3 kIdleBallSpinPerFrame{0.0f, 1.5f, 0.0f};
+
 }  // namespace zg::tuning

@@ -1,0 +1,184 @@
+#include "scenes/PlayerRigBuilder.h"
+
+#include "courtplay/ConstrainToBox.h"
+#include "courtplay/FollowBallSmoothly.h"
+#include "courtplay/PlayerJump.h"
+#include "courtplay/PlayerStuff.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/PhysicMaterial.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+#include "platform/World.h"
+#include "scenes/CharacterModels.h"
+#include "scenes/CourtBuilder.h"
+#include "scenes/MatchTuning.h"
+
+namespace zg {
+
+namespace {
+
+using namespace tuning;
+
+glm::vec3 mirrored(glm::vec3 p) { return {-p.x, p.y, p.z}; }
+
+BoxCollider& volume(World& w, const char* name, const char* tag, glm::vec3 center, glm::vec3 size,
+                    GameObject* parent = nullptr) {
+    GameObject& o = w.createObject(name, parent);
+    o.setTag(tag);
+    o.transform().setPosition(center);
+    auto& box = o.addComponent<BoxCollider>();
+    box.setSize(size);
+    box.setIsTrigger(true);
+    // Not seen; the hidden mesh keeps the renderer from drawing the box.
+    o.addComponent<MeshRenderer>(PrimitiveMesh::Box, size).visible = false;
+    return box;
+}
+
+struct Boxes {
+    Ref<BoxCollider> playerNormal, playerFlipped, enemyNormal, enemyFlipped;
+    Ref<GameObject> normalGame, flippedGame;
+};
+
+// Each play direction's boxes sit under its scenery holder, so only the live ones report.
+Boxes movementBoxes(World& w) {
+    Boxes b;
+    GameObject& normal = w.createObject("normalGame");
+    GameObject& flipped = w.createObject("flippedGame");
+    b.playerNormal = volume(w, "playerNormal", "PlayerConstraint", kMoveBoxCenter, kMoveBoxSize, &normal);
+    b.enemyNormal = volume(w, "enemyNormal", "EnemyConstraint", mirrored(kMoveBoxCenter), kMoveBoxSize, &normal);
+    b.playerFlipped = volume(w, "playerFlipped", "PlayerConstraint", mirrored(kMoveBoxCenter), kMoveBoxSize, &flipped);
+    b.enemyFlipped = volume(w, "enemyFlipped", "EnemyConstraint", kMoveBoxCenter, kMoveBoxSize, &flipped);
+    flipped.setActive(false);
+    b.normalGame = normal;
+    b.flippedGame = flipped;
+    return b;
+}
+
+void wireBoxes(ConstrainToBox& c, const Boxes& b, bool isPlayer) {
+    c.playerNormal = b.playerNormal;
+    c.playerFlipped = b.playerFlipped;
+    c.enemyNormal = b.enemyNormal;
+    c.enemyFlipped = b.enemyFlipped;
+    c.normalGame = b.normalGame;
+    c.flippedGame = b.flippedGame;
+    c.isPlayer = isPlayer;
+    c.Target = isPlayer ? b.playerNormal : b.enemyNormal;
+}
+
+void floorVolumes(World& w) {
+    volume(w, "GroundVolume", "Ground", kGroundVolumeCenter, kGroundVolumeSize);
+    volume(w, "NetsArea", "NetsArea", kNetsAreaCenter, kNetsAreaSize);
+    volume(w, "NetsAreaEnemy", "NetsArea", mirrored(kNetsAreaCenter), kNetsAreaSize);
+}
+
+void smashPoints(World& w) {
+    GameObject& aim = w.createObject("PlayerSmashPoint");
+    aim.setTag("PlayerSmashPoint");
+    aim.transform().setPosition(kPlayerSmashPoint);
+    GameObject& aimFlipped = w.createObject("PlayerSmashPointFlipped");
+    aimFlipped.setTag("PlayerSmashPointFlipped");
+    aimFlipped.transform().setPosition(kPlayerSmashPointFlipped);
+}
+
+}  // namespace
+
+void PlayerRigBuilder::build(World& w, CourtRig& rig) {
+    floorVolumes(w);
+    smashPoints(w);
+    const Boxes boxes = movementBoxes(w);
+
+    GameObject& playerRig = w.createObject("playerParentObject");
+    playerRig.setTag("Player");
+    playerRig.transform().setPosition(kPlayerRig);
+    auto& body = playerRig.addComponent<Rigidbody>();
+    body.setMass(player::kRigMass);
+    // The ball following owns the rig's place on the court; physics only lifts and drops it.
+    body.setConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX |
+                        RigidbodyConstraints::FreezePositionZ);
+    auto& capsule = playerRig.addComponent<CapsuleCollider>();
+    capsule.setRadius(player::kBodyRadius);
+    capsule.setHeight(player::kBodyHeight);
+    capsule.setCenter({0, player::kBodyHeight * 0.5f - kPlayerRig.y, 0});
+    auto bounce = std::make_shared<PhysicMaterial>();
+    bounce->bounciness = player::kBodyBounciness;
+    capsule.setMaterial(bounce);
+
+    GameObject& reach = w.createObject("playerTrigger", &playerRig);
+    auto& reachCapsule = reach.addComponent<CapsuleCollider>();
+    const float reachHeight = player::kBodyHeight + player::kReachBelowFeet + player::kReachAboveHead;
+    reachCapsule.setRadius(player::kReachRadius);
+    reachCapsule.setHeight(reachHeight);
+    reachCapsule.setCenter({0, reachHeight * 0.5f - player::kReachBelowFeet - kPlayerRig.y, 0});
+    reachCapsule.setIsTrigger(true);
+
+    wireBoxes(playerRig.addComponent<ConstrainToBox>(), boxes, true);
+    auto& follow = playerRig.addComponent<FollowBallSmoothly>();
+    follow.setEnabled(false);
+    follow.target = rig.ballObject;
+    follow.isPlayer = true;
+    follow.offsetMin = player::kOffsetMin;
+    follow.offsetMax = player::kOffsetMax;
+    follow.smoothTime = player::kSmoothTime;
+    auto& jump = playerRig.addComponent<PlayerJump>();
+    jump.setEnabled(false);
+    jump.thrustMin = player::kThrustMin;
+    jump.thrustMax = player::kThrustMax;
+    jump.netsThrustMin = player::kNetsThrustMin;
+    jump.netsThrustMax = player::kNetsThrustMax;
+
+    GameObject& model = CharacterModels::player(w, playerRig);
+    rig.playerParentObject = playerRig;
+    rig.playerFollowBallScript = follow;
+    rig.playerJumpScript = jump;
+    rig.PlayerAnim = model;
+    if (auto* stuff = model.getComponent<PlayerStuff>()) rig.winPlayerTrophy = stuff->winTrophy;
+
+    if (GameObject* enemyRig = rig.enemyParentObject.get()) {
+        if (auto* c = enemyRig->getComponent<ConstrainToBox>()) wireBoxes(*c, boxes, false);
+        if (auto* f = enemyRig->getComponent<FollowBallSmoothly>()) f->target = rig.ballObject;
+    }
+}
+
+void PlayerRigBuilder::addPlayerStuff(World& w, GameObject& model) {
+    auto& stuff = model.addComponent<PlayerStuff>();
+    stuff.playerAnimator = model.getComponent<Animator>();
+    Transform* armature = model.transform().find("Armature");
+    Transform* head = model.transform().find("Armature/Hips/Head");
+    if (!armature || !head) return;
+
+    GameObject& dust = w.createObject("JumpParticle", &armature->gameObject());
+    auto& ps = dust.addComponent<ParticleSystem>();
+    ps.rateOverTime = 0;
+    ps.startSpeed = 2.5f;
+    ps.startLifetime = 0.45f;
+    ps.startSize = 0.18f;
+    ps.shapeAngle = 70;
+    ps.gravityModifier = 0.4f;
+    ps.startColor = {0.85f, 0.78f, 0.62f, 0.8f};
+    stuff.jumpParticle = dust;
+
+    GameObject& smash = w.createObject("SmashBallTrigger", &armature->gameObject());
+    smash.setTag("SmashBall");
+    smash.transform().setLocalPosition(player::kSmashVolume);
+    // Its own body keeps the volume's contacts off the character's controls.
+    smash.addComponent<Rigidbody>().setIsKinematic(true);
+    auto& sphere = smash.addComponent<SphereCollider>();
+    sphere.setRadius(player::kSmashRadius);
+    sphere.setIsTrigger(true);
+    sphere.setEnabled(false);
+    stuff.SmashBallTrigger = smash;
+
+    const float r = kHeadRadius;
+    GameObject& hats = w.createObject("hatsParent", &head->gameObject());
+    hats.transform().setLocalPosition({0, r * 0.9f, 0});
+    stuff.hatsParent = hats;
+    GameObject& glasses = w.createObject("glassesParent", &head->gameObject());
+    glasses.transform().setLocalPosition({0, r * 0.15f, r * 0.95f});
+    stuff.glassesParent = glasses;
+}
+
+}  // namespace zg

@@ -1,0 +1,28 @@
+#pragma once
+// The match scene's player side of court play: the player's rig (body, trigger, controls and
+// model), the floor volumes the controls feel ("Ground", "NetsArea" on both sides of the net),
+// the four movement boxes with their scenery holders "normalGame" / "flippedGame", and the
+// smash aim points. It also points both rigs' ball following at the ball and both movement
+// constraints at their boxes. Objects are created in the given world and owned by it.
+#include "platform/Handle.h"
+
+namespace zg {
+
+class GameObject;
+class World;
+struct CourtRig;
+
+class PlayerRigBuilder {
+public:
+    // Needs rig.ballObject and the opponent's rig (enemyParentObject) built; fills the player's
+    // fields of `rig` (playerParentObject, playerFollowBallScript, playerJumpScript, PlayerAnim,
+    // winPlayerTrophy).
+    static void build(World& w, CourtRig& rig);
+
+    // Adds PlayerStuff to a character model made by CharacterModels::figure, with its jump dust
+    // "JumpParticle", its smash volume "SmashBallTrigger" (closed) and the hat and glasses
+    // anchors on the head.
+    static void addPlayerStuff(World& w, GameObject& model);
+};
+
+}  // namespace zg
