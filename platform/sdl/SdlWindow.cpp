@@ -53,6 +53,10 @@ SdlWindow::SdlWindow(const Config& config) : offscreen_(config.offscreen) {
         Log::warning(cat("SDL video cannot start: ", SDL_GetError()));
         return;
     }
+    // Video and the GL library stay up for the whole process: unloading the driver strands
+    // its own allocations, which leak checkers then blame on the game.
+    static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)held;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -99,8 +103,7 @@ void SdlWindow::fail(const std::string& what) {
 SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (SDL_WasInit(0) == 0) SDL_Quit();  // nothing else of SDL is in use
+    // SDL's video and the GL library stay up until the process ends (see the constructor).
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {
