@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Renderer.h"
 #include "platform/Selectable.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -205,6 +206,13 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     }
     if (cmd == "timescale") {
         out_ << "timescale " << formatFloat(world_.time().timeScale()) << '\n';
+        return std::nullopt;
+    }
+    if (cmd == "screenshot") {
+        if (auto e = needArg()) return e;
+        Renderer* r = world_.system<Renderer>();
+        if (!r) return "no renderer: run with --screenshot PNG or in a window";
+        if (!r->saveScreenshot(arg)) return "cannot write " + arg;
         return std::nullopt;
     }
     if (cmd == "dump") {
