@@ -104,26 +104,27 @@ inline constexpr int kHardLevel = 4;
 namespace player {
 // The rig is a body of kRigMass kg whose capsule stands on the court; only its height is
 // simulated (jumps, gravity), the ball following moves it along the court.
-inline constexpr float kRigMass = 10.0f;
+inline constexpr float kRigMass = 2500.0f;
 inline constexpr float kBodyRadius = 0.55f;  // arms included
 inline constexpr float kBodyHeight = 2.8f;   // feet to a little above the head
-inline constexpr float kBodyBounciness = 0.9f;  // a lively return off the head and shoulders
+inline constexpr float kBodyBounciness = 1.0f;  // a lively return off the head and shoulders
 // The rig's trigger: reaches a little below the feet (to feel the ground volume) and a little
 // around the body (a ball resting on the head stays inside it).
 inline constexpr float kReachRadius = 0.75f;
 inline constexpr float kReachBelowFeet = 0.15f;
 inline constexpr float kReachAboveHead = 0.6f;
-// Jump strength as an upward acceleration over one 0.02 s step: 300 gives 6 m/s, about 1.8 m.
-inline constexpr int kThrustMin = 290;
-inline constexpr int kThrustMax = 330;
+// Jump strength as an upward acceleration over one 0.02 s step: 400 gives 8 m/s, about 3.3 m,
+// so the head meets a falling ball hard enough to send it over the net.
+inline constexpr int kThrustMin = 400;
+inline constexpr int kThrustMax = 440;
 // Extra lift of a smash at the net, on top of the jump.
 inline constexpr int kNetsThrustMin = 60;
 inline constexpr int kNetsThrustMax = 100;
 // Where the rig keeps itself behind the ball along x once the point's first tap is in (the
 // rig aims at ball x minus the offset): close enough that the body meets the ball.
-inline constexpr float kOffsetMin = -0.9f;
-inline constexpr float kOffsetMax = -0.3f;
-inline constexpr float kSmoothTime = 0.3f;
+inline constexpr float kOffsetMin = -0.6f;
+inline constexpr float kOffsetMax = -0.2f;
+inline constexpr float kSmoothTime = 0.08f;
 // The smash volume above and ahead of the head, in figure space (facing +z, feet at 0).
 inline constexpr glm::vec3 kSmashVolume{0.0f, 2.7f, 0.6f};
 inline constexpr float kSmashRadius = 1.1f;
