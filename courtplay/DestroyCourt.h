@@ -1,5 +1,6 @@
 #pragma once
-// Court destruction. Stand-in until court play lands: the match only holds a reference.
+// Court destruction. Stand-in until it lands: the ball marks a hard smash and the opponent's
+// strike asks for a crumble, which does nothing yet.
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -7,6 +8,9 @@ namespace zg {
 
 class DestroyCourt : public Component {
 public:
+    bool ballSmatchedHard = false;
+
+    void DestroyIt() {}
 };
 
 }  // namespace zg

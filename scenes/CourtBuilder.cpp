@@ -16,6 +16,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
+#include "scenes/BallAndOpponentBuilder.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtScenery.h"
 #include "scenes/MatchTuning.h"
@@ -65,56 +66,9 @@ CourtRig CourtBuilder::build(World& w) {
     rig.enemyField = scoreVolume(w, "enemyField", tuning::kEnemyHalfCenter, 1);
     rig.enemyField->setTag("EnemyField");
 
-    GameObject& ball = w.createObject("ballObject");
-    ball.setTag("Ball");
-    ball.transform().setPosition(tuning::kBallStart);
-    auto& sphere = ball.addComponent<SphereCollider>();
-    sphere.setRadius(tuning::kBallRadius);
-    auto mat = std::make_shared<PhysicMaterial>();
-    mat->bounciness = tuning::kBallBounciness;
-    sphere.setMaterial(mat);
-    auto& body = ball.addComponent<Rigidbody>();
-    body.setMass(tuning::kBallMass);
-    body.setIsKinematic(true);  // idle until the rally starts
-    body.setContinuous(true);
-    auto& force = ball.addComponent<ConstantForce>();
-    force.setEnabled(false);
-    auto& flight = ball.addComponent<BallConstantForce>();
-    flight.setEnabled(false);
-    ball.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(tuning::kBallRadius * 2),
-                                    tuning::kBallColour);
-    // A band round the ball, so its spin shows.
-    GameObject& stripe = w.createObject("BallStripe", &ball);
-    stripe.addComponent<MeshRenderer>(PrimitiveMesh::Sphere,
-                                      glm::vec3{1.02f, 1.02f, 0.3f} * (tuning::kBallRadius * 2),
-                                      tuning::kBallStripeColour);
-    auto& spin = ball.addComponent<Rotate>();
-    spin.Xspeed = tuning::kIdleBallSpinPerFrame.x;
-    spin.Yspeed = tuning::kIdleBallSpinPerFrame.y;
-    spin.Zspeed = tuning::kIdleBallSpinPerFrame.z;
-    rig.ballObject = ball;
-    rig.ballRB = body;
-    rig.ballForce = force;
-    rig.ballConstantForce = flight;
-    rig.theBallRotate = spin;
+    BallAndOpponentBuilder::ball(w, rig);
 
-    GameObject& enemyRig = w.createObject("enemyParentObject");
-    enemyRig.transform().setPosition(tuning::kEnemyRig);
-    enemyRig.addComponent<ConstrainToBox>();
-    auto& enemyFollow = enemyRig.addComponent<FollowBallSmoothly>();
-    enemyFollow.setEnabled(false);
-    GameObject& enemy = w.createObject("enemyObject", &enemyRig);
-    enemy.setTag("Enemy");
-    auto& kick = enemy.addComponent<KickBall>();
-    kick.setEnabled(false);
-    enemy.addComponent<RandomEnemyRotation>();
-    GameObject& enemyParent = w.createObject("parentEnemyPlayer", &enemy);
-    enemyParent.transform().setLocalPosition(tuning::kParentEnemyPlayer);
-    rig.enemyParentObject = enemyRig;
-    rig.enemyFollowBallScript = enemyFollow;
-    rig.enemyObject = enemy;
-    rig.enemyKickBallScript = kick;
-    rig.parentEnemyPlayer = enemyParent;
+    BallAndOpponentBuilder::opponent(w, rig);
     PlayerRigBuilder::build(w, rig);
 
     GameObject& referee = w.createObject("refereeObject");
@@ -150,6 +104,7 @@ CourtRig CourtBuilder::build(World& w) {
     GameObject& abCrowd = CourtScenery::crowd(w, "crowdInBackground1ABTEST", -half, half, 2);
     abCrowd.setActive(false);
     rig.crowdInBackground1ABTEST = abCrowd;
+    BallAndOpponentBuilder::wire(w, rig);
     return rig;
 }
 

@@ -145,4 +145,84 @@ inline constexpr glm::vec3 kPlayerSmashPointFlipped{7.0f, 0.5f, 0.0f};
 // The idle ball's spin, degrees per frame about its own axes.
 inline constexpr glm::vec3 kIdleBallSpinPerFrame{0.0f, 1.5f, 0.0f};
 
+
+// --- The ball's flight, the walls and net it meets, and the opponent ----------------------------
+namespace ball {
+// The ball is heavy enough that the opponent's flat smash (an impulse of 3000 N·s along +x)
+// leaves at 3000 / kBallMass = 24 m/s; the characters' bodies are heavier still, so a ball
+// landing on one does not press it into the court.
+inline constexpr float kMass = 125.0f;
+// The push the ball starts each point with (N, on top of gravity: 2 m/s² downward); every
+// physics step takes the difficulty's constantForceHardness more off its y.
+inline constexpr glm::vec3 kStartPush{0.0f, -250.0f, 0.0f};
+// A player smash adds kSmashStrenght x (aim point - ball) as a velocity: from the net at head
+// height to the middle of the other half that is about 20 m/s, down and across.
+inline constexpr float kSmashStrenght = 2.2f;
+// The approach volume round the ball: the opponent jumps when it reaches the grounded body.
+inline constexpr float kApproachRadius = 1.0f;
+// Looks: the fire look after a smash, the laser look (never shown), the wall flash.
+inline constexpr glm::vec4 kFireColour{1.0f, 0.38f, 0.08f, 1.0f};
+inline constexpr glm::vec4 kLaserColour{0.3f, 0.95f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kFlashColour{1.0f, 1.0f, 1.0f, 1.0f};
+// The player's smash aim point sweeps across the opponent's half between two markers, one pass
+// every kAimSweepSeconds.
+inline constexpr glm::vec3 kAimSweepFrom{-7.0f, 0.5f, -3.0f};
+inline constexpr glm::vec3 kAimSweepTo{-7.0f, 0.5f, 3.0f};
+inline constexpr float kAimSweepSeconds = 4.0f;
+}  // namespace ball
+
+namespace walls {
+// Glass walls round the court keep a ball in play; a ball meeting one keeps about half its speed.
+inline constexpr float kHeight = 16.0f;
+inline constexpr float kThickness = 0.2f;
+inline constexpr float kEndX = 12.6f;   // centre of each end wall
+inline constexpr float kSideZ = 5.5f;   // centre of each side wall
+inline constexpr float kBounciness = 0.6f;
+inline constexpr glm::vec4 kGlassColour{0.75f, 0.9f, 1.0f, 0.12f};
+// The net stops the ball where it is drawn: the band from kNetTop - kNetDepth to the top.
+inline constexpr float kNetThickness = 0.1f;
+inline constexpr float kNetBounciness = 0.2f;
+// Each half's follow volume: the whole height above it, so the rig follows a ball high up.
+inline constexpr glm::vec3 kFieldSize{12.6f, 24.0f, 11.0f};
+inline constexpr float kFieldCenterX = 6.3f;  // the opponent's at -x
+}  // namespace walls
+
+namespace opponent {
+// The opponent's body: a capsule standing on the court, heavy, simulated only up and down.
+inline constexpr float kBodyMass = 2500.0f;
+inline constexpr float kBodyRadius = 0.55f;
+inline constexpr float kBodyHeight = 2.8f;
+inline constexpr float kBodyBounciness = 0.9f;
+// Its trigger reaches a little below the feet (the ground volume) and round the body.
+inline constexpr float kReachRadius = 0.75f;
+inline constexpr float kReachBelowFeet = 0.15f;
+inline constexpr float kReachAboveHead = 0.6f;
+// Jump strength as an upward acceleration over one 0.02 s step: 300 gives 6 m/s.
+inline constexpr int kThrustMin = 280;
+inline constexpr int kThrustMax = 440;
+// The flat-smash volume, open while the body stands in the net zone: above the head and a
+// little towards the net, so a ball dropping at the net meets it before the head and leaves
+// above the net.
+inline constexpr glm::vec3 kSmashVolume{1.0f, 5.0f, 0.0f};  // from the feet, heading 0 (facing +x)
+inline constexpr float kSmashRadius = 1.0f;
+// The body starts each point at a heading of -120 degrees about y; the model hangs under it
+// turned back by kModelYaw, so that heading faces the net and a heading of 0 (the point
+// reactions) faces the camera. Headings (degrees): resting, and turned at the back of the half.
+inline constexpr float kModelYaw = 120.0f;
+// Where the match places the model under parentEnemyPlayer (its local position).
+inline constexpr glm::vec3 kModelInParent{-6.32f, -0.91f, -2.57f};
+inline constexpr float kFrom = -120.0f;
+inline constexpr float kTo = -150.0f;
+inline constexpr float kBackZoneFrom = -12.0f;  // the back zone along x
+inline constexpr float kBackZoneTo = -9.0f;
+}  // namespace opponent
+
+namespace referee {
+// The flag on the referee's stand that spins (hinge motor) for 0.4 s at each smash.
+inline constexpr glm::vec3 kFlagPivot{1.0f, 2.6f, 6.5f};
+inline constexpr float kFlagSpin = 900.0f;  // degrees per second
+inline constexpr float kFlagTorque = 40.0f;
+inline constexpr glm::vec4 kFlagColour{0.95f, 0.2f, 0.2f, 1.0f};
+}  // namespace referee
+
 }  // namespace zg::tuning

@@ -1,0 +1,351 @@
+#include "scenes/BallAndOpponentBuilder.h"
+
+#include "courtplay/ActivateAI.h"
+#include "courtplay/BallConstantForce.h"
+#include "courtplay/BallWallsIndicator.h"
+#include "courtplay/ConstrainToBox.h"
+#include "courtplay/EnemySmashTrigger.h"
+#include "courtplay/FireBall.h"
+#include "courtplay/FollowBallSmoothly.h"
+#include "courtplay/KickBall.h"
+#include "courtplay/LookAtBall.h"
+#include "courtplay/RandomEnemyRotation.h"
+#include "courtplay/Rotate.h"
+#include "courtplay/SmashPointLerp.h"
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorController.h"
+#include "platform/BoxCollider.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/ConstantForce.h"
+#include "platform/HingeJoint.h"
+#include "platform/MathUtil.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/PhysicMaterial.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+#include "platform/World.h"
+#include "scenes/CourtBuilder.h"
+#include "scenes/MatchTuning.h"
+
+namespace zg {
+
+namespace {
+
+using namespace tuning;
+
+PhysicMaterialPtr bouncy(float b) {
+    auto m = std::make_shared<PhysicMaterial>();
+    m->bounciness = b;
+    return m;
+}
+
+// An unseen trigger box; the hidden mesh keeps the renderer from drawing it.
+GameObject& volume(World& w, const char* name, const char* tag, glm::vec3 center, glm::vec3 size,
+                   GameObject* parent = nullptr) {
+    GameObject& o = w.createObject(name, parent);
+    o.setTag(tag);
+    o.transform().setPosition(center);
+    auto& box = o.addComponent<BoxCollider>();
+    box.setSize(size);
+    box.setIsTrigger(true);
+    o.addComponent<MeshRenderer>(PrimitiveMesh::Box, size).visible = false;
+    return o;
+}
+
+GameObject& wall(World& w, const char* name, glm::vec3 center, glm::vec3 size, bool seen) {
+    GameObject& o = w.createObject(name);
+    o.setTag("Walls");
+    o.transform().setPosition(center);
+    auto& box = o.addComponent<BoxCollider>();
+    box.setSize(size);
+    box.setMaterial(bouncy(walls::kBounciness));
+    o.addComponent<MeshRenderer>(PrimitiveMesh::Box, size, walls::kGlassColour).visible = seen;
+    return o;
+}
+
+void courtVolumes(World& w) {
+    const float h = walls::kHeight;
+    const float lengthX = walls::kEndX * 2 + walls::kThickness;
+    // The near side wall stands between the camera and the court: it stops the ball unseen.
+    wall(w, "WallNear", {0, h * 0.5f, -walls::kSideZ}, {lengthX, h, walls::kThickness}, false);
+    wall(w, "WallFar", {0, h * 0.5f, walls::kSideZ}, {lengthX, h, walls::kThickness}, true);
+    const glm::vec3 endSize{walls::kThickness, h, walls::kSideZ * 2};
+    wall(w, "WallEnemyEnd", {-walls::kEndX, h * 0.5f, 0}, endSize, true);
+    wall(w, "WallPlayerEnd", {walls::kEndX, h * 0.5f, 0}, endSize, true);
+
+    GameObject& net = w.createObject("NetCollider");
+    const float netHeight = kNetDepth + 0.14f;
+    net.transform().setPosition({0, kNetTop + 0.07f - netHeight * 0.5f, 0});
+    auto& netBox = net.addComponent<BoxCollider>();
+    netBox.setSize({walls::kNetThickness, netHeight, kCourtSize.z + 0.8f});
+    netBox.setMaterial(bouncy(walls::kNetBounciness));
+    net.addComponent<MeshRenderer>(PrimitiveMesh::Box, netBox.size()).visible = false;
+
+    const glm::vec3 field = walls::kFieldSize;
+    volume(w, "EnemyFieldArea", "EnemyField", {-walls::kFieldCenterX, field.y * 0.5f, 0}, field);
+    volume(w, "PlayerFieldArea", "PlayerField", {walls::kFieldCenterX, field.y * 0.5f, 0}, field);
+    // The court's surface, as a volume the ball reaches when it touches down.
+    volume(w, "CourtSurface", "Court", {0, -0.03f, 0}, {kCourtSize.x, 0.1f, kCourtSize.z});
+}
+
+ParticleSystem& trail(World& w, const char* name, GameObject& parent, glm::vec4 colour, float rate) {
+    GameObject& o = w.createObject(name, &parent);
+    auto& p = o.addComponent<ParticleSystem>();
+    p.loop = true;
+    p.playOnAwake = true;
+    p.emissionEnabled = false;
+    p.rateOverTime = rate;
+    p.startSpeed = 0.6f;
+    p.startLifetime = 0.35f;
+    p.startSize = 0.35f;
+    p.shapeAngle = 180;
+    p.startColor = colour;
+    return p;
+}
+
+// A short burst that clears itself away.
+ObjectTemplate splash(const char* name, glm::vec4 colour, int count) {
+    return [name, colour, count](World& w) -> GameObject& {
+        GameObject& o = w.createObject(name);
+        auto& p = o.addComponent<ParticleSystem>();
+        p.rateOverTime = 0;
+        p.startSpeed = 3.0f;
+        p.startLifetime = 0.3f;
+        p.startSize = 0.2f;
+        p.shapeAngle = 60;
+        p.startColor = colour;
+        p.emit(count);
+        w.destroy(o, 0.6f);
+        return o;
+    };
+}
+
+GameObject& look(World& w, const char* name, GameObject& ball, glm::vec3 size, glm::vec4 colour, bool shown) {
+    GameObject& o = w.createObject(name, &ball);
+    o.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, size, colour);
+    o.setActive(shown);
+    return o;
+}
+
+void aimSweep(World& w, BallConstantForce& flight) {
+    GameObject& from = w.createObject("smashPointStart");
+    from.transform().setPosition(ball::kAimSweepFrom);
+    GameObject& to = w.createObject("smashPointEnd");
+    to.transform().setPosition(ball::kAimSweepTo);
+    if (GameObject* aim = w.findWithTag("PlayerSmashPoint")) {
+        auto& sweep = aim->addComponent<SmashPointLerp>();
+        sweep.startMarker = from;
+        sweep.endMarker = to;
+        sweep.speed = 1;
+        sweep.journeyLength = ball::kAimSweepSeconds;
+        sweep.loop = true;
+        flight.smashPoint = *aim;
+    }
+}
+
+}  // namespace
+
+void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
+    courtVolumes(w);
+
+    GameObject& ball = w.createObject("ballObject");
+    ball.setTag("Ball");
+    ball.transform().setPosition(kBallStart);
+    auto& sphere = ball.addComponent<SphereCollider>();
+    sphere.setRadius(kBallRadius);
+    sphere.setMaterial(bouncy(kBallBounciness));
+    auto& body = ball.addComponent<Rigidbody>();
+    body.setMass(ball::kMass);
+    body.setIsKinematic(true);  // idle until the rally starts
+    body.setContinuous(true);   // a smash would carry it through the net in one step
+    auto& force = ball.addComponent<ConstantForce>();
+    force.setForce(ball::kStartPush);
+    force.setEnabled(false);
+
+    // The body of the ball is always drawn; the looks sit on it.
+    auto& skin = ball.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(kBallRadius * 2), kBallColour);
+    GameObject& normal = look(w, "normalBall", ball, glm::vec3{1.02f, 1.02f, 0.3f} * (kBallRadius * 2),
+                              kBallStripeColour, true);
+    GameObject& fire = look(w, "fireBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kFireColour, false);
+    GameObject& laser = look(w, "laserBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kLaserColour, false);
+
+    auto& flight = ball.addComponent<BallConstantForce>();
+    flight.setEnabled(false);
+    flight.ball = body;
+    flight.smashStrenght = ball::kSmashStrenght;
+    flight.normalBall = normal;
+    flight.fireBall = fire;
+    flight.laserBall = laser;
+    flight.fireEffect = trail(w, "fireEffect", ball, ball::kFireColour, 60);
+    flight.stunnedEffect = trail(w, "stunnedEffect", ball, {1.0f, 0.95f, 0.3f, 1.0f}, 20);
+    flight.maxSpeedEffect = trail(w, "maxSpeedEffect", ball, {1, 1, 1, 0.6f}, 30);
+    flight.smashGroundEffect = splash("smashGroundEffect", kCourtColour, 30);
+    flight.moneyEffect = splash("moneyEffect", {0.3f, 0.85f, 0.3f, 1.0f}, 20);
+    GameObject& groundSpot = w.createObject("smashGroundParent");
+    groundSpot.transform().setPosition({-6.0f, 0.05f, 0});
+    flight.smashGroundParent = groundSpot;
+
+    auto& walls = ball.addComponent<BallWallsIndicator>();
+    walls.showWallEffect = splash("showWallEffect", walls::kGlassColour * glm::vec4(1, 1, 1, 8), 12);
+    walls.hitBallEffect = splash("hitBallEffect", {1, 1, 1, 1}, 12);
+    walls.material = {kBallColour, ball::kFlashColour};
+    walls.ballMat = skin;
+    ball.addComponent<FireBall>().fireEffect = flight.fireEffect;
+    ball.addComponent<ActivateAI>();
+
+    // Its own body keeps the approach volume's contacts off the ball's handlers.
+    GameObject& approach = w.createObject("KickBallVolume", &ball);
+    approach.setTag("KickBall");
+    approach.addComponent<Rigidbody>().setIsKinematic(true);
+    auto& reach = approach.addComponent<SphereCollider>();
+    reach.setRadius(ball::kApproachRadius);
+    reach.setIsTrigger(true);
+    approach.addComponent<MeshRenderer>(PrimitiveMesh::Sphere).visible = false;
+
+    auto& spin = ball.addComponent<Rotate>();
+    spin.Xspeed = kIdleBallSpinPerFrame.x;
+    spin.Yspeed = kIdleBallSpinPerFrame.y;
+    spin.Zspeed = kIdleBallSpinPerFrame.z;
+    rig.ballObject = ball;
+    rig.ballRB = body;
+    rig.ballForce = force;
+    rig.ballConstantForce = flight;
+    rig.theBallRotate = spin;
+}
+
+void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
+    using namespace opponent;
+    GameObject& enemyRig = w.createObject("enemyParentObject");
+    enemyRig.transform().setPosition(kEnemyRig);
+    enemyRig.addComponent<ConstrainToBox>();
+    auto& follow = enemyRig.addComponent<FollowBallSmoothly>();
+    follow.setEnabled(false);
+
+    GameObject& enemy = w.createObject("enemyObject", &enemyRig);
+    enemy.setTag("Enemy");
+    auto& body = enemy.addComponent<Rigidbody>();
+    body.setMass(kBodyMass);
+    // The rig's following owns its place on the court; physics only lifts and drops it.
+    body.setConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX |
+                        RigidbodyConstraints::FreezePositionZ);
+    auto& capsule = enemy.addComponent<CapsuleCollider>();
+    capsule.setRadius(kBodyRadius);
+    capsule.setHeight(kBodyHeight);
+    capsule.setCenter({0, kBodyHeight * 0.5f - kEnemyRig.y, 0});
+    capsule.setMaterial(bouncy(kBodyBounciness));
+
+    GameObject& reach = w.createObject("enemyTrigger", &enemy);
+    auto& reachCapsule = reach.addComponent<CapsuleCollider>();
+    const float reachHeight = kBodyHeight + kReachBelowFeet + kReachAboveHead;
+    reachCapsule.setRadius(kReachRadius);
+    reachCapsule.setHeight(reachHeight);
+    reachCapsule.setCenter({0, reachHeight * 0.5f - kReachBelowFeet - kEnemyRig.y, 0});
+    reachCapsule.setIsTrigger(true);
+    reach.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
+
+    // Its own body keeps the smash volume's contacts off the opponent's handlers.
+    GameObject& smash = w.createObject("enemySmash", &enemy);
+    smash.setTag("EnemySmashBall");
+    smash.transform().setLocalPosition(kSmashVolume - glm::vec3(0, kEnemyRig.y, 0));
+    smash.addComponent<Rigidbody>().setIsKinematic(true);
+    auto& smashSphere = smash.addComponent<SphereCollider>();
+    smashSphere.setRadius(kSmashRadius);
+    smashSphere.setIsTrigger(true);
+    smash.addComponent<MeshRenderer>(PrimitiveMesh::Sphere).visible = false;
+    smash.setActive(false);
+    enemy.addComponent<EnemySmashTrigger>().enemySmash = smash;
+
+    GameObject& dust = w.createObject("JumpParticle", &enemy);
+    dust.transform().setLocalPosition({0, -kEnemyRig.y, 0});
+    auto& ps = dust.addComponent<ParticleSystem>();
+    ps.rateOverTime = 0;
+    ps.startSpeed = 2.5f;
+    ps.startLifetime = 0.45f;
+    ps.startSize = 0.18f;
+    ps.shapeAngle = 70;
+    ps.gravityModifier = 0.4f;
+    ps.startColor = {0.85f, 0.78f, 0.62f, 0.8f};
+
+    auto& kick = enemy.addComponent<KickBall>();
+    kick.setEnabled(false);
+    kick.thrustMin = kThrustMin;
+    kick.thrustMax = kThrustMax;
+
+    // Turning zones on the floor of the opponent's half: turned at the back, facing the net
+    // elsewhere.
+    const float zoneY = -0.25f;
+    const glm::vec3 zoneDepth{0, 0.4f, kCourtSize.z};
+    const float backLen = kBackZoneTo - kBackZoneFrom;
+    volume(w, "RotateTo", "RotateTo", {(kBackZoneFrom + kBackZoneTo) * 0.5f, zoneY, 0},
+           zoneDepth + glm::vec3(backLen, 0, 0));
+    GameObject& back = volume(w, "RotateBack", "RotateBack", {kBackZoneTo * 0.5f, zoneY, 0},
+                              zoneDepth + glm::vec3(-kBackZoneTo, 0, 0));
+    back.setActive(false);
+    auto& turn = enemy.addComponent<RandomEnemyRotation>();
+    turn.from = kFrom;
+    turn.to = kTo;
+    turn.RotateBackTrigger = back;
+
+    // The match places the model at a fixed local pose under parentEnemyPlayer; this turn and
+    // place put its feet under the body whatever the body's heading.
+    GameObject& enemyParent = w.createObject("parentEnemyPlayer", &enemy);
+    const glm::quat turned = math::euler(0, kModelYaw, 0);
+    enemyParent.transform().setLocalRotation(turned);
+    enemyParent.transform().setLocalPosition(glm::vec3(0, -kEnemyRig.y, 0) - turned * kModelInParent);
+    rig.enemyParentObject = enemyRig;
+    rig.enemyFollowBallScript = follow;
+    rig.enemyObject = enemy;
+    rig.enemyKickBallScript = kick;
+    rig.parentEnemyPlayer = enemyParent;
+}
+
+void BallAndOpponentBuilder::wire(World& w, CourtRig& rig) {
+    GameObject* ballObj = rig.ballObject.get();
+    if (!ballObj) return;
+    if (auto* ai = ballObj->getComponent<ActivateAI>()) {
+        ai->enemy = rig.enemyParentObject;
+        ai->player = rig.playerParentObject;
+    }
+    auto* flight = ballObj->getComponent<BallConstantForce>();
+    if (flight) {
+        flight->enemyKickBallScript = rig.enemyKickBallScript;
+        aimSweep(w, *flight);
+    }
+    if (GameObject* ref = rig.refereeObject.get())
+        if (auto* lookAt = ref->getComponent<LookAtBall>()) lookAt->target = rig.ballObject;
+
+    GameObject& flag = w.createObject("RefereeHindge");
+    flag.setTag("RefereeHindge");
+    flag.transform().setPosition(referee::kFlagPivot);
+    auto& flagBody = flag.addComponent<Rigidbody>();
+    flagBody.setUseGravity(false);
+    flagBody.setAngularDrag(4);
+    auto& hinge = flag.addComponent<HingeJoint>();
+    hinge.setAxis({0, 0, 1});
+    hinge.setMotor({referee::kFlagSpin, referee::kFlagTorque, false});
+    GameObject& stick = w.createObject("RefereeFlag", &flag);
+    stick.transform().setLocalPosition({0, 0.4f, 0});
+    stick.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{0.06f, 0.8f, 0.06f}, kNetPostColour);
+    GameObject& cloth = w.createObject("RefereeFlagCloth", &flag);
+    cloth.transform().setLocalPosition({0.2f, 0.65f, 0});
+    cloth.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{0.4f, 0.28f, 0.03f}, referee::kFlagColour);
+
+    // The net wobbles when smashed through.
+    if (GameObject* net = w.find("net")) {
+        auto still = std::make_shared<AnimationClip>("netIdle");
+        still->positionKey("NetMesh", 0, {0, kNetTop - kNetDepth * 0.5f, 0});
+        auto wobble = std::make_shared<AnimationClip>("netVobble");
+        const float y = kNetTop - kNetDepth * 0.5f;
+        const float swing[] = {0, 0.18f, -0.14f, 0.09f, -0.05f, 0};
+        for (int i = 0; i < 6; ++i) wobble->positionKey("NetMesh", i * 0.08f, {swing[i], y, 0});
+        auto& anim = net->addComponent<Animator>();
+        anim.addState("Idle", still, true);
+        anim.addState("netVobble", wobble);
+        anim.controller().addExitTransition("netVobble", "Idle");
+        if (flight) flight->NetsAnim = *net;
+    }
+}
+
+}  // namespace zg

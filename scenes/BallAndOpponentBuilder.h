@@ -1,0 +1,26 @@
+#pragma once
+// The match scene's ball side of court play: the ball with its flight, looks and effects and
+// its approach volume ("KickBall"); the walls ("Walls") and the net's collider; the follow
+// volume over each half ("EnemyField", "PlayerField"); the court's surface volume ("Court");
+// the opponent's rig, body, striking and smash volume ("Enemy", "EnemySmashBall") with its
+// turning zones ("RotateTo", "RotateBack"); and the referee's flag on its hinge
+// ("RefereeHindge"). Objects are created in the given world and owned by it.
+namespace zg {
+
+class World;
+struct CourtRig;
+
+class BallAndOpponentBuilder {
+public:
+    // The ball and the volumes it plays in; fills rig.ballObject, ballRB, ballForce,
+    // ballConstantForce and theBallRotate.
+    static void ball(World& w, CourtRig& rig);
+    // The opponent's rig; fills rig.enemyParentObject, enemyFollowBallScript, enemyObject,
+    // enemyKickBallScript and parentEnemyPlayer.
+    static void opponent(World& w, CourtRig& rig);
+    // Links that need the whole court built: the rigs the ball switches, the referee's look
+    // and flag, the net's wobble. Call last.
+    static void wire(World& w, CourtRig& rig);
+};
+
+}  // namespace zg
