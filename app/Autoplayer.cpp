@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 12> kPrompts = {
     "ShowIntertistialAndMoveOn", "RestartGameWithAds", "CloseLeaderboard", "CSDialogClose",
 };
 constexpr double kLookSeconds = 0.6;     // how long a player looks at a prompt before pressing
-constexpr float kTapHeight = 4.0f;  // the ball is within reach below this height
+constexpr float kTapHeight = 6.8f;  // a jump started as the ball falls past this height meets it
 constexpr double kTapCooldown = 0.35;
 
 bool shown(const GameObject& o) {

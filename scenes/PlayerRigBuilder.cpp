@@ -106,6 +106,8 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
     auto bounce = std::make_shared<PhysicMaterial>();
     bounce->bounciness = player::kBodyBounciness;
     capsule.setMaterial(bounce);
+    // The character model is what is seen; hidden meshes keep the body and trigger undrawn.
+    playerRig.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
 
     GameObject& reach = w.createObject("playerTrigger", &playerRig);
     auto& reachCapsule = reach.addComponent<CapsuleCollider>();
@@ -114,6 +116,7 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
     reachCapsule.setHeight(reachHeight);
     reachCapsule.setCenter({0, reachHeight * 0.5f - player::kReachBelowFeet - kPlayerRig.y, 0});
     reachCapsule.setIsTrigger(true);
+    reach.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
 
     wireBoxes(playerRig.addComponent<ConstrainToBox>(), boxes, true);
     auto& follow = playerRig.addComponent<FollowBallSmoothly>();
@@ -170,6 +173,7 @@ void PlayerRigBuilder::addPlayerStuff(World& w, GameObject& model) {
     sphere.setRadius(player::kSmashRadius);
     sphere.setIsTrigger(true);
     sphere.setEnabled(false);
+    smash.addComponent<MeshRenderer>(PrimitiveMesh::Sphere).visible = false;
     stuff.SmashBallTrigger = smash;
 
     const float r = kHeadRadius;
