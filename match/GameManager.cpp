@@ -161,6 +161,7 @@ void GameManager::registerRewardCallbacks() {
 }
 
 void GameManager::Update() {
+    debugStep();
     if (!matchStarted) return;
     const float dt = world().time().deltaTime();
     if (ballTouched) {

@@ -200,6 +200,10 @@ public:
     void ResetGame();
     void RestartMatch();
     void RestartGame();
+    // Debug mode: press and release of the hidden control (held 10 s), and the switch itself.
+    void InitiateDebugCounter();
+    void DisableDebugCounter();
+    void EnableDebugCode();
     void LoadNewGameAfterAds();
     void RetryButtonNextLevelCallback();
     void ReloadGameInOrderToLoadLanguages();
@@ -285,6 +289,8 @@ private:
     void showScoreOverlay();
     void showCanvasScoreUnlessHidden();
     void applyDebugSwitches();
+    // The hidden debug hold and the desktop debug keys (D, Y, I, O, W, E), read each frame.
+    void debugStep();
     void registerRewardCallbacks();
     void loadMatchScene();
     void setTimeScale(float s);

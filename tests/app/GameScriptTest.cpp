@@ -80,12 +80,17 @@ TEST_F(GameScript, ALandedBallGivesThePointAndTheSceneReloadsWithTheScoreKept) {
 }
 
 TEST_F(GameScript, AtTwoAllTheNextPointDecidesTheMatch) {
-    const std::string win = "wait 0.5\ntap\nuntil roundScreen 15\nwait 2.1\nclick StartRoundCanvas\n";
-    const RunResult r = run(std::string("click StartGame\n") + win + kLosePoint + win + kLosePoint +
-                            "pref playerWins\npref enemyWins\nwait 0.5\ntap\nuntil winScreen 15\n"
-                            "active roundScreen\npref totalWins\n");
+    // Two points to the opponent, then the desktop debug key W: the player's score becomes 2 and
+    // the player takes the next point, which decides.
+    const RunResult r = run(std::string(kFirstLost) + "click StartRoundCanvas\n" +
+                            "until roundScreen 15\npref enemyWins\nwait 2.1\nclick StartRoundCanvas\n"
+                            "key W\n"
+                            "active roundScreen\nactive winScreen\n"
+                            "wait 2.1\nactive roundScreen\nscene\npref totalWins\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "pref playerWins 2\npref enemyWins 2\nactive roundScreen 0\npref totalWins 1\n");
+    EXPECT_EQ(r.out,
+              "pref enemyWins 2\nactive roundScreen 0\nactive winScreen 1\n"
+              "active roundScreen 0\nscene 0 Match\npref totalWins 1\n");
 }
 
 TEST_F(GameScript, ALostMatchShowsTheLostScreenAndRestartsOnTheSecondPress) {
@@ -139,26 +144,34 @@ TEST_F(GameScript, ClosingTheRewardedVideoEarlyGrantsNothing) {
 }
 
 TEST_F(GameScript, AWonMatchStepsTheLadderShowsTheInterstitialThenTheLadderScene) {
-    const std::string win = "wait 0.5\ntap\nuntil roundScreen 15\nwait 2.1\nclick StartRoundCanvas\n";
-    const RunResult r = run("click StartGame\n" + win + win +
-                            "wait 0.5\ntap\n"
-                            "until winMatchPanel 15\n"
-                            "pref totalWins\n"
-                            "click ShowIntertistialAndMoveOn\n"
-                            "active AdClose\n"
-                            "scene\n"
-                            "click AdClose\n"
-                            "click ShowIntertistialAndMoveOn\n"
-                            "wait 0.9\n"
-                            "scene\n"
-                            "wait 0.2\n"
-                            "scene\n"
-                            "until tutorialScreen 10\n"
-                            "scene\n");
+    const RunResult r = run(
+        "click StartGame\n"
+        "key W\n"
+        "wait 1.9\n"
+        "active winMatchPanel\n"
+        "wait 0.2\n"
+        "active winMatchPanel\n"
+        "pref totalWins\n"
+        "pref playerTournamentPosition\n"
+        "pref totalEnemiesToDefeat\n"
+        "click ShowIntertistialAndMoveOn\n"
+        "active AdClose\n"
+        "scene\n"
+        "click AdClose\n"
+        "click ShowIntertistialAndMoveOn\n"
+        "wait 0.9\n"
+        "scene\n"
+        "wait 0.2\n"
+        "scene\n"
+        "until tutorialScreen 10\n"
+        "scene\n"
+        "pref playerWins\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "pref totalWins 1\nactive AdClose 1\nscene 0 Match\nscene 0 Match\n"
-              "scene 1 TournamentLadder\nscene 0 Match\n");
+              "active winMatchPanel 0\nactive winMatchPanel 1\npref totalWins 1\n"
+              "pref playerTournamentPosition 3\npref totalEnemiesToDefeat 2\nactive AdClose 1\n"
+              "scene 0 Match\nscene 0 Match\nscene 1 TournamentLadder\nscene 0 Match\n"
+              "pref playerWins 0\n");
 }
 
 TEST_F(GameScript, ChoosingADifficultyReloadsAtOnceAndKeepsTheScore) {
@@ -221,4 +234,15 @@ TEST_F(GameScript, EveryLabelOfTheMatchScreensHasATranslation) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("Undefined"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("StartGameLabel \"开始\""), std::string::npos) << r.out;
+}
+
+TEST_F(GameScript, DesktopDebugKeysEraseTheSaveAndSetTheHardestLevel) {
+    const RunResult r = run(std::string(kFirstLost) +
+                            "key I\npref hardnessLevel\n"
+                            "key D\nframes 1\npref enemyWins\npref totalGames\npref hardnessLevel\n"
+                            "active tutorialScreen\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "pref hardnessLevel 5\npref enemyWins 0\npref totalGames 1\n"
+              "pref hardnessLevel 0\nactive tutorialScreen 1\n");
 }
