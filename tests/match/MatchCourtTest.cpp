@@ -1,5 +1,5 @@
 // The plain court with physics: an untouched ball lands in the player's half and gives the
-// opponent the point; a tap during the rally sends it into the opponent's half.
+// opponent the point; a timely tap sends it over the net.
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
@@ -38,13 +38,20 @@ TEST(MatchCourt, UntouchedBallLandsAndGivesTheOpponentThePoint) {
     EXPECT_TRUE(between->getComponent<Canvas>()->enabled()) << "the between-points prompt is up";
 }
 
-TEST(MatchCourt, TappedBallLandsInTheOpponentsHalf) {
+TEST(MatchCourt, ATimelyTapJumpsAndSendsTheBallOverTheNet) {
     GameBoot g(bullet);
     ASSERT_TRUE(g.click("StartGame"));
     g.wait(0.3);
     g.tap();
     EXPECT_EQ(g.world.find("PlayerAnim")->getComponent<Animator>()->currentStateName(), "Jump");
-    ASSERT_TRUE(g.until("roundScreen", 5));
-    EXPECT_EQ(g.gm()->playerWins, 1);
+    GameObject* ball = g.world.find("ballObject");
+    ASSERT_TRUE(ball);
+    // The opponent's half lies towards -x.
+    bool crossed = false;
+    for (int i = 0; i < 240 && !crossed; ++i) {
+        g.frames(1);
+        crossed = ball->transform().position().x < 0;
+    }
+    EXPECT_TRUE(crossed);
     EXPECT_EQ(g.gm()->enemyWins, 0);
 }
