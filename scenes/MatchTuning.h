@@ -159,7 +159,7 @@ inline constexpr glm::vec3 kStartPush{0.0f, -250.0f, 0.0f};
 // height to the middle of the other half that is about 20 m/s, down and across.
 inline constexpr float kSmashStrenght = 2.2f;
 // The approach volume round the ball: the opponent jumps when it reaches the grounded body.
-inline constexpr float kApproachRadius = 1.0f;
+inline constexpr float kApproachRadius = 2.0f;
 // Looks: the fire look after a smash, the laser look (never shown), the wall flash.
 inline constexpr glm::vec4 kFireColour{1.0f, 0.38f, 0.08f, 1.0f};
 inline constexpr glm::vec4 kLaserColour{0.3f, 0.95f, 1.0f, 1.0f};
@@ -203,7 +203,7 @@ inline constexpr int kThrustMax = 440;
 // The flat-smash volume, open while the body stands in the net zone: above the head and a
 // little towards the net, so a ball dropping at the net meets it before the head and leaves
 // above the net.
-inline constexpr glm::vec3 kSmashVolume{1.0f, 5.0f, 0.0f};  // from the feet, heading 0 (facing +x)
+inline constexpr glm::vec3 kSmashVolume{1.0f, 4.3f, 0.0f};  // from the feet, heading 0 (facing +x)
 inline constexpr float kSmashRadius = 1.0f;
 // The body starts each point at a heading of -120 degrees about y; the model hangs under it
 // turned back by kModelYaw, so that heading faces the net and a heading of 0 (the point
