@@ -28,6 +28,7 @@
 #include "platform/World.h"
 #include "scenes/CourtBuilder.h"
 #include "scenes/MatchTuning.h"
+#include "scenes/VolumeKit.h"
 
 namespace zg {
 
@@ -39,19 +40,6 @@ PhysicMaterialPtr bouncy(float b) {
     auto m = std::make_shared<PhysicMaterial>();
     m->bounciness = b;
     return m;
-}
-
-// An unseen trigger box; the hidden mesh keeps the renderer from drawing it.
-GameObject& volume(World& w, const char* name, const char* tag, glm::vec3 center, glm::vec3 size,
-                   GameObject* parent = nullptr) {
-    GameObject& o = w.createObject(name, parent);
-    o.setTag(tag);
-    o.transform().setPosition(center);
-    auto& box = o.addComponent<BoxCollider>();
-    box.setSize(size);
-    box.setIsTrigger(true);
-    o.addComponent<MeshRenderer>(PrimitiveMesh::Box, size).visible = false;
-    return o;
 }
 
 GameObject& wall(World& w, const char* name, glm::vec3 center, glm::vec3 size, bool seen) {
@@ -84,13 +72,17 @@ void courtVolumes(World& w) {
     net.addComponent<MeshRenderer>(PrimitiveMesh::Box, netBox.size()).visible = false;
 
     const glm::vec3 field = walls::kFieldSize;
-    volume(w, "EnemyFieldArea", "EnemyField", {-walls::kFieldCenterX, field.y * 0.5f, 0}, field);
-    volume(w, "PlayerFieldArea", "PlayerField", {walls::kFieldCenterX, field.y * 0.5f, 0}, field);
+    kit::hiddenVolume(w, "EnemyFieldArea", "EnemyField", {-walls::kFieldCenterX, field.y * 0.5f, 0},
+                      field);
+    kit::hiddenVolume(w, "PlayerFieldArea", "PlayerField",
+                      {walls::kFieldCenterX, field.y * 0.5f, 0}, field);
     // The court's surface, as a volume the ball reaches when it touches down.
-    volume(w, "CourtSurface", "Court", {0, -0.03f, 0}, {kCourtSize.x, 0.1f, kCourtSize.z});
+    kit::hiddenVolume(w, "CourtSurface", "Court", {0, -0.03f, 0},
+                      {kCourtSize.x, 0.1f, kCourtSize.z});
 }
 
-ParticleSystem& trail(World& w, const char* name, GameObject& parent, glm::vec4 colour, float rate) {
+ParticleSystem& trail(World& w, const char* name, GameObject& parent, glm::vec4 colour,
+                      float rate) {
     GameObject& o = w.createObject(name, &parent);
     auto& p = o.addComponent<ParticleSystem>();
     p.loop = true;
@@ -122,7 +114,8 @@ ObjectTemplate splash(const char* name, glm::vec4 colour, int count) {
     };
 }
 
-GameObject& look(World& w, const char* name, GameObject& ball, glm::vec3 size, glm::vec4 colour, bool shown) {
+GameObject& look(World& w, const char* name, GameObject& ball, glm::vec3 size, glm::vec4 colour,
+                 bool shown) {
     GameObject& o = w.createObject(name, &ball);
     o.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, size, colour);
     o.setActive(shown);
@@ -165,11 +158,15 @@ void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
     force.setEnabled(false);
 
     // The body of the ball is always drawn; the looks sit on it.
-    auto& skin = ball.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(kBallRadius * 2), kBallColour);
-    GameObject& normal = look(w, "normalBall", ball, glm::vec3{1.02f, 1.02f, 0.3f} * (kBallRadius * 2),
-                              kBallStripeColour, true);
-    GameObject& fire = look(w, "fireBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kFireColour, false);
-    GameObject& laser = look(w, "laserBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kLaserColour, false);
+    auto& skin = ball.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(kBallRadius * 2),
+                                                 kBallColour);
+    GameObject& normal =
+        look(w, "normalBall", ball, glm::vec3{1.02f, 1.02f, 0.3f} * (kBallRadius * 2),
+             kBallStripeColour, true);
+    GameObject& fire =
+        look(w, "fireBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kFireColour, false);
+    GameObject& laser =
+        look(w, "laserBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kLaserColour, false);
 
     auto& flight = ball.addComponent<BallConstantForce>();
     flight.setEnabled(false);
@@ -188,7 +185,8 @@ void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
     flight.smashGroundParent = groundSpot;
 
     auto& walls = ball.addComponent<BallWallsIndicator>();
-    walls.showWallEffect = splash("showWallEffect", walls::kGlassColour * glm::vec4(1, 1, 1, 8), 12);
+    walls.showWallEffect =
+        splash("showWallEffect", walls::kGlassColour * glm::vec4(1, 1, 1, 8), 12);
     walls.hitBallEffect = splash("hitBallEffect", {1, 1, 1, 1}, 12);
     walls.material = {kBallColour, ball::kFlashColour};
     walls.ballMat = skin;
@@ -228,7 +226,8 @@ void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
     auto& body = enemy.addComponent<Rigidbody>();
     body.setMass(kBodyMass);
     // The rig's following owns its place on the court; physics only lifts and drops it.
-    body.setConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX |
+    body.setConstraints(RigidbodyConstraints::FreezeRotation |
+                        RigidbodyConstraints::FreezePositionX |
                         RigidbodyConstraints::FreezePositionZ);
     auto& capsule = enemy.addComponent<CapsuleCollider>();
     capsule.setRadius(kBodyRadius);
@@ -278,10 +277,12 @@ void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
     const float zoneY = -0.25f;
     const glm::vec3 zoneDepth{0, 0.4f, kCourtSize.z};
     const float backLen = kBackZoneTo - kBackZoneFrom;
-    volume(w, "RotateTo", "RotateTo", {(kBackZoneFrom + kBackZoneTo) * 0.5f, zoneY, 0},
-           zoneDepth + glm::vec3(backLen, 0, 0));
-    GameObject& back = volume(w, "RotateBack", "RotateBack", {kBackZoneTo * 0.5f, zoneY, 0},
-                              zoneDepth + glm::vec3(-kBackZoneTo, 0, 0));
+    kit::hiddenVolume(w, "RotateTo", "RotateTo", {(kBackZoneFrom + kBackZoneTo) * 0.5f, zoneY, 0},
+                      zoneDepth + glm::vec3(backLen, 0, 0));
+    GameObject& back =
+        kit::hiddenVolume(w, "RotateBack", "RotateBack", {kBackZoneTo * 0.5f, zoneY, 0},
+                          zoneDepth + glm::vec3(-kBackZoneTo, 0, 0))
+            .gameObject();
     back.setActive(false);
     auto& turn = enemy.addComponent<RandomEnemyRotation>();
     turn.from = kFrom;
@@ -293,7 +294,8 @@ void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
     GameObject& enemyParent = w.createObject("parentEnemyPlayer", &enemy);
     const glm::quat turned = math::euler(0, kModelYaw, 0);
     enemyParent.transform().setLocalRotation(turned);
-    enemyParent.transform().setLocalPosition(glm::vec3(0, -kEnemyRig.y, 0) - turned * kModelInParent);
+    enemyParent.transform().setLocalPosition(glm::vec3(0, -kEnemyRig.y, 0) -
+                                             turned * kModelInParent);
     rig.enemyParentObject = enemyRig;
     rig.enemyFollowBallScript = follow;
     rig.enemyObject = enemy;
@@ -327,10 +329,12 @@ void BallAndOpponentBuilder::wire(World& w, CourtRig& rig) {
     hinge.setMotor({referee::kFlagSpin, referee::kFlagTorque, false});
     GameObject& stick = w.createObject("RefereeFlag", &flag);
     stick.transform().setLocalPosition({0, 0.4f, 0});
-    stick.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{0.06f, 0.8f, 0.06f}, kNetPostColour);
+    stick.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{0.06f, 0.8f, 0.06f},
+                                     kNetPostColour);
     GameObject& cloth = w.createObject("RefereeFlagCloth", &flag);
     cloth.transform().setLocalPosition({0.2f, 0.65f, 0});
-    cloth.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{0.4f, 0.28f, 0.03f}, referee::kFlagColour);
+    cloth.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{0.4f, 0.28f, 0.03f},
+                                     referee::kFlagColour);
 
     // The net wobbles when smashed through.
     if (GameObject* net = w.find("net")) {

@@ -16,6 +16,7 @@
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtBuilder.h"
 #include "scenes/MatchTuning.h"
+#include "scenes/VolumeKit.h"
 
 namespace zg {
 
@@ -23,19 +24,8 @@ namespace {
 
 using namespace tuning;
 
-glm::vec3 mirrored(glm::vec3 p) { return {-p.x, p.y, p.z}; }
-
-BoxCollider& volume(World& w, const char* name, const char* tag, glm::vec3 center, glm::vec3 size,
-                    GameObject* parent = nullptr) {
-    GameObject& o = w.createObject(name, parent);
-    o.setTag(tag);
-    o.transform().setPosition(center);
-    auto& box = o.addComponent<BoxCollider>();
-    box.setSize(size);
-    box.setIsTrigger(true);
-    // Not seen; the hidden mesh keeps the renderer from drawing the box.
-    o.addComponent<MeshRenderer>(PrimitiveMesh::Box, size).visible = false;
-    return box;
+glm::vec3 mirrored(glm::vec3 p) {
+    return {-p.x, p.y, p.z};
 }
 
 struct Boxes {
@@ -48,10 +38,14 @@ Boxes movementBoxes(World& w) {
     Boxes b;
     GameObject& normal = w.createObject("normalGame");
     GameObject& flipped = w.createObject("flippedGame");
-    b.playerNormal = volume(w, "playerNormal", "PlayerConstraint", kMoveBoxCenter, kMoveBoxSize, &normal);
-    b.enemyNormal = volume(w, "enemyNormal", "EnemyConstraint", mirrored(kMoveBoxCenter), kMoveBoxSize, &normal);
-    b.playerFlipped = volume(w, "playerFlipped", "PlayerConstraint", mirrored(kMoveBoxCenter), kMoveBoxSize, &flipped);
-    b.enemyFlipped = volume(w, "enemyFlipped", "EnemyConstraint", kMoveBoxCenter, kMoveBoxSize, &flipped);
+    b.playerNormal = kit::hiddenVolume(w, "playerNormal", "PlayerConstraint", kMoveBoxCenter,
+                                       kMoveBoxSize, &normal);
+    b.enemyNormal = kit::hiddenVolume(w, "enemyNormal", "EnemyConstraint", mirrored(kMoveBoxCenter),
+                                      kMoveBoxSize, &normal);
+    b.playerFlipped = kit::hiddenVolume(w, "playerFlipped", "PlayerConstraint",
+                                        mirrored(kMoveBoxCenter), kMoveBoxSize, &flipped);
+    b.enemyFlipped = kit::hiddenVolume(w, "enemyFlipped", "EnemyConstraint", kMoveBoxCenter,
+                                       kMoveBoxSize, &flipped);
     flipped.setActive(false);
     b.normalGame = normal;
     b.flippedGame = flipped;
@@ -70,9 +64,9 @@ void wireBoxes(ConstrainToBox& c, const Boxes& b, bool isPlayer) {
 }
 
 void floorVolumes(World& w) {
-    volume(w, "GroundVolume", "Ground", kGroundVolumeCenter, kGroundVolumeSize);
-    volume(w, "NetsArea", "NetsArea", kNetsAreaCenter, kNetsAreaSize);
-    volume(w, "NetsAreaEnemy", "NetsArea", mirrored(kNetsAreaCenter), kNetsAreaSize);
+    kit::hiddenVolume(w, "GroundVolume", "Ground", kGroundVolumeCenter, kGroundVolumeSize);
+    kit::hiddenVolume(w, "NetsArea", "NetsArea", kNetsAreaCenter, kNetsAreaSize);
+    kit::hiddenVolume(w, "NetsAreaEnemy", "NetsArea", mirrored(kNetsAreaCenter), kNetsAreaSize);
 }
 
 void smashPoints(World& w) {
@@ -97,7 +91,8 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
     auto& body = playerRig.addComponent<Rigidbody>();
     body.setMass(player::kRigMass);
     // The ball following owns the rig's place on the court; physics only lifts and drops it.
-    body.setConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX |
+    body.setConstraints(RigidbodyConstraints::FreezeRotation |
+                        RigidbodyConstraints::FreezePositionX |
                         RigidbodyConstraints::FreezePositionZ);
     auto& capsule = playerRig.addComponent<CapsuleCollider>();
     capsule.setRadius(player::kBodyRadius);
@@ -111,7 +106,8 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
 
     GameObject& reach = w.createObject("playerTrigger", &playerRig);
     auto& reachCapsule = reach.addComponent<CapsuleCollider>();
-    const float reachHeight = player::kBodyHeight + player::kReachBelowFeet + player::kReachAboveHead;
+    const float reachHeight =
+        player::kBodyHeight + player::kReachBelowFeet + player::kReachAboveHead;
     reachCapsule.setRadius(player::kReachRadius);
     reachCapsule.setHeight(reachHeight);
     reachCapsule.setCenter({0, reachHeight * 0.5f - player::kReachBelowFeet - kPlayerRig.y, 0});
