@@ -23,12 +23,9 @@ void GameObject::setActive(bool active) {
     if (parentActive) world_.onActiveChanged(*this, active);
 }
 
-void GameObject::onParentChanged() {
-    // Re-parenting under an inactive parent (or out of one) changes the hierarchy state.
+void GameObject::onParentChanged(bool wasActiveInHierarchy) {
     const bool now = activeInHierarchy();
-    bool any = false;
-    for (auto& c : components_) any |= c->engineState().enabledCalled;
-    if (activeSelf_ && now != any && !components_.empty()) world_.onActiveChanged(*this, now);
+    if (now != wasActiveInHierarchy) world_.onActiveChanged(*this, now);
 }
 
 bool GameObject::isDying(const Component& c) {

@@ -83,7 +83,8 @@ public:
     bool destroyPending = false;
     bool dead = false;  // handlers have run; removed at the next sweep
     bool surviveLoads = false;
-    void onParentChanged();
+    // Re-parenting under an inactive parent (or out of one) changes the hierarchy state.
+    void onParentChanged(bool wasActiveInHierarchy);
     std::vector<std::unique_ptr<Component>>& mutableComponents() { return components_; }
 
 private:

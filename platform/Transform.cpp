@@ -72,6 +72,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 wp = position();
     const glm::quat wr = rotation();
     const glm::vec3 ws = lossyScale();
+    const bool wasActive = owner_.activeInHierarchy();
     if (parent_) {
         auto& c = parent_->children_;
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
@@ -84,7 +85,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = ws / ps;
     }
-    owner_.onParentChanged();
+    owner_.onParentChanged(wasActive);
 }
 
 Transform* Transform::find(std::string_view path) const {

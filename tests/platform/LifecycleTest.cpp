@@ -229,3 +229,22 @@ TEST_F(LifecycleTest, InstantiatedTemplateAwakesWhenBuilt) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"brim.Awake", "brim.OnEnable"}));
     EXPECT_EQ(hat.transform().child(0).position(), glm::vec3(1, 2, 3));
 }
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
+    auto& hidden = world.createObject("hidden");
+    hidden.setActive(false);
+    auto& o = world.createObject("o");
+    o.addComponent<Probe>("o");
+    world.step(kFrame);
+    gCalls.clear();
+    o.transform().setParent(&hidden.transform());
+    EXPECT_FALSE(o.activeInHierarchy());
+    o.transform().setParent(nullptr);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"o.OnDisable", "o.OnEnable"}));
+    // An inactive object parented elsewhere stays inactive and quiet.
+    auto& sleeper = world.createObject("sleeper");
+    sleeper.setActive(false);
+    sleeper.addComponent<Probe>("s");
+    sleeper.transform().setParent(&o.transform());
+    EXPECT_EQ(gCalls.size(), 2u);
+}
