@@ -21,6 +21,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "scenes/AudioManagerBuilder.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CharacterTuning.h"
 #include "scenes/CourtBuilder.h"
@@ -83,8 +84,7 @@ void MatchSceneBuilder::build(World& w) {
     GameManager& gm = controller.addComponent<GameManager>();
     Ref<GameManager> self(gm);
 
-    GameObject& audio = w.createObject("AudioManager");
-    gm._audioManager = audio.addComponent<AudioManager>();
+    gm._audioManager = AudioManagerBuilder::build(w);
     GameObject& shop = w.createObject("ShopManager");
     auto& shopManager = shop.addComponent<ShopManager>();
     shopManager.currentCharacter = rig.PlayerAnim;
