@@ -27,6 +27,7 @@ class CoursCollider;
 class DestroyCourt;
 class FollowBallSmoothly;
 class HingeJoint;
+class InputField;
 class KickBall;
 class LerpColor;
 class PlayerJump;
@@ -155,6 +156,10 @@ public:
     Ref<GameObject> tutorialScreen, canvasBetweenRounds, extraRoundCanvas, tournamentCanvas;
     Ref<GameObject> pauseButton, settingsButton, shopButtonObject, difficultyButton;
     Ref<GameObject> leaderBoardButton, soundOn, soundOff;
+    // Settings panel: each switch shows exactly one of its two faces.
+    Ref<GameObject> settingsPanel, hapticOn, hapticOff, debugButton;
+    Ref<GameObject> courtsProgressionsPanel;
+    Ref<InputField> hexColorField;  // debug panel: a colour typed as HTML text
     Ref<GameObject> FieldBounderiesOriginal, FieldBounderies2vs2;
     Ref<Rigidbody> player2v2rb, enemy2v2rb;
     Ref<GameObject> crowdInBackground1, crowdInBackground2, crowdInBackground1ABTEST;
@@ -246,8 +251,37 @@ public:
     void IncreaseSmathesCount();
     void IncreaseJumps();
 
+    // --- Settings panel and menu controls ---------------------------------------------------------
+    void ShowSettings();
+    void HideSettings();
+    void SetupSoundEffects();
+    void SetupHeptic();
+    void ShowLeaderBoard();
+    void OpenConsentPanel();
+    void ShowCourtsPanel();
+    void HideCourtsPanel();
+    // Bound to controls of other editions; they do nothing in this one.
+    void ShowGDPRSettings();
+    void ShowShop();
+    void ShowCrossPromoGorblin();
+    void HideCrossPromoGorblin();
+    void OpenNotificationPanel();
+    void EnablePushNotifications();
+    void ChangeCourt();
+    void CanvasRecordingHide();
+    void CanvasRecordingShow();
+    void CheckGDPRSettings();
+    void SwapPlayerPosition();
+    void IncreaseCourtIndex();
+    void DebugDisableCameraFollow();
+
     // --- Background colour -----------------------------------------------------------------------
     void IncreaseGameBackgroundColor();
+    // Debug panel: take the colour typed in hexColorField, make the debug colour the backdrop,
+    // and switch between the debug colour and the palette.
+    void ChangeColor();
+    void SetBackgroundColor();
+    void IgnoreDebugColor();
     void StartLightImpactHaptic();
     void StartMediumtImpactHaptic();
     void StartHeavyImpactHaptic();

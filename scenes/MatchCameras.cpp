@@ -1,6 +1,7 @@
 #include "scenes/MatchCameras.h"
 
 #include "match/GameManager.h"
+#include "match/LerpColor.h"
 #include "platform/Camera.h"
 #include "platform/MathUtil.h"
 #include "platform/RenderSettings.h"
@@ -37,6 +38,14 @@ void MatchCameras::build(World& w, GameManager& gm) {
     gm.winCamera = camera(w, "winCamera", tuning::kWinCamera, false);
     gm.endCamera = camera(w, "endCamera", tuning::kEndCamera, false);
     gm.feverModeCam = camera(w, "feverModeCam", tuning::kFeverModeCam, false);
+
+    // The play view carries the backdrop's colour cycle; the other views follow its colour.
+    LerpColor& lerp = main.addComponent<LerpColor>();
+    lerp.theColors.assign(std::begin(tuning::kBackdropPalette), std::end(tuning::kBackdropPalette));
+    lerp.speed = tuning::kBackdropBlendSpeed;
+    for (const Ref<GameObject>* view : {&gm.betweenRoundsCamera, &gm.winCamera, &gm.endCamera, &gm.feverModeCam})
+        if (GameObject* o = view->get()) lerp.sharedCameras.push_back(o->getComponent<Camera>());
+    gm._lertpColor = lerp;
 }
 
 }  // namespace zg

@@ -5,6 +5,8 @@
 // colour; their depths rank them so that the highest one shown is the view on screen, which
 // lets the controller switch views by showing and hiding the objects alone. Shots are in
 // MatchTuning.h. Also sets the scene-wide look (fog colour, fog off until a court asks for it).
+// mainCamera carries the backdrop's LerpColor (the controller's _lertpColor), which colours every
+// view and the fog alike.
 namespace zg {
 
 class GameManager;

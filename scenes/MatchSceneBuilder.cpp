@@ -27,6 +27,7 @@
 #include "scenes/CourtBuilder.h"
 #include "scenes/MatchCameras.h"
 #include "scenes/MatchTuning.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
 #include "services/consent/ConsentPanelBuilder.h"
@@ -124,6 +125,7 @@ void MatchSceneBuilder::build(World& w) {
     gm.court = rig.court;
 
     MatchCameras::build(w, gm);
+    if (BallConstantForce* ball = rig.ballConstantForce.get()) ball->changeBackground = gm.mainCamera;
     GameObject& fx = w.createObject("Effects");
     gm.winEffects = ui::panel(w, fx, "winEffects", false);
     gm.looseEffects = ui::panel(w, fx, "looseEffects", false);
@@ -172,8 +174,12 @@ void MatchSceneBuilder::build(World& w) {
         if (GameObject* o = p.get()) o->setActive(false);
     });
     ui::button(w, pausePanel, "RestartMatch", "Restart", call(self, &GameManager::RestartMatch), {0, -120});
-    gm.settingsButton = ui::button(w, controls, "settingsButton", "Settings", nullptr, {-550, 210}, kSideButton)
-                            .gameObject();
+    Button& settings = ui::button(w, controls, "settingsButton", "Settings", call(self, &GameManager::ShowSettings),
+                                  {-550, 210}, kSideButton);
+    settings.onClick.addListener([b = Ref<GameObject>(settings.gameObject())] {
+        if (GameObject* o = b.get()) o->setActive(false);
+    });
+    gm.settingsButton = settings.gameObject();
     GameObject& shopButton = ui::button(w, controls, "shopButtonObject", "Shop", nullptr, {-550, 120}, kSideButton)
                                  .gameObject();
     shopButton.setActive(false);
@@ -183,12 +189,12 @@ void MatchSceneBuilder::build(World& w) {
                                  .gameObject();
     diffButton.setActive(false);
     gm.difficultyButton = diffButton;
-    GameObject& board = ui::button(w, controls, "leaderBoardButton", "Top", nullptr, {-550, -60}, kSideButton)
+    GameObject& board = ui::button(w, controls, "leaderBoardButton", "Top", call(self, &GameManager::ShowLeaderBoard),
+                                   {-550, -60}, kSideButton)
                             .gameObject();
     board.setActive(false);
     gm.leaderBoardButton = board;
-    gm.soundOn = ui::panel(w, controls, "soundOn");
-    gm.soundOff = ui::panel(w, controls, "soundOff");
+    SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
     gm.currencyDollarsText = ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});
     gm.currencyDollarsObject = dollars;

@@ -45,6 +45,17 @@ inline constexpr glm::vec3 kRefereeHeading{0.0f, 180.0f, 0.0f};
 // --- Looks (RGBA 0..1) ----------------------------------------------------------------------
 // Sky: every camera clears to it and the scene fog takes the same colour.
 inline constexpr glm::vec4 kSkyColour{0.55f, 0.80f, 0.96f, 1.0f};
+// The backdrop palette the background colour cycle draws from (13 entries: a saved index runs
+// 0..12). Soft tones, light enough for the dark score digits.
+inline constexpr glm::vec4 kBackdropPalette[] = {
+    {0.55f, 0.80f, 0.96f, 1.0f}, {0.98f, 0.76f, 0.62f, 1.0f}, {0.74f, 0.90f, 0.70f, 1.0f},
+    {0.96f, 0.72f, 0.80f, 1.0f}, {0.80f, 0.74f, 0.96f, 1.0f}, {0.99f, 0.90f, 0.58f, 1.0f},
+    {0.62f, 0.90f, 0.88f, 1.0f}, {0.98f, 0.66f, 0.56f, 1.0f}, {0.70f, 0.78f, 0.98f, 1.0f},
+    {0.88f, 0.94f, 0.62f, 1.0f}, {0.94f, 0.80f, 0.96f, 1.0f}, {0.66f, 0.86f, 0.78f, 1.0f},
+    {1.00f, 0.84f, 0.70f, 1.0f},
+};
+// A blend to the next backdrop colour takes 1 / kBackdropBlendSpeed seconds of game time.
+inline constexpr float kBackdropBlendSpeed = 2.0f;
 inline constexpr glm::vec4 kGroundColour{0.36f, 0.62f, 0.32f, 1.0f};
 inline constexpr glm::vec4 kCourtColour{0.93f, 0.80f, 0.55f, 1.0f};
 inline constexpr glm::vec4 kLineColour{1.0f, 1.0f, 1.0f, 1.0f};
