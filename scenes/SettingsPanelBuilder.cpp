@@ -16,10 +16,12 @@ namespace zg {
 
 namespace {
 
-constexpr glm::vec2 kRow{320, 70};
-constexpr float kRowStep = 90.0f;
+// Rows from the top down, clear of the banner along the bottom edge.
+constexpr glm::vec2 kRow{320, 64};
+constexpr float kRowStep = 80.0f;
+constexpr float kTop = 220.0f;  // first switch
 constexpr glm::vec2 kFace{120, 60};
-constexpr glm::vec4 kPanelBackdrop{0.08f, 0.10f, 0.16f, 0.85f};
+constexpr glm::vec4 kPanelBackdrop{0.08f, 0.10f, 0.16f, 0.92f};
 
 template <class C>
 std::function<void()> call(Ref<C> target, void (C::*op)()) {
@@ -50,27 +52,27 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm, 
 
     GameObject& panel = ui::panel(w, parent, "settingsPanel", false);
     panel.addComponent<Image>().color = kPanelBackdrop;
-    ui::staticLabel(w, panel, "settingsTitle", "Settings", {0, 3 * kRowStep});
+    ui::staticLabel(w, panel, "settingsTitle", "Settings", {0, kTop + kRowStep});
 
-    switchRow(w, panel, "SetupSoundEffects", "Sound", 2 * kRowStep, call(self, &GameManager::SetupSoundEffects),
+    switchRow(w, panel, "SetupSoundEffects", "Sound", kTop, call(self, &GameManager::SetupSoundEffects),
               {"soundOn", "soundOff"}, gm.soundOn, gm.soundOff);
-    switchRow(w, panel, "SetupHeptic", "Haptics", kRowStep, call(self, &GameManager::SetupHeptic),
+    switchRow(w, panel, "SetupHeptic", "Haptics", kTop - kRowStep, call(self, &GameManager::SetupHeptic),
               {"hapticOn", "hapticOff"}, gm.hapticOn, gm.hapticOff);
     // Until the controller reads the switches, show the faces of a new install.
     if (GameObject* o = gm.soundOn.get()) o->setActive(false);
     if (GameObject* o = gm.hapticOff.get()) o->setActive(false);
 
     ads.privacyPolicyButton = ui::button(w, panel, "privacyPolicyButton", "Privacy policy",
-                                         call(self, &GameManager::OpenConsentPanel), {0, 0}, kRow);
+                                         call(self, &GameManager::OpenConsentPanel), {0, kTop - 2 * kRowStep}, kRow);
     ads.contactInformationButton =
         ui::button(w, panel, "contactInformationButton", "Contact us",
-                   call(sdk, &LumoroAdsManager::CSContactInformationButton), {0, -kRowStep}, kRow);
-    ui::button(w, panel, "ExitButton", "Exit", call(sdk, &LumoroAdsManager::ExitButton), {0, -2 * kRowStep},
+                   call(sdk, &LumoroAdsManager::CSContactInformationButton), {0, kTop - 3 * kRowStep}, kRow);
+    ui::button(w, panel, "ExitButton", "Exit", call(sdk, &LumoroAdsManager::ExitButton), {0, kTop - 4 * kRowStep},
                kRow);
     // A failed answer hides the contact entry; the text arrives through the SDK's queue.
     ads.CSContactInformationAPI();
 
-    ui::button(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings), {0, -3 * kRowStep},
+    ui::button(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings), {0, kTop - 5 * kRowStep},
                kRow);
     gm.settingsPanel = panel;
 }
