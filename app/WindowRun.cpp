@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/sdl/GlesRenderer.h"
+#include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace zg::app {
@@ -35,10 +36,15 @@ std::unique_ptr<WindowRun> WindowRun::open(Mode mode) {
         Log::warning("GL ES renderer cannot start; running headless");
         return nullptr;
     }
+    if (mode == Mode::Window) {
+        run->audio_ = SdlMixerAudio::open();  // nullptr: the silent null back end stays
+        if (run->audio_) AudioBackend::setCurrent(run->audio_.get());
+    }
     return run;
 }
 
 WindowRun::~WindowRun() {
+    audio_.reset();  // uninstalls itself
     renderer_.reset();  // its GL objects go before the context
     window_.reset();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The window and offscreen ways to run: opens the SDL window (or an offscreen surface) with the
-// GL ES renderer attached to a world, runs the real-time loop, writes screenshots. Create it
-// before the world's set-up and destroy it after the world (it owns the GL context).
+// GL ES renderer attached to a world, runs the real-time loop, writes screenshots. A window run
+// also opens the SDL2_mixer sound back end and installs it as the current one. Create it before
+// the world's set-up and destroy it after the world (it owns the GL context).
 #include <memory>
 #include <string>
 
 namespace zg {
 class GlesRenderer;
+class SdlMixerAudio;
 class SdlWindow;
 class World;
 }  // namespace zg
@@ -35,6 +37,7 @@ private:
     WindowRun() = default;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlesRenderer> renderer_;
+    std::unique_ptr<SdlMixerAudio> audio_;  // window runs only; offscreen runs stay silent
 };
 
 }  // namespace zg::app
