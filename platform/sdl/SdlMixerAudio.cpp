@@ -59,6 +59,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
 
 SdlMixerAudio::~SdlMixerAudio() {
     if (&AudioBackend::current() == this) AudioBackend::setCurrent(nullptr);
+    Log::info(cat("audio: ", sounded_, " sounds played from ", chunks_.size(), " clips"));
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
     chunks_.clear();
@@ -138,6 +139,7 @@ AudioBackend::VoiceId SdlMixerAudio::play(const AudioClip& clip, const VoicePara
             } else {
                 channelVoice_[static_cast<size_t>(ch)] = id;
                 live.channel = ch;
+                ++sounded_;
                 if (paused()) Mix_Pause(ch);
             }
         }

@@ -71,6 +71,7 @@ private:
     std::unordered_map<VoiceId, Live> voices_;
     std::vector<VoiceId> channelVoice_;  // which voice last took each mixer channel
     VoiceId next_ = 1;
+    long long sounded_ = 0;  // voices that reached a mixer channel, for the closing line
     bool warnedPitch_ = false;
 };
 
