@@ -37,18 +37,20 @@ std::optional<glm::vec4> fromHex(std::string_view digits) {
 }  // namespace
 
 std::optional<glm::vec4> parseHtmlColor(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
     if (text.front() == '#') return fromHex(text.substr(1));
 
     static const std::pair<const char*, const char*> kNames[] = {
-        {"red", "f00"},      {"cyan", "0ff"},     {"blue", "00f"},      {"darkblue", "0000a0"},
-        {"lightblue", "add8e6"}, {"purple", "800080"}, {"yellow", "ff0"}, {"lime", "0f0"},
-        {"fuchsia", "f0f"},  {"white", "fff"},    {"silver", "c0c0c0"}, {"grey", "808080"},
-        {"black", "000"},    {"orange", "ffa500"}, {"brown", "a52a2a"}, {"maroon", "800000"},
-        {"green", "008000"}, {"olive", "808000"}, {"navy", "000080"},   {"teal", "008080"},
-        {"aqua", "0ff"},     {"magenta", "f0f"},
+        {"red", "f00"},          {"cyan", "0ff"},      {"blue", "00f"},      {"darkblue", "0000a0"},
+        {"lightblue", "add8e6"}, {"purple", "800080"}, {"yellow", "ff0"},    {"lime", "0f0"},
+        {"fuchsia", "f0f"},      {"white", "fff"},     {"silver", "c0c0c0"}, {"grey", "808080"},
+        {"black", "000"},        {"orange", "ffa500"}, {"brown", "a52a2a"},  {"maroon", "800000"},
+        {"green", "008000"},     {"olive", "808000"},  {"navy", "000080"},   {"teal", "008080"},
+        {"aqua", "0ff"},         {"magenta", "f0f"},
     };
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -33,13 +33,17 @@ void LerpColor::paint(const glm::vec4& c) {
 
 void LerpColor::Start() {
     cam = getComponent<Camera>();
-    if (Camera* camera = cam.get()) camera->clearFlags = Camera::ClearFlags::SolidColor;
-    else Log::warning(cat("LerpColor on '", gameObject().name(), "' has no camera"));
+    if (Camera* camera = cam.get())
+        camera->clearFlags = Camera::ClearFlags::SolidColor;
+    else
+        Log::warning(cat("LerpColor on '", gameObject().name(), "' has no camera"));
 
     if (theColors.empty()) {
         Log::warning("LerpColor has an empty palette; the backdrop keeps the camera's colour");
-        if (Camera* camera = cam.get()) theColors.push_back(camera->backgroundColor);
-        else theColors.push_back(RenderSettings::fogColor);
+        if (Camera* camera = cam.get())
+            theColors.push_back(camera->backgroundColor);
+        else
+            theColors.push_back(RenderSettings::fogColor);
     }
     if (prefs::get(prefs::colorChange) == 1) {
         int saved = prefs::get(prefs::currentGameBackgroundColor);

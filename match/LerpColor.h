@@ -20,20 +20,20 @@ namespace zg {
 class Camera;
 
 class LerpColor : public Component {
-public:
+  public:
     // With "colorChange" 1 the saved index runs 0..12, so the palette then needs 13 entries.
     static constexpr int kSavedPaletteSize = 13;
 
-    std::vector<glm::vec4> theColors;  // the palette (scene data)
-    int color1 = 0;                    // kept for the scene data; not read
-    int color2 = 0;                    // palette index being blended to
-    glm::vec4 currentColor{0.0f};      // where the blend starts
-    glm::vec4 debugColor{0.0f};        // the target in debug colour mode
+    std::vector<glm::vec4> theColors;      // the palette (scene data)
+    int color1 = 0;                        // kept for the scene data; not read
+    int color2 = 0;                        // palette index being blended to
+    glm::vec4 currentColor{0.0f};          // where the blend starts
+    glm::vec4 debugColor{0.0f};            // the target in debug colour mode
     float duration = 2, durationTime = 2;  // seconds; set, not read
-    Ref<Camera> cam;                   // found on this object before the first frame
-    bool lerpNow = false;              // set when a blend starts; not read
-    float starttime = 0;               // scaled seconds when the current blend started
-    float speed = 2;                   // blends per second
+    Ref<Camera> cam;                       // found on this object before the first frame
+    bool lerpNow = false;                  // set when a blend starts; not read
+    float starttime = 0;                   // scaled seconds when the current blend started
+    float speed = 2;                       // blends per second
 
     // The scene's other views (set by the scene): cleared to the same colour as cam, so the
     // backdrop does not jump when the controller switches views.
@@ -46,7 +46,7 @@ public:
     // mode, again to the debug colour).
     void ChangeColor();
 
-private:
+  private:
     static constexpr uint32_t kColourSeed = 0x5eed;
     // "isDebug" on and "iGnoreDebugColor" not 1: the debug colour is the target.
     static bool debugColourMode();

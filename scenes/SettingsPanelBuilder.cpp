@@ -46,7 +46,8 @@ void switchRow(World& w, GameObject& panel, const std::string& name, const char*
 
 }  // namespace
 
-void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm, LumoroAdsManager& ads) {
+void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
+                                 LumoroAdsManager& ads) {
     Ref<GameManager> self(gm);
     Ref<LumoroAdsManager> sdk(ads);
 
@@ -54,26 +55,29 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm, 
     panel.addComponent<Image>().color = kPanelBackdrop;
     ui::staticLabel(w, panel, "settingsTitle", "Settings", {0, kTop + kRowStep});
 
-    switchRow(w, panel, "SetupSoundEffects", "Sound", kTop, call(self, &GameManager::SetupSoundEffects),
-              {"soundOn", "soundOff"}, gm.soundOn, gm.soundOff);
-    switchRow(w, panel, "SetupHeptic", "Haptics", kTop - kRowStep, call(self, &GameManager::SetupHeptic),
-              {"hapticOn", "hapticOff"}, gm.hapticOn, gm.hapticOff);
+    switchRow(w, panel, "SetupSoundEffects", "Sound", kTop,
+              call(self, &GameManager::SetupSoundEffects), {"soundOn", "soundOff"}, gm.soundOn,
+              gm.soundOff);
+    switchRow(w, panel, "SetupHeptic", "Haptics", kTop - kRowStep,
+              call(self, &GameManager::SetupHeptic), {"hapticOn", "hapticOff"}, gm.hapticOn,
+              gm.hapticOff);
     // Until the controller reads the switches, show the faces of a new install.
     if (GameObject* o = gm.soundOn.get()) o->setActive(false);
     if (GameObject* o = gm.hapticOff.get()) o->setActive(false);
 
-    ads.privacyPolicyButton = ui::button(w, panel, "privacyPolicyButton", "Privacy policy",
-                                         call(self, &GameManager::OpenConsentPanel), {0, kTop - 2 * kRowStep}, kRow);
-    ads.contactInformationButton =
-        ui::button(w, panel, "contactInformationButton", "Contact us",
-                   call(sdk, &LumoroAdsManager::CSContactInformationButton), {0, kTop - 3 * kRowStep}, kRow);
-    ui::button(w, panel, "ExitButton", "Exit", call(sdk, &LumoroAdsManager::ExitButton), {0, kTop - 4 * kRowStep},
-               kRow);
+    ads.privacyPolicyButton =
+        ui::button(w, panel, "privacyPolicyButton", "Privacy policy",
+                   call(self, &GameManager::OpenConsentPanel), {0, kTop - 2 * kRowStep}, kRow);
+    ads.contactInformationButton = ui::button(
+        w, panel, "contactInformationButton", "Contact us",
+        call(sdk, &LumoroAdsManager::CSContactInformationButton), {0, kTop - 3 * kRowStep}, kRow);
+    ui::button(w, panel, "ExitButton", "Exit", call(sdk, &LumoroAdsManager::ExitButton),
+               {0, kTop - 4 * kRowStep}, kRow);
     // A failed answer hides the contact entry; the text arrives through the SDK's queue.
     ads.CSContactInformationAPI();
 
-    ui::button(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings), {0, kTop - 5 * kRowStep},
-               kRow);
+    ui::button(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings),
+               {0, kTop - 5 * kRowStep}, kRow);
     gm.settingsPanel = panel;
 }
 

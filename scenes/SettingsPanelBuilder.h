@@ -12,7 +12,7 @@ class LumoroAdsManager;
 class World;
 
 class SettingsPanelBuilder {
-public:
+  public:
     static void build(World& w, GameObject& parent, GameManager& gm, LumoroAdsManager& ads);
 };
 

@@ -14,7 +14,7 @@ using namespace zg;
 namespace {
 
 class SettingsFixture : public zg::test::MatchFixture {
-protected:
+  protected:
     void configure(GameManager& gm) override {
         auto face = [&](const char* name, bool shown) {
             GameObject& o = world.createObject(name);
@@ -38,7 +38,9 @@ using GameManagerSettings = SettingsFixture;
 struct RecordingBoard : LeaderboardService {
     bool authenticate() override { return true; }
     bool isAuthenticated() const override { return true; }
-    void reportScore(long long score, const std::string& id) override { reports.push_back({score, id}); }
+    void reportScore(long long score, const std::string& id) override {
+        reports.push_back({score, id});
+    }
     void showLeaderboard() override { ++shows; }
     std::optional<long long> bestScore(const std::string&) const override { return std::nullopt; }
     std::vector<std::pair<long long, std::string>> reports;
@@ -65,7 +67,8 @@ TEST_F(GameManagerSettings, EachFlipWritesItsKeyAtOnceAndShowsTheMatchingFace) {
         Ref<GameObject> GameManager::*face0;
     };
     const Switch switches[] = {
-        {"allowSoundEffect", &GameManager::SetupSoundEffects, &GameManager::soundOn, &GameManager::soundOff},
+        {"allowSoundEffect", &GameManager::SetupSoundEffects, &GameManager::soundOn,
+         &GameManager::soundOff},
         {"allowHaptic", &GameManager::SetupHeptic, &GameManager::hapticOff, &GameManager::hapticOn},
     };
     GameManager& gm = start();

@@ -22,7 +22,7 @@ constexpr double kFrame = 1.0 / 60.0;
 const glm::vec4 kRed{1, 0, 0, 1};
 
 class LerpColorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PlayerPrefs::setStore(&store); }
     void TearDown() override { PlayerPrefs::setStore(nullptr); }
 
@@ -50,7 +50,8 @@ protected:
     }
     glm::vec4 onScreen() const { return lerp->cam->backgroundColor; }
     bool inPalette(const glm::vec4& c) const {
-        return std::find(lerp->theColors.begin(), lerp->theColors.end(), c) != lerp->theColors.end();
+        return std::find(lerp->theColors.begin(), lerp->theColors.end(), c) !=
+               lerp->theColors.end();
     }
     void runFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) world.step(kFrame);

@@ -51,7 +51,7 @@ TEST(SettingsPanel, BackdropColoursEveryViewFromThePaletteAndTheBallAsksIt) {
 
     g.wait(0.6);
     const glm::vec4 shown = gm->mainCamera->getComponent<Camera>()->backgroundColor;
-    EXPECT_TRUE(std::find(std::begin(tuning::kBackdropPalette), std::end(tuning::kBackdropPalette), shown) !=
-                std::end(tuning::kBackdropPalette));
+    EXPECT_TRUE(std::find(std::begin(tuning::kBackdropPalette), std::end(tuning::kBackdropPalette),
+                          shown) != std::end(tuning::kBackdropPalette));
     EXPECT_EQ(gm->winCamera->getComponent<Camera>()->backgroundColor, shown);
 }
