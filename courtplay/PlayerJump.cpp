@@ -107,6 +107,14 @@ void PlayerJump::Update() {
 
 void PlayerJump::OnTriggerEnter(Collider& other) {
     const GameObject& o = other.gameObject();
+    if (o.compareTag("Ground")) {
+        ++groundOverlaps_;
+        // The feet take the landing: the body's bounciness is there for the ball, and a rig that
+        // bounced off the court would stay unable to jump for a second after every landing.
+        if (Rigidbody* body = rb.get(); body && body->velocity().y < 0)
+            body->setVelocity({body->velocity().x, 0, body->velocity().z});
+    }
+    if (o.compareTag("NetsArea")) ++netOverlaps_;
     if (prefs::get(prefs::doubleTapSmash) != 1) {
         if (o.compareTag("Ground")) grounded = true;
         if (o.compareTag("NetsArea")) groundedNets = true;
@@ -126,8 +134,12 @@ void PlayerJump::OnTriggerEnter(Collider& other) {
 
 void PlayerJump::OnTriggerExit(Collider& other) {
     const GameObject& o = other.gameObject();
-    if (o.compareTag("Ground")) grounded = false;
-    if (o.compareTag("NetsArea")) {
+    if (o.compareTag("Ground") && --groundOverlaps_ <= 0) {
+        groundOverlaps_ = 0;
+        grounded = false;
+    }
+    if (o.compareTag("NetsArea") && --netOverlaps_ <= 0) {
+        netOverlaps_ = 0;
         setSmashVolume(false);
         groundedNets = false;
     }

@@ -50,6 +50,12 @@ private:
     Co DellayedJump();
     void setSmashVolume(bool open);
     void takeShopModel();
+
+    // The rig's body and its trigger both touch the ground and net volumes, each pair with its
+    // own enter and exit; the flags clear only when the last of them has left, or a bounce of
+    // the body would leave `grounded` false with the feet still on the ground.
+    int groundOverlaps_ = 0;
+    int netOverlaps_ = 0;
 };
 
 }  // namespace zg

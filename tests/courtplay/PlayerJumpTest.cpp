@@ -171,3 +171,18 @@ TEST(PlayerJump, InTheTwoCharacterGameOnlyTheDesignatedCharacterJumpsAtOnce) {
         w.step(1 / 60.0);
     }
 }
+
+TEST(PlayerJump, EveryJumpOfTheThrustRangeLandsGrounded) {
+    // A hard landing bounces the rig's body out of the ground volume while its feet stay in;
+    // the rig must still read grounded, or the player could never jump again.
+    for (int thrust : {400, 410, 420, 430, 439}) {
+        Court c;
+        c.startAt(8.0f);
+        c.jump->thrustMin = c.jump->thrustMax = thrust;
+        c.g.tap();
+        c.g.wait(0.15);
+        EXPECT_FALSE(c.jump->grounded) << thrust;
+        c.g.wait(2.0);
+        EXPECT_TRUE(c.jump->grounded) << "thrust " << thrust;
+    }
+}
