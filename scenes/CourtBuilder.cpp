@@ -8,6 +8,7 @@
 #include "courtplay/PlayerJump.h"
 #include "courtplay/RandomEnemyRotation.h"
 #include "courtplay/Rotate.h"
+#include "match/BallOutOfPlay.h"
 #include "match/ScorePoint.h"
 #include "platform/BoxCollider.h"
 #include "platform/ConstantForce.h"
@@ -55,6 +56,9 @@ CourtRig CourtBuilder::build(World& w) {
     GameObject& court = box(w, "court", tuning::kCourtCenter, tuning::kCourtSize, false);
     court.setTag("Court");
     court.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kCourtSize, tuning::kCourtColour);
+    GameObject& lost = box(w, "BallOutOfPlay", tuning::kOutOfPlayCenter, tuning::kOutOfPlaySize, true);
+    lost.addComponent<BallOutOfPlay>();
+    lost.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kOutOfPlaySize).visible = false;
     CourtScenery::lines(w, court);
     CourtScenery::net(w);
     CourtScenery::stands(w);

@@ -19,6 +19,10 @@ inline constexpr glm::vec3 kPlayerHalfCenter{6.0f, 0.5f, 0.0f};
 inline constexpr glm::vec3 kEnemyHalfCenter{-6.0f, 0.5f, 0.0f};
 
 // The idle ball hangs over the player's half until the rally starts.
+// Catches a ball that got out of the arena: far below the court and wide, and thick enough that
+// even a very fast ball cannot step over it in one physics step.
+inline constexpr glm::vec3 kOutOfPlayCenter{0.0f, -106.0f, 0.0f};
+inline constexpr glm::vec3 kOutOfPlaySize{2000.0f, 200.0f, 2000.0f};
 inline constexpr glm::vec3 kBallStart{8.0f, 8.0f, 0.0f};
 inline constexpr float kBallRadius = 0.5f;
 inline constexpr float kBallMass = 1.0f;
@@ -184,7 +188,7 @@ inline constexpr float kAimSweepSeconds = 4.0f;
 
 namespace walls {
 // Glass walls round the court keep a ball in play; a ball meeting one keeps about half its speed.
-inline constexpr float kHeight = 16.0f;
+inline constexpr float kHeight = 30.0f;  // a ball thrown up reaches about 19 m
 inline constexpr float kThickness = 0.2f;
 inline constexpr float kEndX = 12.6f;   // centre of each end wall
 inline constexpr float kSideZ = 5.5f;   // centre of each side wall

@@ -55,3 +55,21 @@ TEST(MatchCourt, ATimelyTapJumpsAndSendsTheBallOverTheNet) {
     EXPECT_TRUE(crossed);
     EXPECT_EQ(g.gm()->enemyWins, 0);
 }
+
+TEST(MatchCourt, ABallThatLeavesTheArenaStillEndsThePoint) {
+    // Outside the walls on each side; x tells whose half it was lost from.
+    const struct {
+        float x;
+        int playerWins, enemyWins;
+    } cases[] = {{9.0f, 0, 1}, {-9.0f, 1, 0}};
+    for (const auto& c : cases) {
+        GameBoot g(bullet);
+        ASSERT_TRUE(g.click("StartGame"));
+        GameObject* ball = g.world.find("ballObject");
+        ASSERT_TRUE(ball);
+        ball->transform().setPosition({c.x, 5.0f, 40.0f});
+        ASSERT_TRUE(g.until("roundScreen", 10)) << c.x;
+        EXPECT_EQ(g.gm()->playerWins, c.playerWins) << c.x;
+        EXPECT_EQ(g.gm()->enemyWins, c.enemyWins) << c.x;
+    }
+}
