@@ -1,13 +1,26 @@
 #pragma once
-// Shows one random emoji picture with a message at a smash hit. Stand-in until the crowd
-// reactions land: the ball calls ChangeEmoji(), which shows nothing yet.
+// One random emoji picture with one random message, changed at every smash hit (the ball calls
+// ChangeEmoji). Its lists and labels are scene settings; each list must hold an entry.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace zg {
 
+class Image;
+class Sprite;
+class Text;
+
 class RandomEmoji : public Component {
-public:
-    void ChangeEmoji() {}
+  public:
+    std::vector<std::shared_ptr<const Sprite>> emojis;
+    Ref<Image> emojiImage;
+    std::vector<std::string> randomMessageText;
+    Ref<Text> randomMessage;
+
+    void ChangeEmoji();
 };
 
 }  // namespace zg

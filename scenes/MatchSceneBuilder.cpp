@@ -25,6 +25,7 @@
 #include "scenes/CharacterModels.h"
 #include "scenes/CharacterTuning.h"
 #include "scenes/CourtBuilder.h"
+#include "scenes/EmojiBuilder.h"
 #include "scenes/MatchCameras.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/SettingsPanelBuilder.h"
@@ -201,8 +202,7 @@ void MatchSceneBuilder::build(World& w) {
 
     GameObject& emojiCanvas = ui::panel(w, hud, "emojiEnemyCanvas");
     gm.emojiEnemyCanvas = emojiCanvas;
-    emoji.enemyEmoticon = ui::panel(w, emojiCanvas, "enemyEmoticon", false);
-    emoji.playerEmoticon = ui::panel(w, hud, "playerEmoticon", false);
+    EmojiBuilder::build(w, emoji, hud, emojiCanvas, rig.ballConstantForce.get());
 
     // --- Between points: its own canvas, switched on by the controller ----------------------
     GameObject& between = ui::rootCanvas(w, "canvasBetweenRounds", 5);
