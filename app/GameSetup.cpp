@@ -18,6 +18,7 @@
 #include "platform/bullet/BulletPhysics.h"
 #include "platform/sqlite/SqlitePrefStore.h"
 #include "scenes/SceneRegistry.h"
+#include "localization/LocalizationBuilder.h"
 
 namespace zg::app {
 namespace {
@@ -103,7 +104,12 @@ GameSetup::~GameSetup() {
     PlayerPrefs::setStore(nullptr);
 }
 
-void GameSetup::registerGameScenes() { registerScenes(world_->scenes()); }
+void GameSetup::registerGameScenes() {
+    // Ready before the first scene is built, so its builder can take texts in the player's
+    // language (a manager made inside the scene's build would wake only when the build ends).
+    ensureLocalizationManager(*world_);
+    registerScenes(world_->scenes());
+}
 
 std::optional<PrefKind> GameSetup::registeredKind(const std::string& key) {
     return prefs::kindOf(key);

@@ -6,6 +6,7 @@
 #include "courtplay/PlayerJump.h"
 #include "courtplay/Rotate.h"
 #include "localization/LocalizationBuilder.h"
+#include "localization/LocalizationManager.h"
 #include "match/AudioManager.h"
 #include "match/EmojiManager.h"
 #include "match/GameManager.h"
@@ -132,8 +133,15 @@ void MatchSceneBuilder::build(World& w) {
     gm.looseEffects = ui::panel(w, fx, "looseEffects", false);
     gm.shockwave = ui::panel(w, fx, "shockwave", false);
 
-    gm.randomWining = {"Nice shot!", "Great point!", "Unstoppable!"};
-    gm.randomLose = {"So close!", "Try again!", "Keep going!"};
+    // Drawn at run time, so taken in the player's language here.
+    auto localized = [](std::initializer_list<const char*> keys) {
+        std::vector<std::string> out;
+        const LocalizationManager* loc = LocalizationManager::Instance();
+        for (const char* k : keys) out.push_back(loc ? loc->GetText(k) : k);
+        return out;
+    };
+    gm.randomWining = localized({"Nice shot!", "Great point!", "Unstoppable!"});
+    gm.randomLose = localized({"So close!", "Try again!", "Keep going!"});
 
     // --- The play screen --------------------------------------------------------------------
     GameObject& hud = ui::rootCanvas(w, "MatchCanvas", 0);
