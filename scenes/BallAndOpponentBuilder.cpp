@@ -28,7 +28,7 @@
 #include "platform/World.h"
 #include "scenes/CourtBuilder.h"
 #include "scenes/MatchTuning.h"
-#include "scenes/VolumeKit.h"
+#include "scenes/CourtKit.h"
 
 namespace zg {
 
@@ -256,16 +256,8 @@ void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
     smash.setActive(false);
     enemy.addComponent<EnemySmashTrigger>().enemySmash = smash;
 
-    GameObject& dust = w.createObject("JumpParticle", &enemy);
+    GameObject& dust = kit::jumpDust(w, enemy).gameObject();
     dust.transform().setLocalPosition({0, -kEnemyRig.y, 0});
-    auto& ps = dust.addComponent<ParticleSystem>();
-    ps.rateOverTime = 0;
-    ps.startSpeed = 2.5f;
-    ps.startLifetime = 0.45f;
-    ps.startSize = 0.18f;
-    ps.shapeAngle = 70;
-    ps.gravityModifier = 0.4f;
-    ps.startColor = {0.85f, 0.78f, 0.62f, 0.8f};
 
     auto& kick = enemy.addComponent<KickBall>();
     kick.setEnabled(false);

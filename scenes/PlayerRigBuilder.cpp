@@ -16,7 +16,7 @@
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtBuilder.h"
 #include "scenes/MatchTuning.h"
-#include "scenes/VolumeKit.h"
+#include "scenes/CourtKit.h"
 
 namespace zg {
 
@@ -149,16 +149,7 @@ void PlayerRigBuilder::addPlayerStuff(World& w, GameObject& model) {
     Transform* head = model.transform().find("Armature/Hips/Head");
     if (!armature || !head) return;
 
-    GameObject& dust = w.createObject("JumpParticle", &armature->gameObject());
-    auto& ps = dust.addComponent<ParticleSystem>();
-    ps.rateOverTime = 0;
-    ps.startSpeed = 2.5f;
-    ps.startLifetime = 0.45f;
-    ps.startSize = 0.18f;
-    ps.shapeAngle = 70;
-    ps.gravityModifier = 0.4f;
-    ps.startColor = {0.85f, 0.78f, 0.62f, 0.8f};
-    stuff.jumpParticle = dust;
+    stuff.jumpParticle = kit::jumpDust(w, armature->gameObject()).gameObject();
 
     GameObject& smash = w.createObject("SmashBallTrigger", &armature->gameObject());
     smash.setTag("SmashBall");
