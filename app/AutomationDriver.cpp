@@ -12,6 +12,7 @@
 #include "platform/Renderer.h"
 #include "platform/Selectable.h"
 #include "platform/Text.h"
+#include "platform/UiQuery.h"
 #include "platform/World.h"
 
 namespace zg::app {
@@ -54,36 +55,6 @@ std::optional<int> keyCode(const std::string& k) {
     return std::nullopt;
 }
 
-// A switched-off Canvas hides its whole subtree from the player, so the driver treats what is
-// under one as inactive.
-bool canvasOn(const GameObject& o) {
-    for (const Canvas* c : o.getComponents<Canvas>())
-        if (!c->enabled()) return false;
-    return true;
-}
-
-bool shown(const GameObject& o) {
-    if (!o.activeInHierarchy()) return false;
-    for (const Transform* t = &o.transform(); t; t = t->parent())
-        if (!canvasOn(t->gameObject())) return false;
-    return true;
-}
-
-GameObject* findShown(World& w, const std::string& name) {
-    for (const auto& o : w.objects())
-        if (!o->destroyPending && o->name() == name && shown(*o)) return o.get();
-    return nullptr;
-}
-
-Selectable* findShownControl(World& w, const std::string& name) {
-    for (const auto& o : w.objects()) {
-        if (o->destroyPending || o->name() != name || !shown(*o)) continue;
-        for (Selectable* s : o->getComponents<Selectable>())
-            if (s->isInteractable()) return s;
-    }
-    return nullptr;
-}
-
 std::string labelOf(const GameObject& o) {
     if (auto* t = o.getComponent<Text>()) return t->plainText();
     return {};
@@ -93,7 +64,11 @@ std::string labelOf(const GameObject& o) {
 
 AutomationDriver::AutomationDriver(World& world, std::ostream& out, std::ostream& err,
                                    KindOf kindOf, double frameSeconds)
-    : world_(world), out_(out), err_(err), kindOf_(std::move(kindOf)), frameSeconds_(frameSeconds) {}
+    : world_(world),
+      out_(out),
+      err_(err),
+      kindOf_(std::move(kindOf)),
+      frameSeconds_(frameSeconds) {}
 
 int AutomationDriver::run(std::istream& script) {
     std::string line;
@@ -114,7 +89,9 @@ int AutomationDriver::run(std::istream& script) {
     return 0;
 }
 
-void AutomationDriver::frame() { world_.step(frameSeconds_); }
+void AutomationDriver::frame() {
+    world_.step(frameSeconds_);
+}
 
 void AutomationDriver::runFrames(long long n) {
     for (long long i = 0; i < n && !world_.quitRequested(); ++i) frame();
@@ -159,7 +136,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     }
     if (cmd == "click") {
         if (auto e = needArg()) return e;
-        Selectable* control = findShownControl(world_, arg);
+        Selectable* control = UiQuery::findShownControl(world_, arg);
         if (!control) return "no active, interactable control named \"" + arg + "\"";
         control->click();
         frame();
@@ -185,7 +162,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     }
     if (cmd == "text") {
         if (auto e = needArg()) return e;
-        GameObject* o = findShown(world_, arg);
+        GameObject* o = UiQuery::findShown(world_, arg);
         if (!o) return "no active object named \"" + arg + "\"";
         Text* t = o->getComponent<Text>();
         if (!t) t = o->getComponentInChildren<Text>();
@@ -196,7 +173,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     if (cmd == "active") {
         if (auto e = needArg()) return e;
         // An object that does not exist (a closed advert, say) is not active either.
-        out_ << "active " << arg << ' ' << (findShown(world_, arg) ? 1 : 0) << '\n';
+        out_ << "active " << arg << ' ' << (UiQuery::findShown(world_, arg) ? 1 : 0) << '\n';
         return std::nullopt;
     }
     if (cmd == "scene") {
@@ -226,10 +203,11 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     return "unknown command \"" + cmd + "\"";
 }
 
-std::optional<std::string> AutomationDriver::runUntilActive(const std::string& name, double seconds) {
+std::optional<std::string> AutomationDriver::runUntilActive(const std::string& name,
+                                                            double seconds) {
     const long long limit = std::llround(seconds / frameSeconds_);
     for (long long i = 0;; ++i) {
-        if (findShown(world_, name)) return std::nullopt;
+        if (UiQuery::findShown(world_, name)) return std::nullopt;
         if (i >= limit || world_.quitRequested()) break;
         frame();
     }
@@ -247,9 +225,15 @@ std::optional<std::string> AutomationDriver::printPref(const std::string& key) {
         return std::nullopt;
     }
     switch (*kind) {
-        case PrefKind::Int: out_ << PlayerPrefs::GetInt(key); break;
-        case PrefKind::Float: out_ << formatFloat(PlayerPrefs::GetFloat(key)); break;
-        case PrefKind::String: out_ << PlayerPrefs::GetString(key); break;
+        case PrefKind::Int:
+            out_ << PlayerPrefs::GetInt(key);
+            break;
+        case PrefKind::Float:
+            out_ << formatFloat(PlayerPrefs::GetFloat(key));
+            break;
+        case PrefKind::String:
+            out_ << PlayerPrefs::GetString(key);
+            break;
     }
     out_ << '\n';
     return std::nullopt;
@@ -257,7 +241,9 @@ std::optional<std::string> AutomationDriver::printPref(const std::string& key) {
 
 void AutomationDriver::dump() {
     std::function<void(const GameObject&, int)> visit = [&](const GameObject& o, int depth) {
-        if (!o.activeSelf() || !canvasOn(o)) return;
+        if (!o.activeSelf()) return;
+        for (const Canvas* c : o.getComponents<Canvas>())
+            if (!c->enabled()) return;
         out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name();
         if (o.getComponent<Text>()) out_ << " \"" << labelOf(o) << '"';
         out_ << '\n';

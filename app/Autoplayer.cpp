@@ -10,6 +10,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Selectable.h"
 #include "platform/Toggle.h"
+#include "platform/UiQuery.h"
 #include "platform/World.h"
 
 namespace zg::app {
@@ -17,29 +18,22 @@ namespace {
 
 // What a player presses to keep playing, most urgent first.
 constexpr std::array<std::string_view, 12> kPrompts = {
-    "AdClose",      "ClickedPlay",      "toggleAge",          "ClickIUnderstand",
-    "CloseSkinOfferPanel", "GameUnPaused", "StartGame",       "StartRoundCanvas",
-    "ShowIntertistialAndMoveOn", "RestartGameWithAds", "CloseLeaderboard", "CSDialogClose",
+    "AdClose",
+    "ClickedPlay",
+    "toggleAge",
+    "ClickIUnderstand",
+    "CloseSkinOfferPanel",
+    "GameUnPaused",
+    "StartGame",
+    "StartRoundCanvas",
+    "ShowIntertistialAndMoveOn",
+    "RestartGameWithAds",
+    "CloseLeaderboard",
+    "CSDialogClose",
 };
-constexpr double kLookSeconds = 0.6;     // how long a player looks at a prompt before pressing
-constexpr float kTapHeight = 6.8f;  // a jump started as the ball falls past this height meets it
+constexpr double kLookSeconds = 0.6;  // how long a player looks at a prompt before pressing
+constexpr float kTapHeight = 6.8f;    // a jump started as the ball falls past this height meets it
 constexpr double kTapCooldown = 0.35;
-
-bool shown(const GameObject& o) {
-    if (!o.activeInHierarchy()) return false;
-    for (const Transform* t = &o.transform(); t; t = t->parent())
-        for (const Canvas* c : t->gameObject().getComponents<Canvas>())
-            if (!c->enabled()) return false;
-    return true;
-}
-
-Selectable* findPrompt(World& w, std::string_view name) {
-    for (const auto& o : w.objects()) {
-        if (o->destroyPending || o->name() != name || !shown(*o)) continue;
-        if (auto* s = o->getComponent<Selectable>(); s && s->isInteractable()) return s;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -63,7 +57,7 @@ void Autoplayer::beginFrame(World& world) {
 bool Autoplayer::pressPrompt(World& world) {
     const double now = world.time().realtimeSinceStartup();
     for (std::string_view name : kPrompts) {
-        Selectable* s = findPrompt(world, name);
+        Selectable* s = UiQuery::findShownControl(world, name);
         if (!s) continue;
         if (prompt_ != name) {
             prompt_ = name;

@@ -1,5 +1,6 @@
 #include "platform/UiQuery.h"
 
+#include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/Selectable.h"
 #include "platform/Text.h"
@@ -38,6 +39,29 @@ bool UiQuery::clickByName(World& world, std::string_view name) {
 
 Text* UiQuery::findActiveText(World& world, std::string_view name) {
     return findOn<Text>(world, name, [](Text&) { return true; });
+}
+
+bool UiQuery::isShown(const GameObject& obj) {
+    if (!obj.activeInHierarchy()) return false;
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        for (const Canvas* c : t->gameObject().getComponents<Canvas>())
+            if (!c->enabled()) return false;
+    return true;
+}
+
+GameObject* UiQuery::findShown(World& world, std::string_view name) {
+    for (const auto& o : world.objects())
+        if (!o->destroyPending && o->name() == name && isShown(*o)) return o.get();
+    return nullptr;
+}
+
+Selectable* UiQuery::findShownControl(World& world, std::string_view name) {
+    for (const auto& o : world.objects()) {
+        if (o->destroyPending || o->name() != name || !isShown(*o)) continue;
+        for (Selectable* s : o->getComponents<Selectable>())
+            if (s->isInteractable()) return s;
+    }
+    return nullptr;
 }
 
 std::vector<Selectable*> UiQuery::activeControls(World& world) {

@@ -12,7 +12,7 @@ class Text;
 class World;
 
 class UiQuery {
-public:
+  public:
     // An active object named `name` with an enabled, interactable control (Button, Toggle, ...);
     // nullptr when there is none. Its click() presses it (a Toggle flips).
     static Selectable* findActiveButton(World& world, std::string_view name);
@@ -23,6 +23,13 @@ public:
     static bool clickByName(World& world, std::string_view name);
     // The Text on the active object named `name`, or nullptr.
     static Text* findActiveText(World& world, std::string_view name);
+    // Active in the hierarchy with no switched-off Canvas on it or above it: what the player can
+    // see. Drivers treat anything else as inactive.
+    static bool isShown(const GameObject& obj);
+    // The first shown object named `name`, or nullptr.
+    static GameObject* findShown(World& world, std::string_view name);
+    // A shown object named `name` with an interactable control, or nullptr.
+    static Selectable* findShownControl(World& world, std::string_view name);
     // Every active, interactable control, in hierarchy order.
     static std::vector<Selectable*> activeControls(World& world);
 };
