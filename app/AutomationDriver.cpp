@@ -188,7 +188,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
     if (cmd == "screenshot") {
         if (auto e = needArg()) return e;
         Renderer* r = world_.system<Renderer>();
-        if (!r) return "no renderer: run with --screenshot PNG or in a window";
+        if (!r) return "no renderer: run with --offscreen (or --screenshot PNG) or in a window";
         if (!r->saveScreenshot(arg)) return "cannot write " + arg;
         return std::nullopt;
     }

@@ -17,7 +17,7 @@ bool parseNumber(std::string_view s, long long& out) {
 std::string usage() {
     return "usage: zingaroo [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "                [--script FILE|-] [--autoplay [--skill S]] [--demo]\n"
-           "                [--screenshot PNG]\n"
+           "                [--offscreen] [--screenshot PNG] [--size WxH]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
            "                [--privacy-url URL] [--support-exit 0|1] [--sdk-init-fails 0|1]\n"
            "                [--verbose]\n";
@@ -82,6 +82,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "--skill needs a number from 0 to 1";
                 return std::nullopt;
             }
+        } else if (a == "--offscreen") {
+            o.offscreen = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string_view::npos || !parseNumber(v.substr(0, x), w) ||
+                !parseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels, 16 to 8192 each";
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

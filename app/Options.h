@@ -17,6 +17,8 @@ struct Options {
     bool autoplay = false;
     float autoplaySkill = 0.8f;
     std::string screenshot;        // offscreen PNG path (window back end)
+    bool offscreen = false;        // draw without a window (SDL's offscreen driver), virtual clock
+    int width = 1280, height = 720;  // window / offscreen surface, pixels
     bool verbose = false;
     // Desktop SDK settings.
     std::vector<std::string> sdkArgs;

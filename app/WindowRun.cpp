@@ -12,7 +12,7 @@
 
 namespace zg::app {
 
-std::unique_ptr<WindowRun> WindowRun::open(Mode mode) {
+std::unique_ptr<WindowRun> WindowRun::open(Mode mode, int width, int height) {
     if (mode == Mode::Window && !SdlWindow::displayAvailable()) {
         Log::warning("no display (DISPLAY / WAYLAND_DISPLAY unset); running headless");
         return nullptr;
@@ -20,6 +20,8 @@ std::unique_ptr<WindowRun> WindowRun::open(Mode mode) {
     std::unique_ptr<WindowRun> run(new WindowRun());
     SdlWindow::Config config;
     config.offscreen = mode == Mode::Offscreen;
+    config.width = width;
+    config.height = height;
     run->window_ = std::make_unique<SdlWindow>(config);
     if (!run->window_->isOpen()) {
         Log::warning(mode == Mode::Window ? "window back end unavailable; running headless"

@@ -20,7 +20,8 @@ public:
     enum class Mode { Window, Offscreen };
 
     // nullptr (with a warning saying why) when no display exists or the window cannot open.
-    static std::unique_ptr<WindowRun> open(Mode mode);
+    // width x height: the window's (or the offscreen surface's) size in pixels.
+    static std::unique_ptr<WindowRun> open(Mode mode, int width = 1280, int height = 720);
     ~WindowRun();
 
     // Adds the renderer to the world and gives it the screen size.

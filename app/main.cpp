@@ -29,16 +29,19 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // A screenshot renders offscreen on the virtual clock; otherwise a window when one opens.
+    // --offscreen and --screenshot render offscreen on the virtual clock; otherwise a window
+    // when one opens.
     bool headless = options.headless;
     const bool screenshot = !options.screenshot.empty();
+    const bool offscreen = screenshot || options.offscreen;
     std::unique_ptr<app::WindowRun> display;
-    if (screenshot) {
-        display = app::WindowRun::open(app::WindowRun::Mode::Offscreen);
+    if (offscreen) {
+        display = app::WindowRun::open(app::WindowRun::Mode::Offscreen, options.width,
+                                       options.height);
         if (!display) return 1;
         headless = true;
     } else if (!headless) {
-        display = app::WindowRun::open(app::WindowRun::Mode::Window);
+        display = app::WindowRun::open(app::WindowRun::Mode::Window, options.width, options.height);
         headless = display == nullptr;
     }
 
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
     app::Autoplayer* bot = nullptr;
     if (options.autoplay) bot = &world.addSystem<app::Autoplayer>(options.autoplaySkill, options.seed);
 
-    if (display && !screenshot) {
+    if (display && !offscreen) {
         display->runRealtime(world, options.frames);
         setup.shutdown();
         return 0;
