@@ -32,6 +32,10 @@ public:
     bool wordWrap = true;
     // Name of a font from assets' font list; empty is the default font.
     std::string font;
+    // A drop shadow under the glyphs (offset right and down by a twelfth of the font size) when
+    // its alpha is above 0 and the text is light; it keeps light text readable over a busy scene
+    // (dark text sits on light panels and needs none).
+    glm::vec4 shadowColor{0.0f};
 
     void setText(std::string t) { text = std::move(t); }
     // The text without rich-text tags (unchanged when richText is off).

@@ -9,6 +9,10 @@
 #include "platform/World.h"
 
 namespace zg::ui {
+namespace {
+// Under light labels only (the renderer skips it for dark text).
+constexpr glm::vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.45f};
+}  // namespace
 
 GameObject& rootCanvas(World& w, const std::string& name, int sortingOrder) {
     GameObject& obj = w.createObject(name);
@@ -30,6 +34,7 @@ Text& label(World& w, GameObject& parent, const std::string& name, const std::st
     RectTransform::of(obj).setFixed({0.5f, 0.5f}, size, pos);
     Text& t = obj.addComponent<Text>();
     t.setText(text);
+    t.shadowColor = kTextShadow;
     return t;
 }
 

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <functional>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/BoxCollider.h"
 #include "platform/CapsuleCollider.h"
+#include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 
@@ -42,7 +45,43 @@ void addCollider(SceneDrawList& list, const Collider& c, glm::vec4 color) {
     }
 }
 
+// Unit cylinder (height 1 along y) stretched from a to b.
+glm::mat4 segment(glm::vec3 a, glm::vec3 b, float width) {
+    const glm::vec3 d = b - a;
+    const float length = glm::length(d);
+    const glm::vec3 up(0, 1, 0), dir = d / length;
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), 0.5f * (a + b));
+    const float c = glm::dot(up, dir);
+    if (c < -0.9999f) {
+        m = glm::rotate(m, glm::pi<float>(), glm::vec3(1, 0, 0));
+    } else if (c < 0.9999f) {
+        m = glm::rotate(m, std::acos(c), glm::normalize(glm::cross(up, dir)));
+    }
+    return glm::scale(m, {width, length, width});
+}
+
 }  // namespace
+
+void SceneDrawList::addParticles(const ParticleSystem& ps) {
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        glm::vec4 color = p.color;
+        color.a *= std::min(1.0f, kParticleFadeOver * (1.0f - life));
+        if (color.a <= 0.0f || p.size <= 0.0f) continue;
+        add({PrimitiveMesh::Sphere,
+             glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size)), color,
+             false});
+    }
+}
+
+void SceneDrawList::addLine(const LineRenderer& line) {
+    const std::vector<glm::vec3>& pts = line.positions();
+    if (line.width <= 0.0f || line.color.a <= 0.0f) return;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        if (glm::length(pts[i] - pts[i - 1]) < 1e-5f) continue;
+        add({PrimitiveMesh::Cylinder, segment(pts[i - 1], pts[i], line.width), line.color, true});
+    }
+}
 
 void SceneDrawList::add(const DrawItem& item) {
     (item.color.a < 0.999f ? translucent : opaque).push_back(item);
@@ -97,6 +136,10 @@ SceneDrawList SceneDrawList::collect(World& world) {
                 list.add({m->mesh, m->meshToWorld(), m->color, m->lit});
             }
         }
+        for (const ParticleSystem* ps : obj->getComponents<ParticleSystem>())
+            if (ps->enabled()) list.addParticles(*ps);
+        for (const LineRenderer* line : obj->getComponents<LineRenderer>())
+            if (line->enabled()) list.addLine(*line);
         if (!meshes.empty()) continue;
         for (const Collider* c : obj->getComponents<Collider>()) {
             if (!c->enabled()) continue;

@@ -1,5 +1,7 @@
 #pragma once
-// What the 3D pass draws this frame, gathered from a world: every drawn MeshRenderer, and for
+// What the 3D pass draws this frame, gathered from a world: every drawn MeshRenderer, every live
+// particle (an unlit ball of its size that fades out over the last part of its life), every
+// LineRenderer (a tube of its width per segment), and for
 // objects without one every active, enabled collider as its shape (so a scene that has physics
 // but no meshes yet is still visible). Stand-in colours come from the object's tag; triggers are
 // drawn faint. Capsules are split into a cylinder and two spheres. Plain data, no GL; rebuilt
@@ -13,6 +15,8 @@
 
 namespace zg {
 
+class LineRenderer;
+class ParticleSystem;
 class World;
 
 struct DrawItem {
@@ -24,6 +28,8 @@ struct DrawItem {
 
 struct SceneDrawList {
     static constexpr float kTriggerAlpha = 0.18f;
+    // A particle keeps its colour for the first half of its life, then fades to nothing.
+    static constexpr float kParticleFadeOver = 2.0f;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> translucent;  // alpha < 1, unsorted
@@ -33,6 +39,8 @@ struct SceneDrawList {
     static glm::vec4 colourForTag(std::string_view tag, std::string_view name);
 
     void add(const DrawItem& item);
+    void addParticles(const ParticleSystem& ps);
+    void addLine(const LineRenderer& line);
     // A capsule of diameter `diameter` and total height `height` along the local y axis of `base`.
     void addCapsule(const glm::mat4& base, glm::vec3 diameter, float height, glm::vec4 color,
                     bool lit);

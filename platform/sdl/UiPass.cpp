@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <GLES3/gl3.h>
 
@@ -9,6 +10,8 @@
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
+#include "platform/Selectable.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -98,6 +101,15 @@ void UiPass::draw(World& world, glm::ivec2 screen) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
 
+    // The colour each control's state multiplies its target graphic by.
+    std::unordered_map<const Graphic*, glm::vec4> tints;
+    for (const auto& obj : world.objects()) {
+        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
+        for (const Selectable* sel : obj->getComponents<Selectable>())
+            if (const Graphic* target = sel->graphic()) tints[target] = sel->stateColor();
+    }
+
+    scissored_ = false;
     for (Graphic* g : EventSystem::drawOrder(world)) {
         if (!g->isActiveAndEnabled()) continue;
         RectTransform& rt = g->rectTransform();
@@ -105,22 +117,61 @@ void UiPass::draw(World& world, glm::ivec2 screen) {
         if (!root) continue;
         const float alpha = g->drawnAlpha();
         if (alpha <= 0.0f) continue;
+        glm::vec4 tint(1, 1, 1, alpha);
+        if (auto it = tints.find(g); it != tints.end()) tint *= it->second;
         const float s = root->scaleFactor();
         const Rect c = g->canvasRect();
         const Rect r{c.x * s, c.y * s, c.width * s, c.height * s};
+        clip(*g, screen);
         if (const auto* img = dynamic_cast<const Image*>(g)) {
-            image(*img, r, alpha);
+            image(*img, r, tint);
         } else if (const auto* label = dynamic_cast<const Text*>(g)) {
-            text(*label, r, s * rt.canvasScale().y, alpha);
+            text(*label, r, s * rt.canvasScale().y, tint);
         }
     }
     flush();
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
 
-void UiPass::image(const Image& img, const Rect& r0, float alpha) {
-    glm::vec4 color(glm::vec3(img.color), alpha);
+void UiPass::clip(const Graphic& g, glm::ivec2 screen) {
+    bool clipped = false;
+    Rect area{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    for (const Transform* t = g.transform().parent(); t; t = t->parent()) {
+        const ScrollRect* view = t->gameObject().getComponent<ScrollRect>();
+        if (!view || !view->isActiveAndEnabled()) continue;
+        const RectTransform* port = view->viewport.get();
+        if (!port) port = t->gameObject().getComponent<RectTransform>();
+        const Canvas* root = port ? port->rootCanvas() : nullptr;
+        if (!root) continue;
+        const float s = root->scaleFactor();
+        const Rect c = port->canvasRect();
+        const float x0 = std::max(area.x, c.x * s), y0 = std::max(area.y, c.y * s);
+        const float x1 = std::min(area.xMax(), c.xMax() * s), y1 = std::min(area.yMax(), c.yMax() * s);
+        area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        clipped = true;
+    }
+    if (clipped == scissored_ && (!clipped || (area.x == scissor_.x && area.y == scissor_.y &&
+                                               area.width == scissor_.width &&
+                                               area.height == scissor_.height)))
+        return;
+    flush();
+    scissored_ = clipped;
+    scissor_ = area;
+    if (!clipped) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
+    glScissor(x, y, std::max(0, static_cast<int>(std::ceil(area.xMax())) - x),
+              std::max(0, static_cast<int>(std::ceil(area.yMax())) - y));
+}
+
+void UiPass::image(const Image& img, const Rect& r0, glm::vec4 tint) {
+    glm::vec4 color = img.color * tint;
+    color.a = tint.a;
     Rect r = r0;
     unsigned texture = white_;
     if (const auto& sprite = img.sprite) {
@@ -164,7 +215,7 @@ void UiPass::image(const Image& img, const Rect& r0, float alpha) {
     }
 }
 
-void UiPass::text(const Text& label, const Rect& r, float scale, float alpha) {
+void UiPass::text(const Text& label, const Rect& r, float scale, glm::vec4 tint) {
     if (!atlas_ && !atlasTried_) {
         atlasTried_ = true;
         if (auto face = FontFace::defaultFace()) {
@@ -180,9 +231,24 @@ void UiPass::text(const Text& label, const Rect& r, float scale, float alpha) {
     style.fontStyle = label.fontStyle;
     style.wordWrap = label.wordWrap;
     style.richText = label.richText;
-    style.color = glm::vec4(glm::vec3(label.color), alpha);
+    style.color = label.color * tint;
+    style.color.a = tint.a;
     const TextLayoutResult laid = TextLayout::layout(atlas_->face(), label.text, r, style);
-    for (const PlacedGlyph& pg : laid.glyphs) {
+    const float luminance = glm::dot(glm::vec3(style.color), glm::vec3(0.3f, 0.59f, 0.11f));
+    if (label.shadowColor.a > 0.0f && luminance > 0.6f) {
+        const glm::vec4 shadow = label.shadowColor;
+        const float d = std::max(1.0f, std::round(label.fontSize * scale / 12.0f));
+        glyphs(laid, {d, -d}, &shadow);
+    }
+    glyphs(laid, {0, 0}, nullptr);
+}
+
+// Draws laid-out glyphs moved by `offset` pixels, in `color` when given, else their own.
+void UiPass::glyphs(const TextLayoutResult& laid, glm::vec2 offset, const glm::vec4* color) {
+    for (const PlacedGlyph& pg0 : laid.glyphs) {
+        PlacedGlyph pg = pg0;
+        pg.pen += offset;
+        if (color) pg.color = glm::vec4(glm::vec3(*color), color->a * pg0.color.a);
         const int px = static_cast<int>(std::lround(pg.size));
         const GlyphAtlas::Glyph& g = atlas_->glyph(pg.codepoint, px);
         if (g.width == 0) continue;

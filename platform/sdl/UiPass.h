@@ -2,8 +2,9 @@
 // The user-interface pass: every graphic of the enabled canvases in drawing order
 // (EventSystem::drawOrder), in screen pixels over the whole frame. Images draw as rectangles of
 // their colour, or their sprite as a texture (tinted, fill amount and preserve-aspect applied);
-// labels draw through TextLayout and a glyph atlas of the default font. Quads are batched until
-// the texture changes. Needs a current GL ES 3.0 context for its whole life; owned by GlesRenderer.
+// labels draw through TextLayout and a glyph atlas of the default font, with their drop shadow.
+// A control's target graphic is tinted by its state (pressed, disabled); graphics inside a scroll
+// view are clipped to its viewport. Quads are batched until the texture or the clip changes. Needs a current GL ES 3.0 context for its whole life; owned by GlesRenderer.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -16,10 +17,12 @@
 namespace zg {
 
 class GlyphAtlas;
+class Graphic;
 class Image;
 class Sprite;
 class Text;
 class World;
+struct TextLayoutResult;
 
 class UiPass {
 public:
@@ -42,8 +45,11 @@ private:
         unsigned texture = 0;
     };
 
-    void image(const Image& img, const Rect& r, float alpha);
-    void text(const Text& label, const Rect& r, float scale, float alpha);
+    void image(const Image& img, const Rect& r, glm::vec4 tint);
+    void text(const Text& label, const Rect& r, float scale, glm::vec4 tint);
+    void glyphs(const TextLayoutResult& laid, glm::vec2 offset, const glm::vec4* color);
+    // Screen rectangle of the scroll views' viewports around a graphic (nullopt: unclipped).
+    void clip(const Graphic& g, glm::ivec2 screen);
     void triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     void quad(const Rect& r, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color, float shear = 0);
     void use(unsigned texture, Mode mode);
@@ -59,6 +65,8 @@ private:
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unique_ptr<GlyphAtlas> atlas_;
     bool atlasTried_ = false;
+    Rect scissor_{};
+    bool scissored_ = false;
 };
 
 }  // namespace zg

@@ -2,6 +2,8 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/CapsuleCollider.h"
+#include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
@@ -75,4 +77,44 @@ TEST(SceneDrawListTest, CollidersStandInWithTheirShapes) {
     EXPECT_NEAR(std::abs(axis.x), 2.0f, 1e-5f);
     EXPECT_NEAR(std::abs(origin(list.opaque[2]).x), 1.0f, 1e-5f);
     EXPECT_NEAR(origin(list.opaque[2]).x, -origin(list.opaque[3]).x, 1e-5f);
+}
+
+TEST(SceneDrawListTest, ParticlesDrawAsFadingBallsAndLinesAsTubesPerSegment) {
+    World w;
+    GameObject& fx = w.createObject("Fire");
+    fx.transform().setPosition({0, 2, 0});
+    auto& ps = fx.addComponent<ParticleSystem>();
+    ps.startColor = {1, 0.5f, 0, 1};
+    ps.startSize = 0.3f;
+    ps.startLifetime = 1.0f;
+    ps.emit(3);
+    SceneDrawList young = SceneDrawList::collect(w);
+    ASSERT_EQ(young.opaque.size(), 3u);  // full colour in the first half of life
+    EXPECT_FALSE(young.opaque[0].lit);
+    EXPECT_NEAR(extent(young.opaque[0]).x, 0.3f, 1e-5f);
+    EXPECT_EQ(origin(young.opaque[0]), glm::vec3(0, 2, 0));
+
+    ps.simulate(0.75f);  // three quarters through: half faded
+    SceneDrawList old = SceneDrawList::collect(w);
+    ASSERT_EQ(old.translucent.size(), 3u);
+    EXPECT_NEAR(old.translucent[0].color.a, 0.5f, 1e-4f);
+    ps.simulate(0.5f);
+    EXPECT_TRUE(SceneDrawList::collect(w).translucent.empty());
+
+    GameObject& rope = w.createObject("Rope");
+    auto& line = rope.addComponent<LineRenderer>();
+    line.width = 0.1f;
+    line.setPositionCount(3);
+    line.setPosition(0, {0, 0, 0});
+    line.setPosition(1, {0, 0, 0});  // a zero-length segment draws nothing
+    line.setPosition(2, {3, 4, 0});
+    SceneDrawList list = SceneDrawList::collect(w);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].mesh, PrimitiveMesh::Cylinder);
+    EXPECT_NEAR(glm::distance(origin(list.opaque[0]), glm::vec3(1.5f, 2, 0)), 0.0f, 1e-5f);
+    const glm::vec3 axis = glm::vec3(list.opaque[0].model * glm::vec4(0, 1, 0, 0));
+    EXPECT_NEAR(glm::distance(axis, glm::vec3(3, 4, 0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(extent(list.opaque[0]).x, 0.1f, 1e-5f);
+    line.setEnabled(false);
+    EXPECT_TRUE(SceneDrawList::collect(w).opaque.empty());
 }
