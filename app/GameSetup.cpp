@@ -19,6 +19,7 @@
 #include "platform/sqlite/SqlitePrefStore.h"
 #include "scenes/SceneRegistry.h"
 #include "localization/LocalizationBuilder.h"
+#include "localization/SystemLanguage.h"
 
 namespace zg::app {
 namespace {
@@ -53,21 +54,6 @@ public:
     }
 };
 
-// The system's language from the locale environment ("zh_TW.UTF-8" -> "zh-TW"); C, POSIX or
-// nothing keeps the default.
-void takeSystemLanguage() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (!v || !*v) continue;
-        std::string code(v);
-        code = code.substr(0, code.find_first_of(".@"));
-        if (code == "C" || code == "POSIX") return;
-        std::replace(code.begin(), code.end(), '_', '-');
-        Application::setSystemLanguage(code);
-        return;
-    }
-}
-
 }  // namespace
 
 GameSetup::GameSetup(const Options& options, bool headless) : options_(options) {
@@ -77,7 +63,7 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
     if (ec) Log::error(cat("cannot create data folder ", options.dataDir, ": ", ec.message()));
     Application::setDataPath(options.dataDir);
     Application::setHeadless(headless);
-    takeSystemLanguage();
+    Application::setSystemLanguage(SystemLanguage::fromEnvironment());
 
     store_ = std::make_unique<SqlitePrefStore>(options.dataDir);
     PlayerPrefs::setStore(store_.get());

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "localization/LocalizationBuilder.h"
+#include "localization/SystemLanguage.h"
+
 namespace zg::app {
 namespace {
 bool parseNumber(std::string_view s, long long& out) {
@@ -20,7 +23,8 @@ std::string usage() {
            "                [--offscreen] [--screenshot PNG] [--size WxH]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
            "                [--privacy-url URL] [--support-exit 0|1] [--sdk-init-fails 0|1]\n"
-           "                [--verbose]\n";
+           "                [--lang 0|1|2|zh-Hans|zh-Hant|en] [--verbose]\n"
+           "       zingaroo names --race dwarf|elf|human|orc [--count N] [--seed S]\n";
 }
 
 std::string defaultDataDir() {
@@ -95,6 +99,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+        } else if (a == "--lang") {
+            if (!value(v)) return std::nullopt;
+            const int count = static_cast<int>(localization::languageTablePaths().size());
+            o.language = SystemLanguage::idFromArgument(v, count);
+            if (!o.language) {
+                error = "--lang needs 0, 1, 2 or zh-Hans, zh-Hant, en (got \"" + std::string(v) +
+                        "\")";
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

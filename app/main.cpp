@@ -8,8 +8,10 @@
 #include "app/Autoplayer.h"
 #include "app/DemoScene.h"
 #include "app/GameSetup.h"
+#include "app/NamesCommand.h"
 #include "app/Options.h"
 #include "app/WindowRun.h"
+#include "localization/LocalizationBuilder.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -17,6 +19,8 @@
 using namespace zg;
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "names")
+        return app::runNamesCommand(argc - 1, argv + 1, std::cout, std::cerr);
     std::string error;
     auto parsed = app::parseOptions(argc, argv, error);
     if (!parsed) {
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
         headless = display == nullptr;
     }
 
+    localization::setRunLanguage(options.language);
     app::GameSetup setup(options, headless);
     if (!setup.ready()) return 1;
     World& world = setup.world();

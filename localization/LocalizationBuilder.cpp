@@ -21,6 +21,17 @@ const std::vector<std::string>& localization::languageTablePaths() {
     return paths;
 }
 
+namespace {
+std::optional<int>& runLanguage() {
+    static std::optional<int> id;
+    return id;
+}
+}  // namespace
+
+void localization::setRunLanguage(std::optional<int> languageID) {
+    runLanguage() = languageID;
+}
+
 GameObject& buildLocalizationManager(World& w, Dropdown* dropDown) {
     w.beginBatch();
     GameObject& obj = w.createObject("LocalizationManager");
@@ -30,6 +41,8 @@ GameObject& buildLocalizationManager(World& w, Dropdown* dropDown) {
         manager.languageFiles.push_back(TextAsset::load(path));
     manager.dropDownLanguage = dropDown;
     w.endBatch();
+    // After Awake, which has applied the stored choice and the system language.
+    if (runLanguage()) manager.currentLanguageID = *runLanguage();
     if (dropDown) wireLanguageDropdown(*dropDown);
     return obj;
 }
@@ -40,7 +53,7 @@ LocalizationManager& ensureLocalizationManager(World& w) {
     return *buildLocalizationManager(w).getComponent<LocalizationManager>();
 }
 
-void wireLanguageDropdown(Dropdown& d) {
+void wireLanguageDropdown(Dropdown& d, std::function<void()> afterChange) {
     LocalizationManager* manager = LocalizationManager::Instance();
     if (!manager) {
         Log::warning("language chooser without a LocalizationManager; left empty");
@@ -58,11 +71,14 @@ void wireLanguageDropdown(Dropdown& d) {
     d.setOptions(std::move(options));
     d.setValueWithoutNotify(manager->currentLanguageID);
     manager->dropDownLanguage = &d;
-    d.onValueChanged.addListener([ref = Ref<Dropdown>(d)](int id) {
+    d.onValueChanged.addListener([ref = Ref<Dropdown>(d), after = std::move(afterChange)](int id) {
         LocalizationManager* m = LocalizationManager::Instance();
         if (!m) return;
         m->SetNewLanguageID(id);
-        if (Dropdown* dd = ref.get()) refreshLocalizedLabels(dd->world());
+        if (after)
+            after();
+        else if (Dropdown* dd = ref.get())
+            refreshLocalizedLabels(dd->world());
     });
 }
 
