@@ -240,4 +240,20 @@ inline constexpr float kFlagTorque = 40.0f;
 inline constexpr glm::vec4 kFlagColour{0.95f, 0.2f, 0.2f, 1.0f};
 }  // namespace referee
 
+namespace breakable {
+// The lower floor lies this far under the upper one (its court's top face at y = -kLowerFloorDrop);
+// the drop moves the field volumes, the net and the aim point down by this much, so the lower
+// floor plays like the upper one.
+inline constexpr float kLowerFloorDrop = 41.05f;
+// How far the movement boxes reach below the upper floor, so the rigs can follow the ball down.
+inline constexpr float kMoveBoxReachBelow = kLowerFloorDrop + 1.0f;
+// The crack's loose chips shrink away over this many seconds (scale they end at).
+inline constexpr float kChipSeconds = 1.2f;
+inline constexpr float kChipEndScale = 0.05f;
+// The broken court's loose pieces grow away over this many seconds toward this scale.
+inline constexpr float kDebrisSeconds = 3.0f;
+inline constexpr float kDebrisEndScale = 3.0f;
+inline constexpr glm::vec4 kCrackColour{0.35f, 0.27f, 0.18f, 1.0f};
+}  // namespace breakable
+
 }  // namespace zg::tuning
