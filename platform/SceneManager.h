@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zg {
 
@@ -17,6 +18,12 @@ public:
 
     void registerScene(int buildIndex, std::string name, Builder builder);
     bool hasScene(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
+    // Every registered build index, ascending.
+    std::vector<int> buildIndices() const {
+        std::vector<int> indices;
+        for (const auto& [index, entry] : scenes_) indices.push_back(index);
+        return indices;
+    }
     // Build index of a scene name, or -1.
     int indexOf(const std::string& name) const;
 
