@@ -1,23 +1,27 @@
 #include "app/Autoplayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
+#include "courtplay/PlayerJump.h"
 #include "match/GameManager.h"
 #include "platform/Canvas.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Rigidbody.h"
 #include "platform/Selectable.h"
-#include "platform/Toggle.h"
 #include "platform/UiQuery.h"
 #include "platform/World.h"
 
 namespace zg::app {
 namespace {
 
-// What a player presses to keep playing, most urgent first.
-constexpr std::array<std::string_view, 12> kPrompts = {
+// What a player presses to keep playing, most urgent first. "extraLifeButoon" is pressed only
+// by a bot told to watch videos, and then before the plain restart.
+constexpr std::array<std::string_view, 13> kPrompts = {
     "AdClose",
     "ClickedPlay",
     "toggleAge",
@@ -27,28 +31,60 @@ constexpr std::array<std::string_view, 12> kPrompts = {
     "StartGame",
     "StartRoundCanvas",
     "ShowIntertistialAndMoveOn",
+    "extraLifeButoon",
     "RestartGameWithAds",
     "CloseLeaderboard",
     "CSDialogClose",
 };
 constexpr double kLookSeconds = 0.6;  // how long a player looks at a prompt before pressing
-constexpr float kTapHeight = 6.8f;    // a jump started as the ball falls past this height meets it
-constexpr double kTapCooldown = 0.35;
+
+// When the jump meets the ball: a tap lifts the head through kMeetHeight about kRiseSeconds
+// later; at the net the smash volume rides higher, so the ball is met higher up.
+constexpr float kMeetHeight = 4.2f;
+constexpr float kSmashMeetHeight = 5.0f;
+constexpr double kRiseSeconds = 0.22;
+// How far along the court (x) from the rig a ball still counts as within reach.
+constexpr float kReach = 3.0f;
+constexpr float kNetClearance = 0.3f;  // a ball this close to the net is still over it
+constexpr double kTapCooldown = 0.45;  // game seconds: the rig is still in the air
+// Reaction and aim at skill 0; both shrink linearly to their floor at skill 1.
+constexpr double kReactionFloor = 0.04, kReactionSpan = 0.30;
+constexpr double kAimFloor = 0.02, kAimSpan = 0.22;
+// Ball acceleration along y when it cannot be measured (first frame, slow motion).
+constexpr float kFallbackAy = -12.0f;
+
+// Game seconds until a ball at height y moving at vy with acceleration ay falls to h; negative
+// when it never comes down to h.
+double timeToFallTo(float y, float vy, float ay, float h) {
+    if (ay >= -1e-3f) return -1;
+    const double a = 0.5 * ay, b = vy, c = y - h;
+    const double disc = b * b - 4 * a * c;
+    if (disc < 0) return -1;
+    // The later root: the ball passing h on its way down.
+    return (-b - std::sqrt(disc)) / (2 * a);
+}
 
 }  // namespace
 
-Autoplayer::Autoplayer(float skill, uint32_t seed) : skill_(skill), random_(seed ^ 0x5eedu) {}
+Autoplayer::Autoplayer(float skill, uint32_t seed, bool watchVideos)
+    : skill_(std::clamp(skill, 0.0f, 1.0f)), watchVideos_(watchVideos), random_(seed ^ 0x5eedu) {}
 
-void Autoplayer::pressAt(World& world, glm::vec2 screen) {
-    world.input().queuePointerDown(screen);
-    releasePending_ = true;
+double Autoplayer::reactionDelay() const { return kReactionFloor + (1.0 - skill_) * kReactionSpan; }
+double Autoplayer::aimError() const { return kAimFloor + (1.0 - skill_) * kAimSpan; }
+
+void Autoplayer::queue(World& world, bool down, glm::vec2 screen) {
+    if (down)
+        world.input().queuePointerDown(screen);
+    else
+        world.input().queuePointerUp(screen);
+    if (recording_) recorded_.push_back({world.time().frameCount(), down, screen});
+    lastPress_ = screen;
 }
 
 void Autoplayer::beginFrame(World& world) {
     if (releasePending_) {
-        world.input().queuePointerUp(world.input().pointerPosition());
+        queue(world, false, lastPress_);
         releasePending_ = false;
-        return;
     }
     if (pressPrompt(world)) return;
     playRally(world);
@@ -57,6 +93,7 @@ void Autoplayer::beginFrame(World& world) {
 bool Autoplayer::pressPrompt(World& world) {
     const double now = world.time().realtimeSinceStartup();
     for (std::string_view name : kPrompts) {
+        if (name == "extraLifeButoon" && !watchVideos_) continue;
         Selectable* s = UiQuery::findShownControl(world, name);
         if (!s) continue;
         if (prompt_ != name) {
@@ -64,12 +101,13 @@ bool Autoplayer::pressPrompt(World& world) {
             promptSeenAt_ = now;
             return true;
         }
-        if (now - promptSeenAt_ < kLookSeconds) return true;
+        if (now - promptSeenAt_ < kLookSeconds || releasePending_) return true;
         // Press where the control is on screen, so the press goes through the event system.
         auto* rt = s->gameObject().getComponent<RectTransform>();
         Canvas* canvas = rt ? rt->rootCanvas() : nullptr;
         if (rt && canvas) {
-            pressAt(world, canvas->canvasToScreen(rt->canvasRect().center()));
+            queue(world, true, canvas->canvasToScreen(rt->canvasRect().center()));
+            releasePending_ = true;
         } else {
             s->click();
         }
@@ -84,31 +122,47 @@ bool Autoplayer::pressPrompt(World& world) {
 
 void Autoplayer::playRally(World& world) {
     GameManager* gm = GameManager::_theGamemanagerInstance.get();
-    if (!gm || !gm->gameStarted) {
-        reactAt_ = -1;
+    Rigidbody* ball = gm ? gm->ballRB.get() : nullptr;
+    GameObject* rig = gm ? gm->playerParentObject.get() : nullptr;
+    PlayerJump* jump = gm ? gm->playerJumpScript.get() : nullptr;
+    if (!gm || !gm->gameStarted || !ball || !rig || !jump) {
+        planned_ = false;
+        haveLastBall_ = false;
         return;
     }
-    Rigidbody* ball = gm->ballRB.get();
-    if (!ball) return;
-    const double now = world.time().realtimeSinceStartup();
+    const double now = world.time().time();
+    const float dt = world.time().deltaTime();
     const glm::vec3 p = ball->position();
     const glm::vec3 v = ball->velocity();
-    const bool overMyHalf = gm->flippedPlay ? p.x < 0 : p.x > 0;
-    const bool coming = overMyHalf && v.y < 0 && p.y < kTapHeight;
-    if (reactAt_ < 0 && coming && now - lastTapAt_ > kTapCooldown) {
-        // A less skilled player sees it later and sometimes not at all.
-        const float miss = (1.0f - skill_) * 0.5f;
-        if (random_.value() < miss) {
-            lastTapAt_ = now;
-            return;
-        }
-        reactAt_ = now + 0.05 + (1.0 - skill_) * 0.3 * random_.value();
+    float ay = kFallbackAy;
+    if (haveLastBall_ && dt > 0) ay = std::clamp((v.y - lastBallVy_) / dt, -60.0f, -4.0f);
+    lastBallVy_ = v.y;
+    haveLastBall_ = true;
+
+    const glm::vec3 r = rig->transform().position();
+    const float side = gm->flippedPlay ? -1.0f : 1.0f;  // which way the player's half lies
+    const bool atNet = jump->groundedNets;
+    const double fall = timeToFallTo(p.y, v.y, ay, atNet ? kSmashMeetHeight : kMeetHeight);
+    const float meetX = fall >= 0 ? p.x + v.x * static_cast<float>(fall) : p.x;
+    const bool coming = fall >= 0 && meetX * side > -kNetClearance && p.x * side > -kNetClearance &&
+                        std::abs(meetX - r.x) < kReach;
+
+    if (!coming) {
+        planned_ = false;
+    } else if (!planned_ && now - lastTapAt_ > kTapCooldown && jump->grounded) {
+        // Seen now; the hand moves after the reaction delay at the soonest, and lands off the
+        // right moment by the aim error.
+        const double reaction = reactionDelay() * random_.value();
+        const double drift = aimError() * (2.0 * random_.value() - 1.0);
+        tapAt_ = std::max(now + fall - kRiseSeconds + drift, now + reaction);
+        planned_ = true;
     }
-    if (reactAt_ >= 0 && now >= reactAt_) {
-        pressAt(world, world.input().screenSize() * 0.5f);
+    if (planned_ && tapAt_ >= 0 && now >= tapAt_) {
+        queue(world, true, world.input().screenSize() * 0.5f);
+        releasePending_ = true;
         ++taps_;
         lastTapAt_ = now;
-        reactAt_ = -1;
+        tapAt_ = -1;  // one tap per approach; a new plan needs the ball to come again
     }
 }
 

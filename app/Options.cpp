@@ -8,6 +8,17 @@
 
 namespace zg::app {
 namespace {
+bool parseSkill(std::string_view v, float& out, std::string& error) {
+    char* end = nullptr;
+    const std::string s(v);
+    out = std::strtof(s.c_str(), &end);
+    if (s.empty() || !end || *end || !(out >= 0 && out <= 1)) {
+        error = "the autoplayer's skill needs a number from 0 to 1";
+        return false;
+    }
+    return true;
+}
+
 bool parseNumber(std::string_view s, long long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
@@ -19,7 +30,9 @@ bool parseNumber(std::string_view s, long long& out) {
 
 std::string usage() {
     return "usage: zingaroo [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
-           "                [--script FILE|-] [--autoplay [--skill S]] [--demo]\n"
+           "                [--script FILE|-] [--autoplay[=SKILL]] [--skill S] [--demo]\n"
+           "                [--matches N] [--points N] [--level 0-5] [--watch-videos]\n"
+           "                [--balance [--points N] [--out DIR]]\n"
            "                [--offscreen] [--screenshot PNG] [--size WxH]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
            "                [--privacy-url URL] [--support-exit 0|1] [--sdk-init-fails 0|1]\n"
@@ -53,6 +66,22 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.demo = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a.substr(0, 11) == "--autoplay=") {
+            o.autoplay = true;
+            if (!parseSkill(a.substr(11), o.autoplaySkill, error)) return std::nullopt;
+        } else if (a == "--watch-videos") {
+            o.watchVideos = true;
+        } else if (a == "--balance") {
+            o.balance = true;
+        } else if (a == "--matches" || a == "--points" || a == "--level") {
+            if (!value(v)) return std::nullopt;
+            const bool level = a == "--level";
+            if (!parseNumber(v, n) || n < 0 || n > (level ? 5 : 100000000)) {
+                error = level ? "--level needs a difficulty level from 0 to 5"
+                              : std::string(a) + " needs a whole number";
+                return std::nullopt;
+            }
+            (a == "--matches" ? o.matches : level ? o.level : o.points) = static_cast<int>(n);
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {
@@ -79,13 +108,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.script = std::string(v);
         } else if (a == "--skill") {
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            const std::string s(v);
-            o.autoplaySkill = std::strtof(s.c_str(), &end);
-            if (!end || *end || o.autoplaySkill < 0 || o.autoplaySkill > 1) {
-                error = "--skill needs a number from 0 to 1";
-                return std::nullopt;
-            }
+            if (!parseSkill(v, o.autoplaySkill, error)) return std::nullopt;
         } else if (a == "--offscreen") {
             o.offscreen = true;
         } else if (a == "--size") {
@@ -108,6 +131,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                         "\")";
                 return std::nullopt;
             }
+        } else if (a == "--out") {
+            if (!value(v)) return std::nullopt;
+            o.outDir = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;

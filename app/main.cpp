@@ -6,14 +6,17 @@
 
 #include "app/AutomationDriver.h"
 #include "app/Autoplayer.h"
+#include "app/BalanceReport.h"
 #include "app/DemoScene.h"
 #include "app/GameSetup.h"
+#include "app/MatchRunner.h"
 #include "app/NamesCommand.h"
 #include "app/Options.h"
 #include "app/WindowRun.h"
 #include "localization/LocalizationBuilder.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/World.h"
 
 using namespace zg;
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
+    if (options.balance) return app::BalanceReport(options).run(std::cout);
 
     // --offscreen and --screenshot render offscreen on the virtual clock; otherwise a window
     // when one opens.
@@ -59,6 +63,7 @@ int main(int argc, char** argv) {
         app::registerDemoScene(world.scenes());
     else
         setup.registerGameScenes();
+    if (options.level >= 0) PlayerPrefs::SetInt("hardnessLevel", options.level);
     world.scenes().loadScene(0);
 
     if (options.script) {
@@ -82,7 +87,17 @@ int main(int argc, char** argv) {
     }
 
     app::Autoplayer* bot = nullptr;
-    if (options.autoplay) bot = &world.addSystem<app::Autoplayer>(options.autoplaySkill, options.seed);
+    if (options.autoplay)
+        bot = &world.addSystem<app::Autoplayer>(options.autoplaySkill, options.seed,
+                                                options.watchVideos);
+
+    // A match run: standard output carries the point, match and summary lines only.
+    if (headless && bot && !screenshot && (options.matches > 0 || options.points > 0)) {
+        if (!options.verbose) Log::setMinLevel(LogLevel::Warning);
+        const int status = app::MatchRunner::runHeadless(world, options, setup.frameSeconds(), std::cout);
+        setup.shutdown();
+        return status;
+    }
 
     if (display && !offscreen) {
         display->runRealtime(world, options.frames);
