@@ -18,6 +18,7 @@
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "scenes/BallAndOpponentBuilder.h"
+#include "scenes/BreakableCourtBuilder.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtScenery.h"
 #include "scenes/MatchTuning.h"
@@ -55,7 +56,7 @@ CourtRig CourtBuilder::build(World& w) {
     ground.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kGroundSize, tuning::kGroundColour);
     GameObject& court = box(w, "court", tuning::kCourtCenter, tuning::kCourtSize, false);
     court.setTag("Court");
-    court.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kCourtSize, tuning::kCourtColour);
+    // Its look is a child, so that a breaking court can swap it for the cracked one.
     GameObject& lost = box(w, "BallOutOfPlay", tuning::kOutOfPlayCenter, tuning::kOutOfPlaySize, true);
     lost.addComponent<BallOutOfPlay>();
     lost.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kOutOfPlaySize).visible = false;
@@ -109,6 +110,7 @@ CourtRig CourtBuilder::build(World& w) {
     abCrowd.setActive(false);
     rig.crowdInBackground1ABTEST = abCrowd;
     BallAndOpponentBuilder::wire(w, rig);
+    BreakableCourtBuilder::build(w, rig);
     return rig;
 }
 

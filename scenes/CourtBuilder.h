@@ -10,6 +10,7 @@ namespace zg {
 
 class BallConstantForce;
 class Collider;
+class DestroyCourt;
 class ConstantForce;
 class FollowBallSmoothly;
 class GameObject;
@@ -39,6 +40,7 @@ struct CourtRig {
     Ref<Rigidbody> player2v2rb, enemy2v2rb;
     Ref<GameObject> crowdInBackground1, crowdInBackground2, crowdInBackground1ABTEST;
     Ref<GameObject> winPlayerTrophy;
+    Ref<DestroyCourt> destroyCourt;
 };
 
 class CourtBuilder {

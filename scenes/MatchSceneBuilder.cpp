@@ -1,6 +1,7 @@
 #include "scenes/MatchSceneBuilder.h"
 
 #include "courtplay/BallConstantForce.h"
+#include "courtplay/DestroyCourt.h"
 #include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/KickBall.h"
 #include "courtplay/PlayerJump.h"
@@ -125,6 +126,7 @@ void MatchSceneBuilder::build(World& w) {
     gm.enemyField = rig.enemyField;
     gm.playerField = rig.playerField;
     gm.court = rig.court;
+    gm._destroyCourt = rig.destroyCourt;
 
     MatchCameras::build(w, gm);
     if (BallConstantForce* ball = rig.ballConstantForce.get()) ball->changeBackground = gm.mainCamera;
@@ -211,6 +213,10 @@ void MatchSceneBuilder::build(World& w) {
     GameObject& emojiCanvas = ui::panel(w, hud, "emojiEnemyCanvas");
     gm.emojiEnemyCanvas = emojiCanvas;
     EmojiBuilder::build(w, emoji, hud, emojiCanvas, rig.ballConstantForce.get());
+    if (DestroyCourt* drop = rig.destroyCourt.get()) {
+        drop->canvasScore = gm.canvasScore;
+        if (BallConstantForce* ball = rig.ballConstantForce.get()) drop->canvasMessage = ball->message;
+    }
 
     // --- Between points: its own canvas, switched on by the controller ----------------------
     GameObject& between = ui::rootCanvas(w, "canvasBetweenRounds", 5);

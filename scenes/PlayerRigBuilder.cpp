@@ -28,6 +28,11 @@ glm::vec3 mirrored(glm::vec3 p) {
     return {-p.x, p.y, p.z};
 }
 
+// The boxes reach down to the breakable court's lower floor; the upper floor holds the rigs
+// above that part while it stands.
+constexpr glm::vec3 kBoxCenter = kMoveBoxCenter - glm::vec3(0, breakable::kMoveBoxReachBelow * 0.5f, 0);
+constexpr glm::vec3 kBoxSize = kMoveBoxSize + glm::vec3(0, breakable::kMoveBoxReachBelow, 0);
+
 struct Boxes {
     Ref<BoxCollider> playerNormal, playerFlipped, enemyNormal, enemyFlipped;
     Ref<GameObject> normalGame, flippedGame;
@@ -38,14 +43,14 @@ Boxes movementBoxes(World& w) {
     Boxes b;
     GameObject& normal = w.createObject("normalGame");
     GameObject& flipped = w.createObject("flippedGame");
-    b.playerNormal = kit::hiddenVolume(w, "playerNormal", "PlayerConstraint", kMoveBoxCenter,
-                                       kMoveBoxSize, &normal);
-    b.enemyNormal = kit::hiddenVolume(w, "enemyNormal", "EnemyConstraint", mirrored(kMoveBoxCenter),
-                                      kMoveBoxSize, &normal);
+    b.playerNormal = kit::hiddenVolume(w, "playerNormal", "PlayerConstraint", kBoxCenter,
+                                       kBoxSize, &normal);
+    b.enemyNormal = kit::hiddenVolume(w, "enemyNormal", "EnemyConstraint", mirrored(kBoxCenter),
+                                      kBoxSize, &normal);
     b.playerFlipped = kit::hiddenVolume(w, "playerFlipped", "PlayerConstraint",
-                                        mirrored(kMoveBoxCenter), kMoveBoxSize, &flipped);
-    b.enemyFlipped = kit::hiddenVolume(w, "enemyFlipped", "EnemyConstraint", kMoveBoxCenter,
-                                       kMoveBoxSize, &flipped);
+                                        mirrored(kBoxCenter), kBoxSize, &flipped);
+    b.enemyFlipped = kit::hiddenVolume(w, "enemyFlipped", "EnemyConstraint", kBoxCenter,
+                                       kBoxSize, &flipped);
     flipped.setActive(false);
     b.normalGame = normal;
     b.flippedGame = flipped;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "courtplay/PlayerJump.h"
 #include "platform/Canvas.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "support/GameBoot.h"
@@ -72,4 +73,56 @@ TEST(MatchCourt, ABallThatLeavesTheArenaStillEndsThePoint) {
         EXPECT_EQ(g.gm()->playerWins, c.playerWins) << c.x;
         EXPECT_EQ(g.gm()->enemyWins, c.enemyWins) << c.x;
     }
+}
+
+// The development key X drops the play to the lower floor of the breakable court: the game runs
+// at 0.3 for 1.5 s of real time, and then the rally goes on down there and ends in a point.
+TEST(MatchCourt, TheCourtDropPlaysOnOnTheLowerFloor) {
+    GameBoot g(bullet);
+    ASSERT_TRUE(g.click("StartGame"));
+    g.wait(0.2);
+    g.world.input().queueKeyDown('X');
+    g.frames(1);
+    EXPECT_FLOAT_EQ(g.world.time().timeScale(), 0.3f);
+    EXPECT_FALSE(g.active("currentCourt"));
+    EXPECT_TRUE(g.active("breakedCourt"));
+    EXPECT_TRUE(g.active("nextCourt"));
+    EXPECT_FALSE(g.active("canvasScore"));
+    EXPECT_NEAR(g.world.find("nets")->transform().position().y, -41.0f, 1e-4f);
+
+    // Real time, not slowed by the drop's own slow motion: 1.5 s is 90 frames, not 300.
+    const double t0 = g.world.time().realtimeSinceStartup();
+    while (g.world.time().timeScale() < 1.0f && g.world.time().realtimeSinceStartup() - t0 < 5) g.frames(1);
+    EXPECT_NEAR(g.world.time().realtimeSinceStartup() - t0, 1.5, 2 * GameBoot::kFrame);
+    EXPECT_TRUE(g.active("canvasScore"));
+    EXPECT_NEAR(g.world.find("pointerFollow")->transform().position().y, -41.0f, 1e-4f);
+    g.wait(0.8);
+    EXPECT_FALSE(g.active("crowd"));
+    EXPECT_FALSE(g.active("refereeObject"));
+
+    // Play goes on below: the ball and both rigs come down onto the lower floor, and the point
+    // is decided there, by a landing on a half of the lower court.
+    GameObject* ball = g.world.find("ballObject");
+    GameObject* player = g.world.find("playerParentObject");
+    GameObject* enemy = g.world.find("enemyObject");
+    ASSERT_TRUE(ball && player && enemy);
+    float ballYAtPoint = 0;
+    for (int i = 0; i < 60 * 20 && !g.active("roundScreen"); ++i) {
+        if (i % 20 == 0) g.tap();
+        g.frames(1);
+        ballYAtPoint = ball->transform().position().y;
+    }
+    ASSERT_TRUE(g.active("roundScreen")) << "the point ends on the lower floor";
+    EXPECT_LT(ballYAtPoint, -35.0f);
+    EXPECT_GT(ballYAtPoint, -43.0f) << "landed on the lower court, not lost below it";
+    // Standing on the lower floor, or in a jump from it.
+    for (GameObject* rig : {player, enemy}) {
+        EXPECT_GT(rig->transform().position().y, -41.05f + 1.0f) << rig->name();
+        EXPECT_LT(rig->transform().position().y, -41.05f + 12.0f) << rig->name();
+    }
+    EXPECT_EQ(g.gm()->playerWins + g.gm()->enemyWins, 1);
+    // The lower floor's ground volume holds the player's rig as the upper one did.
+    g.wait(1.0);
+    EXPECT_TRUE(g.gm()->playerJumpScript->grounded);
+    EXPECT_NEAR(player->transform().position().y, -41.05f + 1.54f, 0.3f);
 }

@@ -1,0 +1,232 @@
+#include "scenes/BreakableCourtBuilder.h"
+
+#include "courtplay/CourtDebreeDestroy.h"
+#include "courtplay/CourtDestruction.h"
+#include "courtplay/DestroyCourt.h"
+#include "courtplay/RandomForce.h"
+#include "courtplay/pointerFollow.h"
+#include "match/BallOutOfPlay.h"
+#include "platform/BoxCollider.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PhysicMaterial.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+#include "scenes/CourtBuilder.h"
+#include "scenes/CourtKit.h"
+#include "scenes/CourtScenery.h"
+#include "scenes/MatchTuning.h"
+
+namespace zg {
+
+namespace {
+
+using namespace tuning;
+using breakable::kLowerFloorDrop;
+
+constexpr glm::vec3 kDown{0, -kLowerFloorDrop, 0};
+
+// Moves a named object of the upper court under `holder`, keeping where it is.
+void adopt(World& w, GameObject& holder, const char* name) {
+    GameObject* o = w.findIncludingInactive(name);
+    if (!o) {
+        Log::warning(cat("BreakableCourtBuilder: no \"", name, "\" to regroup"));
+        return;
+    }
+    o->transform().setParent(&holder.transform(), true);
+}
+
+// A holder the drop moves to `low`: it starts kLowerFloorDrop above it, so whatever hangs under
+// it lands on the lower floor just where it stood on the upper one.
+GameObject& dropHolder(World& w, const char* name, glm::vec3 low) {
+    GameObject& h = w.createObject(name);
+    h.transform().setPosition(low - kDown);
+    return h;
+}
+
+GameObject& solid(World& w, const char* name, const char* tag, glm::vec3 center, glm::vec3 size,
+                  glm::vec4 colour, bool seen, GameObject& parent) {
+    GameObject& o = w.createObject(name, &parent);
+    o.setTag(tag);
+    o.transform().setPosition(center);
+    o.addComponent<BoxCollider>().setSize(size);
+    o.addComponent<MeshRenderer>(PrimitiveMesh::Box, size, colour).visible = seen;
+    return o;
+}
+
+GameObject& drawn(World& w, const char* name, GameObject& parent, glm::vec3 pos, glm::vec3 size,
+                  glm::vec4 colour, float yaw = 0) {
+    GameObject& o = w.createObject(name, &parent);
+    o.transform().setPosition(pos);
+    o.transform().setLocalEulerAngles({0, yaw, 0});
+    o.addComponent<MeshRenderer>(PrimitiveMesh::Box, size, colour);
+    return o;
+}
+
+// The court's top face as its own look, so the crack can take its place.
+void courtLooks(World& w, GameObject& court) {
+    GameObject& normal = w.createObject("normalCourt", &court);
+    normal.transform().setLocalPosition({0, 0, 0});
+    normal.addComponent<MeshRenderer>(PrimitiveMesh::Box, kCourtSize, kCourtColour);
+
+    GameObject& cracked = w.createObject("destroyedCourtLow", &court);
+    cracked.addComponent<MeshRenderer>(PrimitiveMesh::Box, kCourtSize, kCourtColour * 0.85f + glm::vec4(0, 0, 0, 0.15f));
+    const float top = kCourtCenter.y + kCourtSize.y * 0.5f + 0.01f;
+    const float yaws[] = {25, -40, 70, -15, 55};
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec3 at{-9.0f + 4.5f * i, top, (i % 2 ? 1.5f : -1.2f)};
+        drawn(w, ("Crack" + std::to_string(i + 1)).c_str(), cracked, at, {3.2f, 0.02f, 0.18f},
+              breakable::kCrackColour, yaws[i]);
+        GameObject& chip = drawn(w, ("Chip" + std::to_string(i + 1)).c_str(), cracked,
+                                 at + glm::vec3(0, 0.15f, 0), glm::vec3(0.35f), kCourtColour, yaws[i]);
+        auto& shrink = chip.addComponent<CourtDebreeDestroy>();
+        shrink.LerpTime = breakable::kChipSeconds;
+        shrink.ScaleTo = glm::vec3(breakable::kChipEndScale);
+    }
+    cracked.setActive(false);
+
+    // Just above the court's face, where a landing ball crashes in.
+    BoxCollider& volume = kit::hiddenVolume(w, "courtBreakVolume", "Untagged", {0, 0.15f, 0},
+                                            {kCourtSize.x, 0.3f, kCourtSize.z});
+    auto& breaks = volume.gameObject().addComponent<CourtDestruction>();
+    breaks.normalCourt = normal;
+    breaks.destroyedCourtLow = cracked;
+}
+
+// The upper floor once broken: a ring of slabs round a hole, loose pieces flung off, and the
+// torn net.
+GameObject& brokenCourt(World& w) {
+    GameObject& broken = w.createObject("breakedCourt");
+    const float y = kCourtCenter.y;
+    const glm::vec3 slab{5.0f, kCourtSize.y, 2.0f};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -9.0f + 6.0f * i;
+        drawn(w, ("BrokenSlab" + std::to_string(2 * i + 1)).c_str(), broken, {x, y, -4.0f}, slab,
+              kCourtColour, 8.0f * (i % 2 ? 1 : -1));
+        drawn(w, ("BrokenSlab" + std::to_string(2 * i + 2)).c_str(), broken, {x + 1.5f, y, 4.0f}, slab,
+              kCourtColour, -6.0f * (i % 2 ? 1 : -1));
+    }
+    for (int i = 0; i < 10; ++i) {
+        const glm::vec3 at{-10.0f + 2.2f * i, y, (i % 3 - 1) * 2.0f};
+        GameObject& piece = drawn(w, ("LoosePiece" + std::to_string(i + 1)).c_str(), broken, at,
+                                  glm::vec3(0.6f, 0.4f, 0.6f), i % 2 ? kCourtColour : kGroundColour,
+                                  37.0f * i);
+        // A body without a collider: it flies and falls but never meets the ball or a rig.
+        piece.addComponent<Rigidbody>().setMass(5);
+        piece.addComponent<RandomForce>();
+        auto& grow = piece.addComponent<CourtDebreeDestroy>();
+        grow.LerpTime = breakable::kDebrisSeconds;
+        grow.ScaleTo = glm::vec3(breakable::kDebrisEndScale);
+    }
+    GameObject& torn = w.createObject("netsCrumbleDown", &broken);
+    for (int i = 0; i < 3; ++i)
+        drawn(w, ("TornNet" + std::to_string(i + 1)).c_str(), torn,
+              {0.2f * (i - 1), kNetTop - 1.4f - 0.5f * i, -3.0f + 3.0f * i}, {0.06f, kNetDepth, 2.6f},
+              kNetColour, 20.0f * (i - 1));
+    broken.setActive(false);
+    return broken;
+}
+
+void lowerWalls(World& w, GameObject& floor) {
+    const float h = walls::kHeight;
+    const float lengthX = walls::kEndX * 2 + walls::kThickness;
+    const glm::vec3 endSize{walls::kThickness, h, walls::kSideZ * 2};
+    struct Wall {
+        const char* name;
+        glm::vec3 center, size;
+        bool seen;
+    } const list[] = {
+        {"WallNearLow", {0, h * 0.5f, -walls::kSideZ}, {lengthX, h, walls::kThickness}, false},
+        {"WallFarLow", {0, h * 0.5f, walls::kSideZ}, {lengthX, h, walls::kThickness}, true},
+        {"WallEnemyEndLow", {-walls::kEndX, h * 0.5f, 0}, endSize, true},
+        {"WallPlayerEndLow", {walls::kEndX, h * 0.5f, 0}, endSize, true},
+    };
+    for (const Wall& wl : list) {
+        GameObject& o = solid(w, wl.name, "Walls", wl.center + kDown, wl.size, walls::kGlassColour, wl.seen, floor);
+        auto m = std::make_shared<PhysicMaterial>();
+        m->bounciness = walls::kBounciness;
+        o.getComponent<BoxCollider>()->setMaterial(m);
+    }
+}
+
+GameObject& lowerFloor(World& w) {
+    GameObject& floor = w.createObject("nextCourt");
+    solid(w, "GroundLow", "Ground", kGroundCenter + kDown, kGroundSize, kGroundColour, true, floor);
+    GameObject& court = solid(w, "courtLow", "Court", kCourtCenter + kDown, kCourtSize, kCourtColour, true, floor);
+    CourtScenery::lines(w, court);
+    kit::hiddenVolume(w, "CourtSurfaceLow", "Court", glm::vec3{0, -0.03f, 0} + kDown,
+                      {kCourtSize.x, 0.1f, kCourtSize.z}, &floor);
+    kit::hiddenVolume(w, "GroundVolumeLow", "Ground", kGroundVolumeCenter + kDown, kGroundVolumeSize, &floor);
+    lowerWalls(w, floor);
+    BoxCollider& lost = kit::hiddenVolume(w, "BallOutOfPlayLow", "Untagged", kOutOfPlayCenter + kDown,
+                                          kOutOfPlaySize, &floor);
+    lost.gameObject().addComponent<BallOutOfPlay>();
+    floor.setActive(false);
+    return floor;
+}
+
+}  // namespace
+
+void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
+    GameObject& intact = w.createObject("currentCourt");
+    for (const char* name : {"Ground", "court", "CourtSurface", "GroundVolume", "BallOutOfPlay"})
+        adopt(w, intact, name);
+    if (GameObject* court = w.findIncludingInactive("court")) courtLooks(w, *court);
+
+    // Each half's scoring volume is its holder; its follow volume (and the opponent's turning
+    // zones) hang under it.
+    GameObject* halves[] = {rig.playerField.get(), rig.enemyField.get()};
+    const glm::vec3 lows[] = {DestroyCourt::kPlayerFieldLow, DestroyCourt::kEnemyFieldLow};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* half = halves[i];
+        if (!half) continue;
+        const glm::vec3 was = half->transform().position();
+        half->transform().setPosition(lows[i] - kDown);
+        if (auto* box = half->getComponent<BoxCollider>()) box->setCenter(was - half->transform().position());
+    }
+    if (GameObject* p = rig.playerField.get()) adopt(w, *p, "PlayerFieldArea");
+    if (GameObject* e = rig.enemyField.get()) {
+        adopt(w, *e, "EnemyFieldArea");
+        adopt(w, *e, "RotateTo");
+        adopt(w, *e, "RotateBack");
+    }
+    GameObject& nets = dropHolder(w, "nets", DestroyCourt::kNetsLow);
+    for (const char* name : {"net", "NetCollider", "NetsArea", "NetsAreaEnemy"}) adopt(w, nets, name);
+    GameObject& aim = dropHolder(w, "smashPoint", DestroyCourt::kSmashPointLow);
+    for (const char* name : {"PlayerSmashPoint", "PlayerSmashPointFlipped", "smashPointStart", "smashPointEnd"})
+        adopt(w, aim, name);
+    GameObject& crowd = w.createObject("crowd");
+    for (const char* name : {"Stands", "BackWall", "crowdInBackground1", "crowdInBackground2", "crowdInBackground1ABTEST"})
+        adopt(w, crowd, name);
+
+    GameObject& marker = w.createObject("pointerFollow");
+    marker.transform().setPosition({kPlayerRig.x, 0.02f, kPlayerRig.z});
+    marker.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{1.4f, 0.02f, 1.4f},
+                                      glm::vec4{0, 0, 0, 0.25f});
+    marker.addComponent<pointerFollow>().player = rig.playerParentObject;
+
+    GameObject& track = w.createObject("cameraDollyTrack");
+    for (int i = 0; i < 6; ++i)
+        drawn(w, ("DollyRail" + std::to_string(i + 1)).c_str(), track, {-10.0f + 4.0f * i, 0.1f, -14.0f},
+              {3.6f, 0.1f, 0.3f}, kNetPostColour);
+    track.setActive(false);
+
+    GameObject& drop = w.createObject("_destroyCourt");
+    auto& destroy = drop.addComponent<DestroyCourt>();
+    destroy.currentCourt = intact;
+    destroy.breakedCourt = brokenCourt(w);
+    destroy.nextCourt = lowerFloor(w);
+    destroy.crowd = crowd;
+    destroy.referee = rig.refereeObject;
+    destroy.netsCrumbleDown = w.findIncludingInactive("netsCrumbleDown");
+    destroy.playerField = rig.playerField;
+    destroy.enemyField = rig.enemyField;
+    destroy.smashPoint = aim;
+    destroy.nets = nets;
+    destroy.pointerFollow = marker;
+    destroy.cameraCollider = rig.cameraTrigger;
+    destroy.cameraDollyTrack = track;
+    rig.destroyCourt = destroy;
+}
+
+}  // namespace zg
