@@ -55,9 +55,9 @@ int runNamesCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (i + 1 >= argc || (a != "--race" && a != "--count" && a != "--seed")) {
-            err << "zingaroo names: " << (i + 1 >= argc && a.starts_with("--")
-                                              ? std::string(a) + " needs a value"
-                                              : "unknown argument: " + std::string(a))
+            err << "zingaroo names: "
+                << (i + 1 >= argc && a.starts_with("--") ? std::string(a) + " needs a value"
+                                                         : "unknown argument: " + std::string(a))
                 << "\nusage: zingaroo names --race " << kRaces << " [--count N] [--seed S]\n";
             return 2;
         }

@@ -63,8 +63,10 @@ std::optional<int> SystemLanguage::idFromArgument(std::string_view value, int la
     std::string code = lower(value);
     for (char& c : code)
         if (c == '_') c = '-';
-    if (const int script = LocalizationManager::chineseScriptOf(code); script >= 0) id = script;
-    else if (code == "en" || code.starts_with("en-")) id = 2;
+    if (const int script = LocalizationManager::chineseScriptOf(code); script >= 0)
+        id = script;
+    else if (code == "en" || code.starts_with("en-"))
+        id = 2;
     if (id >= 0 && id < languageCount) return id;
     return std::nullopt;
 }
