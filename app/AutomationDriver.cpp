@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/Autoplayer.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
@@ -63,12 +64,13 @@ std::string labelOf(const GameObject& o) {
 }  // namespace
 
 AutomationDriver::AutomationDriver(World& world, std::ostream& out, std::ostream& err,
-                                   KindOf kindOf, double frameSeconds)
+                                   KindOf kindOf, double frameSeconds, uint32_t autoplaySeed)
     : world_(world),
       out_(out),
       err_(err),
       kindOf_(std::move(kindOf)),
-      frameSeconds_(frameSeconds) {}
+      frameSeconds_(frameSeconds),
+      autoplaySeed_(autoplaySeed) {}
 
 int AutomationDriver::run(std::istream& script) {
     std::string line;
@@ -192,6 +194,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
         if (!r->saveScreenshot(arg)) return "cannot write " + arg;
         return std::nullopt;
     }
+    if (cmd == "autoplay") return autoplay(w);
     if (cmd == "dump") {
         dump();
         return std::nullopt;
@@ -214,6 +217,23 @@ std::optional<std::string> AutomationDriver::runUntilActive(const std::string& n
     std::ostringstream s;
     s << "\"" << name << "\" not active after " << seconds << " s";
     return s.str();
+}
+
+std::optional<std::string> AutomationDriver::autoplay(const std::vector<std::string>& w) {
+    const bool on = w.size() >= 2 && w[1] == "on";
+    double skill = 0.6;
+    if (w.size() < 2 || (w[1] != "on" && w[1] != "off") || w.size() > (on ? 3u : 2u) ||
+        (w.size() == 3 && (!parseDouble(w[2], skill) || skill > 1)))
+        return "autoplay needs on [SKILL 0-1] or off";
+    auto* bot = world_.system<Autoplayer>();
+    if (!on) {
+        if (bot) bot->setEnabled(false);
+        return std::nullopt;
+    }
+    if (!bot) bot = &world_.addSystem<Autoplayer>(static_cast<float>(skill), autoplaySeed_);
+    bot->setSkill(static_cast<float>(skill));
+    bot->setEnabled(true);
+    return std::nullopt;
 }
 
 std::optional<std::string> AutomationDriver::printPref(const std::string& key) {

@@ -2,10 +2,12 @@
 // Runs an automation script against the live game world, one command per line, for end-to-end
 // tests and QA. Blank lines and lines starting with '#' are skipped. The commands and their
 // output format are documented in the README; outside tests rely on them.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/PrefStore.h"
 
@@ -20,8 +22,9 @@ public:
     // Tells which kind a key was registered with; nullopt for a key the game does not know.
     using KindOf = std::function<std::optional<PrefKind>(const std::string&)>;
 
+    // `autoplaySeed` seeds the autoplayer that `autoplay on` starts.
     AutomationDriver(World& world, std::ostream& out, std::ostream& err, KindOf kindOf,
-                     double frameSeconds = 1.0 / 60.0);
+                     double frameSeconds = 1.0 / 60.0, uint32_t autoplaySeed = 1);
 
     // Runs every line; returns the exit status: 0 when the script ended normally or with quit,
     // 2 at the first command that could not be carried out (reported on `err`).
@@ -34,6 +37,7 @@ private:
     void runFrames(long long n);
     std::optional<std::string> runUntilActive(const std::string& name, double seconds);
     std::optional<std::string> printPref(const std::string& key);
+    std::optional<std::string> autoplay(const std::vector<std::string>& words);
     void dump();
 
     World& world_;
@@ -41,6 +45,7 @@ private:
     std::ostream& err_;
     KindOf kindOf_;
     double frameSeconds_;
+    uint32_t autoplaySeed_;
 };
 
 }  // namespace zg::app

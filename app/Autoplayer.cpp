@@ -69,6 +69,8 @@ double timeToFallTo(float y, float vy, float ay, float h) {
 Autoplayer::Autoplayer(float skill, uint32_t seed, bool watchVideos)
     : skill_(std::clamp(skill, 0.0f, 1.0f)), watchVideos_(watchVideos), random_(seed ^ 0x5eedu) {}
 
+void Autoplayer::setSkill(float skill) { skill_ = std::clamp(skill, 0.0f, 1.0f); }
+
 double Autoplayer::reactionDelay() const { return kReactionFloor + (1.0 - skill_) * kReactionSpan; }
 double Autoplayer::aimError() const { return kAimFloor + (1.0 - skill_) * kAimSpan; }
 
@@ -85,6 +87,11 @@ void Autoplayer::beginFrame(World& world) {
     if (releasePending_) {
         queue(world, false, lastPress_);
         releasePending_ = false;
+    }
+    if (!enabled_) {
+        planned_ = false;
+        prompt_.clear();
+        return;
     }
     if (pressPrompt(world)) return;
     playRally(world);

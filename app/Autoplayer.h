@@ -38,6 +38,10 @@ public:
     void beginFrame(World& world) override;
 
     float skill() const { return skill_; }
+    void setSkill(float skill);
+    // A switched-off bot queues nothing (a release it owes is still sent).
+    void setEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
     int taps() const { return taps_; }
     int presses() const { return presses_; }
     // Keeps every queued event in `presses()` order (off by default: a long run would grow it).
@@ -56,6 +60,7 @@ private:
 
     float skill_;
     bool watchVideos_;
+    bool enabled_ = true;
     Random random_;
     double promptSeenAt_ = -1;  // real time the current prompt appeared
     std::string prompt_;

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         }
         world.step(setup.frameSeconds());  // the first scene is built before the first command
         app::AutomationDriver driver(world, std::cout, std::cerr, app::GameSetup::registeredKind,
-                                     setup.frameSeconds());
+                                     setup.frameSeconds(), options.seed);
         int status = driver.run(*in);
         if (screenshot && !display->screenshot(options.screenshot)) status = 1;
         setup.shutdown();
