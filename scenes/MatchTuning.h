@@ -75,7 +75,8 @@ inline constexpr glm::vec4 kNetColour{0.95f, 0.95f, 0.95f, 0.55f};
 inline constexpr glm::vec4 kNetBandColour{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kNetPostColour{0.25f, 0.25f, 0.28f, 1.0f};
 
-// The stands behind the far side line: tiers of seats with a crowd on them, and a back wall.
+// The stands behind the far side line: tiers of seats with a crowd on them, and a low hoarding
+// behind them; the backdrop colour shows above it.
 inline constexpr int kCrowdRows = 2;
 inline constexpr int kCrowdPerRow = 8;   // per crowd set; the two sets share the stands
 inline constexpr float kStandsZ = 11.0f;  // front edge of the first tier
@@ -83,9 +84,13 @@ inline constexpr float kTierDepth = 2.0f;
 inline constexpr float kTierRise = 1.2f;
 inline constexpr float kStandsLength = 34.0f;
 inline constexpr glm::vec4 kStandsColour{0.62f, 0.64f, 0.70f, 1.0f};
-inline constexpr glm::vec4 kBackWallColour{0.42f, 0.47f, 0.62f, 1.0f};
-inline constexpr glm::vec3 kBackWallSize{100.0f, 14.0f, 1.0f};
-inline constexpr glm::vec3 kBackWall{0.0f, 6.0f, 18.0f};
+inline constexpr glm::vec4 kBackWallColour{0.98f, 0.62f, 0.36f, 1.0f};
+inline constexpr glm::vec4 kBackWallStripeColour{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec3 kBackWallSize{kStandsLength + 4.0f, 5.0f, 0.6f};
+inline constexpr glm::vec3 kBackWall{0.0f, 2.5f, kStandsZ + 2 * kTierDepth + 0.5f};
+// Linear fog in the backdrop colour: the far glass and the hoarding melt into the backdrop.
+inline constexpr float kFogStart = 35.0f;  // metres from the view
+inline constexpr float kFogEnd = 120.0f;
 inline constexpr float kFanHeight = 1.1f;
 inline constexpr float kFanRadius = 0.3f;
 inline constexpr float kFanHeadRadius = 0.26f;
