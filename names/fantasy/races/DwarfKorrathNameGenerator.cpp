@@ -6,16 +6,8 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 PartDefinition& DwarfKorrathNameGenerator::s_forename() {
-    static const std::vector<std::string> kNeutral{
-        "dagrik",  "thaugnit", "utror",   "bobin",  "bodur",   "bogar",   "braimli", "brauthor",
-        "brini",   "daurak",   "dini",    "dodin",  "drauli",  "dreki",   "fadol",   "faigrim",
-        "foli",    "gaunit",   "glaibin", "grerik", "kaigrim", "kaki",    "kraili",  "krani",
-        "kraubin", "krauki",   "kredin",  "krenit", "kroli",   "kurak",   "laibin",  "laumli",
-        "loror",   "madur",    "maibrek", "nauni",  "nidur",   "ninor",   "nurim",   "rabin",
-        "raror",   "ronor",    "rorin",   "tadol",  "taunit",  "thaibin", "thredol", "thuki",
-        "thunit",  "toli",     "vini",
-    };
-    static PartDefinition part = wordListPart(Mode::MarkovOrItem, 12, {{"Neutral", kNeutral}});
+    static PartDefinition part =
+        wordListPart(Mode::MarkovOrItem, 12, "dwarf", "Forename", {"Neutral"});
     return part;
 }
 
