@@ -10,11 +10,26 @@
 
 namespace zg::tuning {
 
-// The two colours a figure is drawn in.
+// How a figure is drawn. The build factors change only the meshes: a model's colliders (its
+// smash volume) and the rigs' bodies are the same for every look.
+enum class Hair { None, Cap, Spikes, Bun, Mohawk };
+enum class Face { Smile, Brows, Angry, Shades, Mask };
+// Gear is a set of these bits.
+inline constexpr unsigned kGearHeadband = 1, kGearWristbands = 2, kGearShoulderPads = 4,
+                          kGearHorns = 8, kGearCrown = 16;
+
 struct CharacterLook {
     const char* name;
     glm::vec4 shirt;  // body and arms
     glm::vec4 skin;   // head
+    glm::vec4 trim{0.15f, 0.15f, 0.18f, 1.0f};  // shorts band, brows, gear
+    glm::vec4 hairColour{0.25f, 0.16f, 0.10f, 1.0f};
+    float bulk = 1.0f;       // girth of body and arms
+    float tall = 1.0f;       // length of the body; the head rides on top
+    float headScale = 1.0f;  // head radius factor
+    Hair hair = Hair::None;
+    Face face = Face::Smile;
+    unsigned gear = 0;
 };
 
 // --- The figure ---------------------------------------------------------------------------------
@@ -43,25 +58,33 @@ inline constexpr glm::vec4 kBandageColour{0.97f, 0.95f, 0.90f, 1.0f};
 inline constexpr glm::vec4 kSkinLight{0.98f, 0.82f, 0.68f, 1.0f};
 inline constexpr glm::vec4 kSkinTan{0.86f, 0.64f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kSkinDark{0.55f, 0.38f, 0.26f, 1.0f};
+inline constexpr glm::vec4 kSkinPale{1.0f, 0.90f, 0.82f, 1.0f};
+inline constexpr glm::vec4 kSkinDeep{0.38f, 0.25f, 0.17f, 1.0f};
 
 inline constexpr CharacterLook kPlayerLook{"Player", {0.16f, 0.45f, 0.95f, 1.0f}, kSkinLight};
 inline constexpr CharacterLook kRefereeLook{"Referee", {0.12f, 0.12f, 0.14f, 1.0f}, kSkinTan};
 
-// The roster, met in order: entry i is the opponent after i won matches.
-inline constexpr std::array<CharacterLook, 12> kOpponentLooks{{
-    {"Rex", {0.90f, 0.20f, 0.18f, 1.0f}, kSkinLight},
-    {"Mina", {0.95f, 0.55f, 0.75f, 1.0f}, kSkinTan},
-    {"Ola", {0.98f, 0.78f, 0.15f, 1.0f}, kSkinLight},
-    {"Bruno", {0.45f, 0.30f, 0.20f, 1.0f}, kSkinDark},
-    {"Kaito", {0.20f, 0.70f, 0.35f, 1.0f}, kSkinTan},
-    {"Lina", {0.60f, 0.35f, 0.85f, 1.0f}, kSkinLight},
-    {"Tomek", {0.95f, 0.50f, 0.10f, 1.0f}, kSkinLight},
-    {"Ayla", {0.10f, 0.65f, 0.70f, 1.0f}, kSkinDark},
-    {"Jonas", {0.55f, 0.55f, 0.58f, 1.0f}, kSkinTan},
-    {"Suri", {0.85f, 0.85f, 0.25f, 1.0f}, kSkinDark},
-    {"Pavel", {0.30f, 0.25f, 0.60f, 1.0f}, kSkinLight},
-    {"Nia", {0.15f, 0.15f, 0.15f, 1.0f}, kSkinTan},
-}};
+// The roster, met in order: entry i is the opponent after i won matches. Its looks are made from
+// the names' places (OpponentLooks.cpp): plain and bright at the bottom of the ladder, bigger,
+// darker and more geared up towards the top.
+inline constexpr int kRosterSize = 100;
+inline constexpr const char* kOpponentNames[kRosterSize] = {
+    "Bopsy", "Tillo", "Marlu", "Quenby", "Pudgett", "Lorrin", "Zibble", "Dorvo",
+    "Fennik", "Olbrey", "Rusko", "Mipsa", "Gorvan", "Smash", "Kelvra", "Tumblo",
+    "Yarrik", "Brisko", "Nelloway", "Crumbo", "Vessa", "Hollin", "Dravik", "Pembrin",
+    "Sorrel", "Jaxby", "Quillon", "Marrok", "Tazzle", "Brontel", "Wexley", "Ombra",
+    "Kestrin", "Zanthemia", "Grubber", "Fallon", "Rasko", "Velko", "Nimbra", "Torrik",
+    "Hexley", "Barnook", "Skiv", "Ulvek", "Crag", "Maddrin", "Ferro", "Ysmera",
+    "Grimbal", "Korvash", "Lumbo", "Tessik", "Brakka", "Vordel", "Quarro", "Sablo",
+    "Mirok", "Thunder", "Dunmak", "Ostrel", "Pyrrik", "Halgrun", "Zolvek", "Tamrik",
+    "Kragg", "Belvash", "Skorn", "Rulla", "Gravik", "Morvain", "Jorvek", "Cindra",
+    "Baltor", "Vexa", "Drummok", "Irongrin", "Sleet", "Warrek", "Ozzar", "Talvane",
+    "Brimlok", "Kaldra", "Volgar", "Nyxen", "Harrok", "Straga", "Grundar", "Embryl",
+    "Tyrask", "Vulkara", "Obsidra", "Krovish", "Dravesse", "Morvask", "Zarvok", "Skalgor",
+    "Vantrax", "Gorrath", "Malvora", "Valtorax",
+};
+std::array<CharacterLook, kRosterSize> makeOpponentLooks();
+inline const std::array<CharacterLook, kRosterSize> kOpponentLooks = makeOpponentLooks();
 
 // --- Clips --------------------------------------------------------------------------------------
 inline constexpr float kIdleSeconds = 1.2f;
