@@ -11,6 +11,12 @@
 namespace zg {
 
 void LanguageChooser::Start() {
+    Setup();
+}
+
+void LanguageChooser::Setup() {
+    if (wired_) return;
+    wired_ = true;
     Dropdown* d = dropdown.get();
     if (!d) {
         Log::warning(cat("LanguageChooser on \"", gameObject().name(), "\" has no dropdown"));

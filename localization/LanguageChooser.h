@@ -1,10 +1,10 @@
 #pragma once
 // The language chooser on the settings panel: a dropdown (its selected index is the language ID)
-// and one control per language that picks it. Once before its first frame, when the manager has
-// loaded its tables, it fills the dropdown with the languages' display names, captions the
-// controls with them and marks the current one. A pick stores the player's choice
-// (LocalizationManager::SetNewLanguageID) and then runs afterChange. Owned by its GameObject;
-// the controls are that object's scene objects.
+// and one control per language that picks it. Setup fills the dropdown with the languages'
+// display names, captions the controls with them and marks the current one; it runs once, at the
+// latest before the first frame (by then the manager has loaded its tables). A pick stores the
+// player's choice (LocalizationManager::SetNewLanguageID) and then runs afterChange. Owned by its
+// GameObject; the controls are that object's scene objects.
 #include <functional>
 #include <vector>
 
@@ -29,9 +29,13 @@ class LanguageChooser : public Component {
     static constexpr glm::vec4 kOther{0.62f, 0.64f, 0.69f, 1.0f};
 
     void Start() override;
+    // Wires the dropdown and the controls; later calls do nothing. The builder calls it at once
+    // when a manager with loaded tables is there, so that the controls work before a frame runs.
+    void Setup();
 
   private:
     void showChoice();
+    bool wired_ = false;
 };
 
 }  // namespace zg

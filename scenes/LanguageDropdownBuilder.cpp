@@ -4,6 +4,7 @@
 
 #include "localization/LanguageChooser.h"
 #include "localization/LocalizationBuilder.h"
+#include "localization/LocalizationManager.h"
 #include "match/GameManager.h"
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
@@ -68,6 +69,8 @@ Dropdown& LanguageDropdownBuilder::build(World& w, GameObject& panel, GameManage
         t.raycastTarget = false;
         chooser.options.emplace_back(b);
     }
+    if (const LocalizationManager* m = LocalizationManager::Instance(); m && !m->languages.empty())
+        chooser.Setup();
     return dropdown;
 }
 
