@@ -76,3 +76,29 @@ TEST(AssetPaths, EnvironmentVariableNamesTheRoot) {
     else
         unsetenv("ZINGAROO_ASSETS");
 }
+
+TEST(LocalizationBuilder, EachChineseTableKeepsToItsOwnScript) {
+    // Characters of everyday game texts that exist in one script only.
+    const std::string simplifiedOnly =
+        "点跃网杀击开设难赢额场随双简试对锦标赛欢们数广进请确认岁隐择观视频锁败购买肤镜选语关钱"
+        "没络连戏联复说势挡继续级战胜";
+    const std::string traditionalOnly =
+        "點躍網殺擊開設難贏額場隨雙簡試對錦標賽歡們數廣進請確認歲隱擇觀視頻鎖敗購買膚鏡選語關錢"
+        "沒絡連戲聯復說勢擋繼續級戰勝螢遊資後這";
+    auto characters = [](const std::string& utf8) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < utf8.size(); i += 3) out.push_back(utf8.substr(i, 3));
+        return out;
+    };
+    const auto text = [](const char* path) { return TextAsset::load(path).text; };
+    const std::string hans = text("localization/Language0_zh-Hans.xml");
+    const std::string hant = text("localization/Language1_zh-Hant.xml");
+    ASSERT_FALSE(hans.empty());
+    ASSERT_FALSE(hant.empty());
+    for (const std::string& c : characters(simplifiedOnly))
+        EXPECT_EQ(hant.find(c), std::string::npos)
+            << "simplified " << c << " in the traditional table";
+    for (const std::string& c : characters(traditionalOnly))
+        EXPECT_EQ(hans.find(c), std::string::npos)
+            << "traditional " << c << " in the simplified table";
+}
