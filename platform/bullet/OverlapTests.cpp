@@ -1,5 +1,6 @@
 #include "platform/bullet/OverlapTests.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zg {
@@ -52,6 +53,60 @@ bool boxBox(const btTransform& ta, const btVector3& ha, const btTransform& tb, c
     return true;
 }
 
+// A capsule as the segment between its two cap centres and a radius.
+struct Segment {
+    btVector3 a, b;
+    btScalar radius;
+};
+
+Segment capsuleSegment(const btCollisionShape* s, const btTransform& t) {
+    const auto* c = static_cast<const btCapsuleShape*>(s);
+    btVector3 axis(0, 0, 0);
+    axis[c->getUpAxis()] = c->getHalfHeight();
+    return {t(axis), t(-axis), c->getRadius()};
+}
+
+btVector3 nearestOnSegment(const btVector3& a, const btVector3& b, const btVector3& p) {
+    const btVector3 ab = b - a;
+    const btScalar len2 = ab.length2();
+    const btScalar t = len2 > 0 ? btClamped((p - a).dot(ab) / len2, btScalar(0), btScalar(1)) : 0;
+    return a + ab * t;
+}
+
+bool capsuleSphere(const Segment& s, const btVector3& c, btScalar r) {
+    return (nearestOnSegment(s.a, s.b, c) - c).length2() <= (s.radius + r) * (s.radius + r);
+}
+
+// The squared distance from the box to a point of the segment is convex along the segment, so a
+// golden-section search finds its least value; 48 rounds narrow the segment to below 1e-9 of
+// its length, well under float resolution.
+bool capsuleBox(const Segment& s, const btTransform& box, const btVector3& half) {
+    const btVector3 a = box.invXform(s.a), b = box.invXform(s.b);
+    auto dist2 = [&](btScalar t) {
+        const btVector3 p = a + (b - a) * t;
+        btVector3 q = p;
+        q.setMax(-half);
+        q.setMin(half);
+        return (p - q).length2();
+    };
+    const btScalar r2 = s.radius * s.radius;
+    if (dist2(0) <= r2 || dist2(1) <= r2) return true;
+    const btScalar g = btScalar(0.6180339887);
+    btScalar lo = 0, hi = 1;
+    btScalar x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    btScalar f1 = dist2(x1), f2 = dist2(x2);
+    for (int i = 0; i < 48 && f1 > r2 && f2 > r2; ++i) {
+        if (f1 < f2) {
+            hi = x2, x2 = x1, f2 = f1;
+            x1 = hi - g * (hi - lo), f1 = dist2(x1);
+        } else {
+            lo = x1, x1 = x2, f1 = f2;
+            x2 = lo + g * (hi - lo), f2 = dist2(x2);
+        }
+    }
+    return std::min(f1, f2) <= r2;
+}
+
 }  // namespace
 
 OverlapResult quickOverlap(const btCollisionObject& a, const btCollisionObject& b) {
@@ -73,6 +128,14 @@ OverlapResult quickOverlap(const btCollisionObject& a, const btCollisionObject& 
         return result(sphereBox(tb.getOrigin(), radius(sb), ta, half(sa)));
     if (ka == BOX_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
         return result(boxBox(ta, half(sa), tb, half(sb)));
+    if (ka == CAPSULE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
+        return result(capsuleSphere(capsuleSegment(sa, ta), tb.getOrigin(), radius(sb)));
+    if (ka == SPHERE_SHAPE_PROXYTYPE && kb == CAPSULE_SHAPE_PROXYTYPE)
+        return result(capsuleSphere(capsuleSegment(sb, tb), ta.getOrigin(), radius(sa)));
+    if (ka == CAPSULE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
+        return result(capsuleBox(capsuleSegment(sa, ta), tb, half(sb)));
+    if (ka == BOX_SHAPE_PROXYTYPE && kb == CAPSULE_SHAPE_PROXYTYPE)
+        return result(capsuleBox(capsuleSegment(sb, tb), ta, half(sa)));
     return OverlapResult::Unknown;
 }
 

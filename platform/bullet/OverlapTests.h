@@ -1,5 +1,5 @@
 #pragma once
-// Exact overlap tests for the common trigger shapes (boxes and spheres), far cheaper than
+// Exact overlap tests for the common trigger shapes (boxes, spheres, capsules against either), far cheaper than
 // Bullet's general narrow phase (GJK/EPA) on the same pair. Only for use inside platform/bullet.
 #include <btBulletDynamicsCommon.h>
 
@@ -7,7 +7,7 @@ namespace zg {
 
 enum class OverlapResult { Apart, Overlap, Unknown };
 
-// Unknown when either shape is neither a box nor a sphere: ask Bullet then.
+// Unknown for other shapes and capsule pairs: ask Bullet then.
 OverlapResult quickOverlap(const btCollisionObject& a, const btCollisionObject& b);
 
 }  // namespace zg

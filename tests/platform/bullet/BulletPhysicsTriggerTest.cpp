@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/CapsuleCollider.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/bullet/PhysicsScene.h"
@@ -185,7 +186,7 @@ TEST(Physics, ComponentsWithoutASystemWarnOnceAndDoNothing) {
 }
 
 namespace {
-// Random turned boxes and spheres drifting through turned trigger boxes; returns, per step, the
+// Random turned boxes, spheres and capsules drifting through turned trigger boxes; returns, per step, the
 // set of overlapping "trigger/mover" pairs as the events report them.
 std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
     PhysicsScene s;
@@ -206,7 +207,12 @@ std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
         auto& o = s.world.createObject("m" + std::to_string(i));
         o.transform().setPosition({rng.range(-4.0f, 4.0f), rng.range(-4.0f, 4.0f), 0});
         o.transform().setEulerAngles({rng.range(0.0f, 360.0f), 0, rng.range(0.0f, 360.0f)});
-        if (i % 2)
+        if (i % 4 == 3) {
+            auto& c = o.addComponent<CapsuleCollider>();
+            c.setRadius(rng.range(0.1f, 0.6f));
+            c.setHeight(rng.range(1.2f, 2.5f));
+            c.setDirection(i % 3);
+        } else if (i % 2)
             o.addComponent<SphereCollider>().setRadius(rng.range(0.1f, 0.8f));
         else
             o.addComponent<BoxCollider>().setSize({rng.range(0.1f, 1.5f), rng.range(0.1f, 1.5f), 0.4f});
@@ -237,7 +243,7 @@ std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
 }
 }  // namespace
 
-TEST(BulletPhysicsTrigger, QuickBoxAndSphereTestsAgreeWithBulletsNarrowPhase) {
+TEST(BulletPhysicsTrigger, QuickBoxSphereAndCapsuleTestsAgreeWithBulletsNarrowPhase) {
     const auto quick = randomTriggerRun(false);
     const auto general = randomTriggerRun(true);
     ASSERT_EQ(quick.size(), general.size());
