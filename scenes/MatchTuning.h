@@ -36,6 +36,8 @@ inline constexpr float kReturnSpeedY = 6.0f;
 
 // Rigs and characters.
 inline constexpr glm::vec3 kPlayerRig{7.0f, 1.54f, 0.0f};
+// Where the two-character variants' second characters start, from the first's rig.
+inline constexpr glm::vec3 kSecondCharacterOffset{2.5f, 0.0f, 3.0f};
 inline constexpr glm::vec3 kEnemyRig{-7.0f, 1.54f, 0.0f};
 inline constexpr glm::vec3 kReferee{0.0f, 0.0f, 6.5f};
 
