@@ -90,9 +90,6 @@ inline constexpr glm::vec4 kBackWallColour{0.98f, 0.62f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kBackWallStripeColour{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec3 kBackWallSize{kStandsLength + 4.0f, 5.0f, 0.6f};
 inline constexpr glm::vec3 kBackWall{0.0f, 2.5f, kStandsZ + 2 * kTierDepth + 0.5f};
-// Linear fog in the backdrop colour: the far glass and the hoarding melt into the backdrop.
-inline constexpr float kFogStart = 35.0f;  // metres from the view
-inline constexpr float kFogEnd = 120.0f;
 inline constexpr float kFanHeight = 1.1f;
 inline constexpr float kFanRadius = 0.3f;
 inline constexpr float kFanHeadRadius = 0.26f;
