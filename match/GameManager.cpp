@@ -17,6 +17,7 @@
 #include "match/RoundManager.h"
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
+#include "platform/Rigidbody.h"
 #include "platform/World.h"
 #include "services/ads/AnalyticsManager.h"
 #include "shop/RandomCourt.h"
@@ -99,10 +100,16 @@ void GameManager::Start() {
     auto twoCharacterCourt = [&](bool bothSides) {
         links::show(FieldBounderiesOriginal, false);
         links::show(FieldBounderies2vs2, true);
+        // The second characters wait off the court (inactive) until a variant calls them in.
+        auto callIn = [](const Ref<Rigidbody>& rb) {
+            if (Rigidbody* b = rb.get()) b->transform().root().gameObject().setActive(true);
+        };
         if (bothSides) {
+            callIn(player2v2rb);
             links::setConstraintsNone(player2v2rb);
             links::setConstraintsFreezeRotation(player2v2rb);
         }
+        callIn(enemy2v2rb);
         links::setConstraintsNone(enemy2v2rb);
         links::setConstraintsFreezeRotation(enemy2v2rb);
     };

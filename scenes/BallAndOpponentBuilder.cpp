@@ -26,6 +26,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
+#include "scenes/CharacterModels.h"
 #include "scenes/CourtBuilder.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/CourtKit.h"
@@ -213,44 +214,54 @@ void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
     rig.theBallRotate = spin;
 }
 
-void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
-    using namespace opponent;
-    GameObject& enemyRig = w.createObject("enemyParentObject");
-    enemyRig.transform().setPosition(kEnemyRig);
-    enemyRig.addComponent<ConstrainToBox>();
-    auto& follow = enemyRig.addComponent<FollowBallSmoothly>();
-    follow.setEnabled(false);
 
-    GameObject& enemy = w.createObject("enemyObject", &enemyRig);
+void copyBoxes(ConstrainToBox& to, const ConstrainToBox& from) {
+    to.Target = from.Target;
+    to.playerNormal = from.playerNormal;
+    to.playerFlipped = from.playerFlipped;
+    to.enemyNormal = from.enemyNormal;
+    to.enemyFlipped = from.enemyFlipped;
+    to.isPlayer = from.isPlayer;
+    to.flippedGame = from.flippedGame;
+    to.normalGame = from.normalGame;
+}
+
+namespace {
+
+// The opponent's body under its rig `enemyRig`: rigid body, solid capsule, trigger, smash volume,
+// jump dust, striking and turning; its model goes under the returned body's "parentEnemyPlayer".
+GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name, GameObject& rotateBack,
+                         bool second) {
+    GameObject& enemy = w.createObject(name, &enemyRig);
     enemy.setTag("Enemy");
     auto& body = enemy.addComponent<Rigidbody>();
-    body.setMass(kBodyMass);
+    body.setMass(opponent::kBodyMass);
     // The rig's following owns its place on the court; physics only lifts and drops it.
     body.setConstraints(RigidbodyConstraints::FreezeRotation |
                         RigidbodyConstraints::FreezePositionX |
                         RigidbodyConstraints::FreezePositionZ);
     auto& capsule = enemy.addComponent<CapsuleCollider>();
-    capsule.setRadius(kBodyRadius);
-    capsule.setHeight(kBodyHeight);
-    capsule.setCenter({0, kBodyHeight * 0.5f - kEnemyRig.y, 0});
-    capsule.setMaterial(bouncy(kBodyBounciness));
+    capsule.setRadius(opponent::kBodyRadius);
+    capsule.setHeight(opponent::kBodyHeight);
+    capsule.setCenter({0, opponent::kBodyHeight * 0.5f - kEnemyRig.y, 0});
+    capsule.setMaterial(bouncy(opponent::kBodyBounciness));
 
-    GameObject& reach = w.createObject("enemyTrigger", &enemy);
+    GameObject& reach = w.createObject(second ? "enemyTrigger2" : "enemyTrigger", &enemy);
     auto& reachCapsule = reach.addComponent<CapsuleCollider>();
-    const float reachHeight = kBodyHeight + kReachBelowFeet + kReachAboveHead;
-    reachCapsule.setRadius(kReachRadius);
+    const float reachHeight = opponent::kBodyHeight + opponent::kReachBelowFeet + opponent::kReachAboveHead;
+    reachCapsule.setRadius(opponent::kReachRadius);
     reachCapsule.setHeight(reachHeight);
-    reachCapsule.setCenter({0, reachHeight * 0.5f - kReachBelowFeet - kEnemyRig.y, 0});
+    reachCapsule.setCenter({0, reachHeight * 0.5f - opponent::kReachBelowFeet - kEnemyRig.y, 0});
     reachCapsule.setIsTrigger(true);
     reach.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
 
     // Its own body keeps the smash volume's contacts off the opponent's handlers.
-    GameObject& smash = w.createObject("enemySmash", &enemy);
+    GameObject& smash = w.createObject(second ? "enemySmash2" : "enemySmash", &enemy);
     smash.setTag("EnemySmashBall");
-    smash.transform().setLocalPosition(kSmashVolume - glm::vec3(0, kEnemyRig.y, 0));
+    smash.transform().setLocalPosition(opponent::kSmashVolume - glm::vec3(0, kEnemyRig.y, 0));
     smash.addComponent<Rigidbody>().setIsKinematic(true);
     auto& smashSphere = smash.addComponent<SphereCollider>();
-    smashSphere.setRadius(kSmashRadius);
+    smashSphere.setRadius(opponent::kSmashRadius);
     smashSphere.setIsTrigger(true);
     smash.addComponent<MeshRenderer>(PrimitiveMesh::Sphere).visible = false;
     smash.setActive(false);
@@ -260,9 +271,34 @@ void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
     dust.transform().setLocalPosition({0, -kEnemyRig.y, 0});
 
     auto& kick = enemy.addComponent<KickBall>();
-    kick.setEnabled(false);
-    kick.thrustMin = kThrustMin;
-    kick.thrustMax = kThrustMax;
+    kick.setEnabled(second);  // the match switches the first character's on for the rally
+    kick.thrustMin = opponent::kThrustMin;
+    kick.thrustMax = opponent::kThrustMax;
+    kick.isPlayer2 = second;
+
+    auto& turn = enemy.addComponent<RandomEnemyRotation>();
+    turn.from = opponent::kFrom;
+    turn.to = opponent::kTo;
+    turn.RotateBackTrigger = rotateBack;
+
+    // The match places the model at a fixed local pose under parentEnemyPlayer; this turn and
+    // place put its feet under the body whatever the body's heading.
+    GameObject& enemyParent = w.createObject(second ? "parentEnemyPlayer2" : "parentEnemyPlayer", &enemy);
+    const glm::quat turned = math::euler(0, opponent::kModelYaw, 0);
+    enemyParent.transform().setLocalRotation(turned);
+    enemyParent.transform().setLocalPosition(glm::vec3(0, -kEnemyRig.y, 0) - turned * opponent::kModelInParent);
+    return enemy;
+}
+
+}  // namespace
+
+void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
+    using namespace opponent;
+    GameObject& enemyRig = w.createObject("enemyParentObject");
+    enemyRig.transform().setPosition(kEnemyRig);
+    enemyRig.addComponent<ConstrainToBox>();
+    auto& follow = enemyRig.addComponent<FollowBallSmoothly>();
+    follow.setEnabled(false);
 
     // Turning zones on the floor of the opponent's half: turned at the back, facing the net
     // elsewhere.
@@ -276,23 +312,36 @@ void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
                           zoneDepth + glm::vec3(-kBackZoneTo, 0, 0))
             .gameObject();
     back.setActive(false);
-    auto& turn = enemy.addComponent<RandomEnemyRotation>();
-    turn.from = kFrom;
-    turn.to = kTo;
-    turn.RotateBackTrigger = back;
 
-    // The match places the model at a fixed local pose under parentEnemyPlayer; this turn and
-    // place put its feet under the body whatever the body's heading.
-    GameObject& enemyParent = w.createObject("parentEnemyPlayer", &enemy);
-    const glm::quat turned = math::euler(0, kModelYaw, 0);
-    enemyParent.transform().setLocalRotation(turned);
-    enemyParent.transform().setLocalPosition(glm::vec3(0, -kEnemyRig.y, 0) -
-                                             turned * kModelInParent);
+    GameObject& enemy = opponentBody(w, enemyRig, "enemyObject", back, false);
     rig.enemyParentObject = enemyRig;
     rig.enemyFollowBallScript = follow;
     rig.enemyObject = enemy;
-    rig.enemyKickBallScript = kick;
-    rig.parentEnemyPlayer = enemyParent;
+    rig.enemyKickBallScript = enemy.getComponent<KickBall>();
+    rig.parentEnemyPlayer = enemy.transform().find("parentEnemyPlayer")->gameObject();
+}
+
+GameObject& BallAndOpponentBuilder::secondOpponent(World& w, CourtRig& rig) {
+    using namespace opponent;
+    GameObject& enemyRig = w.createObject("enemyParentObject2");
+    enemyRig.transform().setPosition(kEnemyRig + kSecondCharacterOffset * glm::vec3(-1, 1, 1));
+    auto& box = enemyRig.addComponent<ConstrainToBox>();
+    if (GameObject* first = rig.enemyParentObject.get())
+        if (auto* firstBox = first->getComponent<ConstrainToBox>()) copyBoxes(box, *firstBox);
+    auto& follow = enemyRig.addComponent<FollowBallSmoothly>();
+    follow.target = rig.ballObject;
+    follow.isEnemy2 = true;
+    GameObject* back = w.findIncludingInactive("RotateBack");
+    GameObject& enemy = opponentBody(w, enemyRig, "enemy2v2rb", *back, true);
+    enemy.getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeAll);
+    // Its own model at the pose the match gives the first opponent's.
+    GameObject& model = CharacterModels::opponent(w, tuning::kOpponentTeammateLook);
+    model.transform().setParent(enemy.transform().find("parentEnemyPlayer2"), false);
+    model.transform().setLocalPosition(kModelInParent);
+    model.transform().setLocalEulerAngles({90, 0, 0});
+    enemy.getComponent<KickBall>()->EnemyAnim = model;
+    enemyRig.setActive(false);
+    return enemy;
 }
 
 void BallAndOpponentBuilder::wire(World& w, CourtRig& rig) {

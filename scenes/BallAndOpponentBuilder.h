@@ -7,6 +7,8 @@
 // ("RefereeHindge"). Objects are created in the given world and owned by it.
 namespace zg {
 
+class ConstrainToBox;
+class GameObject;
 class World;
 struct CourtRig;
 
@@ -18,9 +20,16 @@ public:
     // The opponent's rig; fills rig.enemyParentObject, enemyFollowBallScript, enemyObject,
     // enemyKickBallScript and parentEnemyPlayer.
     static void opponent(World& w, CourtRig& rig);
+    // The opponent's second character of the two-character variants, "enemy2v2rb" under its rig
+    // "enemyParentObject2", inactive until the match shows it; its model goes under its
+    // "parentEnemyPlayer2". Needs the first opponent's rig wired (its movement box is shared).
+    static GameObject& secondOpponent(World& w, CourtRig& rig);
     // Links that need the whole court built: the rigs the ball switches, the referee's look
     // and flag, the net's wobble. Call last.
     static void wire(World& w, CourtRig& rig);
 };
+
+// Copies the movement boxes a rig chooses from (a second character shares the first's).
+void copyBoxes(ConstrainToBox& to, const ConstrainToBox& from);
 
 }  // namespace zg

@@ -62,6 +62,14 @@ inline constexpr glm::vec4 kSkinPale{1.0f, 0.90f, 0.82f, 1.0f};
 inline constexpr glm::vec4 kSkinDeep{0.38f, 0.25f, 0.17f, 1.0f};
 
 inline constexpr CharacterLook kPlayerLook{"Player", {0.16f, 0.45f, 0.95f, 1.0f}, kSkinLight};
+// The player's partner in the two-character game.
+inline constexpr CharacterLook kPlayerTeammateLook{"PlayerTeammate", {0.10f, 0.75f, 0.85f, 1.0f}, kSkinTan,
+                                                   {0.95f, 0.95f, 0.95f, 1.0f}, {0.08f, 0.07f, 0.07f, 1.0f},
+                                                   1.0f, 1.0f, 1.0f, Hair::Cap};
+// The opponent's partner in the two-character games.
+inline constexpr CharacterLook kOpponentTeammateLook{"OpponentTeammate", {0.55f, 0.55f, 0.60f, 1.0f}, kSkinDark,
+                                                     {0.85f, 0.20f, 0.20f, 1.0f}, {0.08f, 0.07f, 0.07f, 1.0f},
+                                                     1.1f, 1.0f, 1.0f, Hair::Spikes, Face::Brows, kGearWristbands};
 inline constexpr CharacterLook kRefereeLook{"Referee", {0.12f, 0.12f, 0.14f, 1.0f}, kSkinTan};
 
 // The roster, met in order: entry i is the opponent after i won matches. Its looks are made from

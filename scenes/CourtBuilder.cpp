@@ -94,14 +94,9 @@ CourtRig CourtBuilder::build(World& w) {
     GameObject& bounds2 = w.createObject("FieldBounderies2vs2");
     bounds2.setActive(false);
     rig.FieldBounderies2vs2 = bounds2;
-    for (auto [name, slot] : {std::pair{"player2v2rb", &rig.player2v2rb}, std::pair{"enemy2v2rb", &rig.enemy2v2rb}}) {
-        GameObject& extra = w.createObject(name);
-        auto& rb = extra.addComponent<Rigidbody>();
-        rb.setIsKinematic(true);
-        rb.setConstraints(RigidbodyConstraints::FreezeAll);
-        extra.setActive(false);
-        *slot = rb;
-    }
+    // The second characters of the two-character variants, shown by the match when it plays one.
+    rig.player2v2rb = PlayerRigBuilder::secondPlayer(w, rig).getComponent<Rigidbody>();
+    rig.enemy2v2rb = BallAndOpponentBuilder::secondOpponent(w, rig).getComponent<Rigidbody>();
 
     const float half = tuning::kStandsLength * 0.5f;
     rig.crowdInBackground1 = CourtScenery::crowd(w, "crowdInBackground1", -half, 0, 0);

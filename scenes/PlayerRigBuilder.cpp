@@ -14,6 +14,7 @@
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "scenes/CharacterModels.h"
+#include "scenes/BallAndOpponentBuilder.h"
 #include "scenes/CourtBuilder.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/CourtKit.h"
@@ -83,16 +84,12 @@ void smashPoints(World& w) {
     aimFlipped.transform().setPosition(kPlayerSmashPointFlipped);
 }
 
-}  // namespace
-
-void PlayerRigBuilder::build(World& w, CourtRig& rig) {
-    floorVolumes(w);
-    smashPoints(w);
-    const Boxes boxes = movementBoxes(w);
-
-    GameObject& playerRig = w.createObject("playerParentObject");
+// A player's rig: its body and reach, its movement constraint and ball following (both still to
+// be pointed at their box and the ball) and its tap control, both switched off for the rally.
+GameObject& makeRig(World& w, const char* name, const char* triggerName, glm::vec3 at) {
+    GameObject& playerRig = w.createObject(name);
     playerRig.setTag("Player");
-    playerRig.transform().setPosition(kPlayerRig);
+    playerRig.transform().setPosition(at);
     auto& body = playerRig.addComponent<Rigidbody>();
     body.setMass(player::kRigMass);
     // The ball following owns the rig's place on the court; physics only lifts and drops it.
@@ -109,7 +106,7 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
     // The character model is what is seen; hidden meshes keep the body and trigger undrawn.
     playerRig.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
 
-    GameObject& reach = w.createObject("playerTrigger", &playerRig);
+    GameObject& reach = w.createObject(triggerName, &playerRig);
     auto& reachCapsule = reach.addComponent<CapsuleCollider>();
     const float reachHeight =
         player::kBodyHeight + player::kReachBelowFeet + player::kReachAboveHead;
@@ -119,10 +116,9 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
     reachCapsule.setIsTrigger(true);
     reach.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
 
-    wireBoxes(playerRig.addComponent<ConstrainToBox>(), boxes, true);
+    playerRig.addComponent<ConstrainToBox>();
     auto& follow = playerRig.addComponent<FollowBallSmoothly>();
     follow.setEnabled(false);
-    follow.target = rig.ballObject;
     follow.isPlayer = true;
     follow.offsetMin = player::kOffsetMin;
     follow.offsetMax = player::kOffsetMax;
@@ -133,6 +129,22 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
     jump.thrustMax = player::kThrustMax;
     jump.netsThrustMin = player::kNetsThrustMin;
     jump.netsThrustMax = player::kNetsThrustMax;
+
+    return playerRig;
+}
+
+}  // namespace
+
+void PlayerRigBuilder::build(World& w, CourtRig& rig) {
+    floorVolumes(w);
+    smashPoints(w);
+    const Boxes boxes = movementBoxes(w);
+
+    GameObject& playerRig = makeRig(w, "playerParentObject", "playerTrigger", kPlayerRig);
+    wireBoxes(*playerRig.getComponent<ConstrainToBox>(), boxes, true);
+    auto& follow = *playerRig.getComponent<FollowBallSmoothly>();
+    follow.target = rig.ballObject;
+    auto& jump = *playerRig.getComponent<PlayerJump>();
 
     GameObject& model = CharacterModels::player(w, playerRig);
     rig.playerParentObject = playerRig;
@@ -145,6 +157,28 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
         if (auto* c = enemyRig->getComponent<ConstrainToBox>()) wireBoxes(*c, boxes, false);
         if (auto* f = enemyRig->getComponent<FollowBallSmoothly>()) f->target = rig.ballObject;
     }
+}
+
+GameObject& PlayerRigBuilder::secondPlayer(World& w, CourtRig& rig) {
+    GameObject& second = makeRig(w, "player2v2rb", "playerTrigger2", kPlayerRig + kSecondCharacterOffset);
+    if (GameObject* first = rig.playerParentObject.get())
+        if (auto* box = first->getComponent<ConstrainToBox>()) copyBoxes(*second.getComponent<ConstrainToBox>(), *box);
+    auto& follow = *second.getComponent<FollowBallSmoothly>();
+    follow.target = rig.ballObject;
+    follow.isPlayer2 = true;
+    follow.setEnabled(true);
+    auto& jump = *second.getComponent<PlayerJump>();
+    jump.isPlayer2 = true;
+    jump.setEnabled(true);
+    // The shop dresses one model; the second character has its own.
+    GameObject& model = CharacterModels::figure(w, "PlayerAnim2", kPlayerTeammateLook, -90, &second);
+    model.transform().setLocalPosition({0, -kPlayerRig.y, 0});
+    model.setTag("Player");
+    jump.PlayerAnim = model;
+    jump.anim = model.getComponent<Animator>();
+    second.getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeAll);
+    second.setActive(false);
+    return second;
 }
 
 void PlayerRigBuilder::addPlayerStuff(World& w, GameObject& model) {

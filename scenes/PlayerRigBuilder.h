@@ -19,6 +19,11 @@ public:
     // winPlayerTrophy).
     static void build(World& w, CourtRig& rig);
 
+    // The player's second character of the two-character variants: its rig "player2v2rb"
+    // (body, controls and its own model "PlayerAnim2"), inactive until the match shows it.
+    // Needs build() done (the movement box is shared).
+    static GameObject& secondPlayer(World& w, CourtRig& rig);
+
     // Adds PlayerStuff to a character model made by CharacterModels::figure, with its jump dust
     // "JumpParticle", its smash volume "SmashBallTrigger" (closed) and the hat and glasses
     // anchors on the head.
