@@ -89,6 +89,9 @@ int runNamesCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
         err << "zingaroo names: unknown race \"" << race << "\" (known: " << kRaces << ")\n";
         return 2;
     }
+    // Parts keep the generators of their first names; fresh ones make the names depend on the
+    // seed alone.
+    FantasyNameGenerator::ResetWordListCaches();
     const auto random = seed ? std::make_shared<Random>(static_cast<uint32_t>(*seed))
                              : RandomGenerator::Scripts::timeSeededSource();
     try {

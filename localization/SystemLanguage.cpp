@@ -54,12 +54,14 @@ std::string SystemLanguage::fromEnvironment() {
 }
 
 std::optional<int> SystemLanguage::idFromArgument(std::string_view value, int languageCount) {
-    int id = -1;
+    int number = -1;
     const char* end = value.data() + value.size();
-    if (auto [ptr, ec] = std::from_chars(value.data(), end, id); ec == std::errc() && ptr == end) {
-        if (id >= 0 && id < languageCount) return id;
+    if (auto [ptr, ec] = std::from_chars(value.data(), end, number);
+        ec == std::errc() && ptr == end) {
+        if (number >= 0 && number < languageCount) return number;
         return std::nullopt;
     }
+    int id = -1;
     std::string code = lower(value);
     for (char& c : code)
         if (c == '_') c = '-';
