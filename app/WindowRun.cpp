@@ -11,6 +11,16 @@
 #include "platform/sdl/SdlWindow.h"
 
 namespace zg::app {
+namespace {
+// Set while statics are initialised, before main(): the process's start, near enough.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+double msSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     kProcessStart)
+        .count();
+}
+}  // namespace
 
 std::unique_ptr<WindowRun> WindowRun::open(Mode mode, int width, int height) {
     if (mode == Mode::Window && !SdlWindow::displayAvailable()) {
@@ -76,6 +86,7 @@ void WindowRun::runRealtime(World& world, long long frames) {
         world.step(done == 0 ? 1.0 / 60.0 : delta);
         busy += std::chrono::duration<double>(Clock::now() - start).count();
         endFrame();
+        if (done == 0) Log::info(cat("window: first frame shown ", msSinceStart(), " ms after start"));
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
         const int fps = Application::targetFrameRate();
         if (!window_->vsync() && fps > 0 && spent < 1.0 / fps)
@@ -87,6 +98,11 @@ void WindowRun::runRealtime(World& world, long long frames) {
 }
 
 bool WindowRun::screenshot(const std::string& path) {
+    if (!shotTaken_) {
+        renderer_->finish();
+        Log::info(cat("offscreen: first frame drawn ", msSinceStart(), " ms after start"));
+        shotTaken_ = true;
+    }
     return renderer_->saveScreenshot(path);
 }
 

@@ -39,6 +39,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlesRenderer> renderer_;
     std::unique_ptr<SdlMixerAudio> audio_;  // window runs only; offscreen runs stay silent
+    bool shotTaken_ = false;
 };
 
 }  // namespace zg::app

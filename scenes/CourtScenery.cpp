@@ -65,7 +65,10 @@ void CourtScenery::stands(World& w) {
               {0, h * 0.5f, kStandsZ + kTierDepth * (static_cast<float>(r) + 0.5f)}, PrimitiveMesh::Box,
               {kStandsLength, h, kTierDepth}, kStandsColour);
     }
-    drawn(w, "BackWall", nullptr, kBackWall, PrimitiveMesh::Box, kBackWallSize, kBackWallColour);
+    GameObject& wall =
+        drawn(w, "BackWall", nullptr, kBackWall, PrimitiveMesh::Box, kBackWallSize, kBackWallColour);
+    drawn(w, "BackWallStripe", &wall, {0, kBackWallSize.y * 0.5f - 0.5f, -kBackWallSize.z * 0.5f},
+          PrimitiveMesh::Box, {kBackWallSize.x, 0.35f, 0.05f}, kBackWallStripeColour);
 }
 
 GameObject& CourtScenery::crowd(World& w, const std::string& name, float xFrom, float xTo, int palette) {

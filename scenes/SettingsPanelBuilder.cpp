@@ -16,12 +16,20 @@ namespace zg {
 
 namespace {
 
-// Rows from the top down, clear of the banner along the bottom edge.
-constexpr glm::vec2 kRow{320, 64};
-constexpr float kRowStep = 80.0f;
-constexpr float kTop = 220.0f;  // first switch
-constexpr glm::vec2 kFace{120, 60};
-constexpr glm::vec4 kPanelBackdrop{0.08f, 0.10f, 0.16f, 0.92f};
+// A light card in the middle of the screen over a dimmed game, clear of the banner.
+constexpr glm::vec2 kCard{500, 550};  // seven row steps and a margin of 44 above and below
+constexpr glm::vec2 kCardCentre{0, 40};
+constexpr glm::vec2 kRow{440, 52};
+constexpr glm::vec2 kFace{92, 40};
+constexpr int kRadius = 14;
+constexpr glm::vec4 kDim{0.02f, 0.03f, 0.08f, 0.55f};
+constexpr glm::vec4 kCardColour{0.97f, 0.97f, 0.99f, 1.0f};
+constexpr glm::vec4 kInk{0.13f, 0.15f, 0.22f, 1.0f};
+constexpr glm::vec4 kSwitchRow{0.89f, 0.91f, 0.96f, 1.0f};
+constexpr glm::vec4 kOnColour{0.22f, 0.72f, 0.36f, 1.0f};
+constexpr glm::vec4 kOffColour{0.62f, 0.64f, 0.69f, 1.0f};
+constexpr glm::vec4 kActionColour{0.2f, 0.5f, 0.9f, 1.0f};
+constexpr glm::vec4 kCloseColour{0.96f, 0.55f, 0.16f, 1.0f};
 
 template <class C>
 std::function<void()> call(Ref<C> target, void (C::*op)()) {
@@ -30,54 +38,93 @@ std::function<void()> call(Ref<C> target, void (C::*op)()) {
     };
 }
 
-// A switch: one control that flips the setting, with its two faces to its right.
+void rounded(Image& img, glm::vec2 size, glm::vec4 colour) {
+    img.sprite = ui::roundedBox(static_cast<int>(size.x), static_cast<int>(size.y), kRadius);
+    img.color = colour;
+}
+
+Button& action(World& w, GameObject& card, const std::string& name, const char* caption,
+               std::function<void()> op, int row, glm::vec4 colour = kActionColour) {
+    Button& b = ui::button(w, card, name, caption, std::move(op),
+                           SettingsPanelBuilder::rowCentre(row), kRow);
+    rounded(*b.gameObject().getComponent<Image>(), kRow, colour);
+    return b;
+}
+
+// A switch: one control the width of the row that flips the setting, its caption on the left and
+// its two faces (pills, exactly one shown) on the right.
 struct Faces {
     const char* on;
     const char* off;
 };
 
-void switchRow(World& w, GameObject& panel, const std::string& name, const char* caption, float y,
+void switchRow(World& w, GameObject& card, const std::string& name, const char* caption, int row,
                std::function<void()> flip, Faces names, Ref<GameObject>& on, Ref<GameObject>& off) {
-    Button& b = ui::button(w, panel, name, caption, std::move(flip), {-60, y}, kRow);
-    const glm::vec2 facePos{kRow.x / 2 + kFace.x / 2 + 20, 0};
-    on = ui::staticLabel(w, b.gameObject(), names.on, "On", facePos, kFace).gameObject();
-    off = ui::staticLabel(w, b.gameObject(), names.off, "Off", facePos, kFace).gameObject();
+    Button& b = action(w, card, name, caption, std::move(flip), row, kSwitchRow);
+    if (Text* label = b.gameObject().getComponentInChildren<Text>(true)) {
+        label->color = kInk;
+        label->alignment = TextAnchor::MiddleLeft;
+        RectTransform::of(label->gameObject()).setFixed({0.5f, 0.5f}, kRow - glm::vec2(40, 0), {0, 0});
+    }
+    const glm::vec2 facePos{kRow.x / 2 - kFace.x / 2 - 8, 0};
+    auto face = [&](const char* faceName, const char* text, glm::vec4 colour) {
+        GameObject& obj = w.createObject(faceName, &b.gameObject());
+        RectTransform::of(obj).setFixed({0.5f, 0.5f}, kFace, facePos);
+        Image& pill = obj.addComponent<Image>();
+        rounded(pill, kFace, colour);
+        pill.raycastTarget = false;
+        ui::staticLabel(w, obj, std::string(faceName) + "Label", text, {0, 0}, kFace).fontSize = 26;
+        return Ref<GameObject>(obj);
+    };
+    on = face(names.on, "On", kOnColour);
+    off = face(names.off, "Off", kOffColour);
 }
 
 }  // namespace
+
+glm::vec2 SettingsPanelBuilder::rowCentre(int row) {
+    const float top = kCardCentre.y + kCard.y / 2 - 44;
+    return {0, top - kRowStep * static_cast<float>(row)};
+}
 
 void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
                                  LumoroAdsManager& ads) {
     Ref<GameManager> self(gm);
     Ref<LumoroAdsManager> sdk(ads);
 
+    // The dimmed screen also keeps taps off the game while the panel is open.
     GameObject& panel = ui::panel(w, parent, "settingsPanel", false);
-    panel.addComponent<Image>().color = kPanelBackdrop;
-    ui::staticLabel(w, panel, "settingsTitle", "Settings", {0, kTop + kRowStep});
+    panel.addComponent<Image>().color = kDim;
+    GameObject& card = w.createObject("settingsCard", &panel);
+    RectTransform::of(card).setFixed({0.5f, 0.5f}, kCard, kCardCentre);
+    rounded(card.addComponent<Image>(), kCard, kCardColour);
 
-    switchRow(w, panel, "SetupSoundEffects", "Sound", kTop,
-              call(self, &GameManager::SetupSoundEffects), {"soundOn", "soundOff"}, gm.soundOn,
-              gm.soundOff);
-    switchRow(w, panel, "SetupHeptic", "Haptics", kTop - kRowStep,
-              call(self, &GameManager::SetupHeptic), {"hapticOn", "hapticOff"}, gm.hapticOn,
-              gm.hapticOff);
+    Text& title = ui::staticLabel(w, panel, "settingsTitle", "Settings", rowCentre(0));
+    title.color = kInk;
+    title.fontStyle = FontStyle::Bold;
+    title.fontSize = 36;
+
+    switchRow(w, panel, "SetupSoundEffects", "Sound", 1, call(self, &GameManager::SetupSoundEffects),
+              {"soundOn", "soundOff"}, gm.soundOn, gm.soundOff);
+    switchRow(w, panel, "SetupHeptic", "Haptics", 2, call(self, &GameManager::SetupHeptic),
+              {"hapticOn", "hapticOff"}, gm.hapticOn, gm.hapticOff);
     // Until the controller reads the switches, show the faces of a new install.
     if (GameObject* o = gm.soundOn.get()) o->setActive(false);
     if (GameObject* o = gm.hapticOff.get()) o->setActive(false);
 
-    ads.privacyPolicyButton =
-        ui::button(w, panel, "privacyPolicyButton", "Privacy policy",
-                   call(self, &GameManager::OpenConsentPanel), {0, kTop - 2 * kRowStep}, kRow);
-    ads.contactInformationButton = ui::button(
-        w, panel, "contactInformationButton", "Contact us",
-        call(sdk, &LumoroAdsManager::CSContactInformationButton), {0, kTop - 3 * kRowStep}, kRow);
-    ui::button(w, panel, "ExitButton", "Exit", call(sdk, &LumoroAdsManager::ExitButton),
-               {0, kTop - 4 * kRowStep}, kRow);
+    // Row kLanguageRow is the language chooser's.
+
+    ads.privacyPolicyButton = action(w, panel, "privacyPolicyButton", "Privacy policy",
+                                     call(self, &GameManager::OpenConsentPanel), 4);
+    ads.contactInformationButton =
+        action(w, panel, "contactInformationButton", "Contact us",
+               call(sdk, &LumoroAdsManager::CSContactInformationButton), 5);
+    action(w, panel, "ExitButton", "Exit", call(sdk, &LumoroAdsManager::ExitButton), 6);
     // A failed answer hides the contact entry; the text arrives through the SDK's queue.
     ads.CSContactInformationAPI();
 
-    ui::button(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings),
-               {0, kTop - 5 * kRowStep}, kRow);
+    action(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings), 7,
+           kCloseColour);
     gm.settingsPanel = panel;
 }
 

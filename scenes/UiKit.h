@@ -2,6 +2,7 @@
 // Small builders for the scenes' user-interface trees: panels, labels and buttons with a
 // RectTransform each. Objects are created in the given world under `parent` and owned by it.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@ namespace zg {
 
 class Button;
 class GameObject;
+class Sprite;
 class Text;
 class World;
 
@@ -27,6 +29,10 @@ Text& staticLabel(World& w, GameObject& parent, const std::string& name, const s
 // A button with a caption (a key of the language tables); `onClick` runs on a press.
 Button& button(World& w, GameObject& parent, const std::string& name, const std::string& caption,
                std::function<void()> onClick, glm::vec2 pos = {0, 0}, glm::vec2 size = {260, 80});
+
+// A white box of width x height pixels with corners rounded by `radius` pixels (anti-aliased
+// edges), for an Image to tint. Made once per size and kept for the process.
+std::shared_ptr<const Sprite> roundedBox(int width, int height, int radius);
 
 }  // namespace ui
 }  // namespace zg

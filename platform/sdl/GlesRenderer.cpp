@@ -171,6 +171,12 @@ void GlesRenderer::draw(World& world) {
     framed_ = true;
 }
 
+void GlesRenderer::finish() {
+    if (pending_) draw(*pending_);
+    pending_ = nullptr;
+    glFinish();
+}
+
 OffscreenCapture::Frame GlesRenderer::readFrame() {
     if (pending_) draw(*pending_);
     pending_ = nullptr;

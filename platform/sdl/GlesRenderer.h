@@ -43,6 +43,8 @@ public:
     bool saveScreenshot(const std::string& path) override;
     // The last frame drawn (empty before the first); on demand, drawn now.
     OffscreenCapture::Frame readFrame();
+    // Waits until the GPU has finished every frame drawn so far (for timing).
+    void finish();
     // True when the context is a software rasteriser (Mesa llvmpipe / softpipe).
     bool software() const { return software_; }
     // The view a camera gives at this frame size (the default view for nullptr).

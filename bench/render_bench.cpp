@@ -1,0 +1,120 @@
+// What drawing the match costs: a whole frame at 1280x720 offscreen (SDL's offscreen driver, so
+// Mesa's software rasteriser on a machine without a GPU), the CPU work of building a frame's
+// draw lists, and a cold start of the executable to its first drawn frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/EventSystem.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/UiQuery.h"
+#include "platform/World.h"
+#include "platform/bullet/BulletPhysics.h"
+#include "platform/sdl/GlesRenderer.h"
+#include "platform/sdl/SceneDrawList.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/SceneRegistry.h"
+
+using namespace zg;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+SdlWindow& surface() {
+    static SdlWindow* window = [] {
+        SdlWindow::Config c;
+        c.offscreen = true;  // 1280x720
+        return new SdlWindow(c);
+    }();
+    return *window;
+}
+
+// The match scene of a fresh install, consent given, a rally under way.
+struct Match {
+    Match() {
+        prefs = std::make_unique<MemoryPrefStore>();
+        PlayerPrefs::setStore(prefs.get());
+        Application::setDataPath("/tmp/zingaroo-render-bench");
+        world.addSystem<BulletPhysics>();
+        registerScenes(world.scenes());
+        world.input().setScreenSize({1280, 720});
+        world.scenes().loadScene(0);
+        steps(2);
+        UiQuery::clickByName(world, "toggleAge");
+        steps(1);
+        UiQuery::clickByName(world, "ClickedPlay");
+        steps(12);
+        UiQuery::clickByName(world, "ClickIUnderstand");
+        UiQuery::clickByName(world, "StartGame");
+        steps(30);
+    }
+    ~Match() { PlayerPrefs::setStore(nullptr); }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) world.step(kFrame);
+    }
+    std::unique_ptr<MemoryPrefStore> prefs;
+    World world;
+};
+
+void BM_MatchFrame1280x720(benchmark::State& state) {
+    SdlWindow& window = surface();
+    if (!window.isOpen()) {
+        state.SkipWithError("no offscreen GL ES 3.0 context");
+        return;
+    }
+    GlesRenderer renderer(window);  // outlives the world below
+    {
+        Match m;
+        m.world.attachSystem(renderer);
+        state.SetLabel(renderer.software() ? "software rasteriser" : "GPU");
+        for (auto _ : state) {
+            m.world.step(kFrame);
+            renderer.finish();
+        }
+    }
+}
+BENCHMARK(BM_MatchFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The CPU side of a frame's drawing: the 3D draw list and the user-interface drawing order.
+void BM_BuildDrawLists(benchmark::State& state) {
+    Match m;
+    size_t items = 0;
+    for (auto _ : state) {
+        SceneDrawList list = SceneDrawList::collect(m.world);
+        auto order = EventSystem::drawOrder(m.world);
+        items = list.opaque.size() + list.translucent.size() + order.size();
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_BuildDrawLists)->Unit(benchmark::kMicrosecond);
+
+// The executable from exec to its first frame drawn offscreen and written (one frame, then exit).
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    const std::string exe = std::string(ZG_BINARY_DIR) + "/zingaroo";
+    const std::string cmd = exe +
+                            " --offscreen --frames 1 --screenshot /tmp/zingaroo-cold.png "
+                            "--data-dir /tmp/zingaroo-cold-data > /dev/null 2>&1";
+    for (auto _ : state) {
+        std::system("rm -rf /tmp/zingaroo-cold-data");
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = std::system(cmd.c_str());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (rc != 0) {
+            state.SkipWithError("zingaroo did not run");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
