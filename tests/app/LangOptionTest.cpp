@@ -1,0 +1,53 @@
+// The language the real binary starts in: the locale environment, --lang over it, and --lang
+// over a stored choice without storing one of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(Options, LangAndTheLocaleChooseTheStartingLanguage) {
+    zg::test::TempDir dir;
+    std::ofstream(dir / "script.txt") << "dump\npref userSetsLanguage\n";
+    auto run = [&](const std::string& env, const std::string& args, const std::string& data) {
+        const std::string cmd = "env -u LC_ALL -u LC_MESSAGES -u LANG " + env + " " +
+                                ZG_TEST_BINARY_DIR + "/zingaroo --headless --data-dir " +
+                                (dir / data).string() + " " + args + " --script " +
+                                (dir / "script.txt").string() + " > " + (dir / "out").string() +
+                                " 2> " + (dir / "err").string();
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << slurp(dir / "err");
+        return slurp(dir / "out");
+    };
+    const struct {
+        const char* env;
+        const char* args;
+        const char* caption;
+    } cases[] = {
+        {"LANG=zh_TW.UTF-8", "", "開始"},
+        {"LC_ALL=zh_CN.UTF-8 LANG=zh_TW.UTF-8", "", "开始"},
+        {"LANG=zh_TW.UTF-8", "--lang en", "Play"},
+        {"LANG=C.UTF-8", "--lang zh-Hant", "開始"},
+        {"LANG=en_US.UTF-8", "--lang 0", "开始"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = run(c.env, c.args, "fresh" + std::to_string(&c - cases));
+        EXPECT_NE(out.find(std::string("StartGameLabel \"") + c.caption + "\""), std::string::npos)
+            << c.env << " " << c.args << "\n"
+            << out;
+        EXPECT_NE(out.find("pref userSetsLanguage <absent>"), std::string::npos) << out;
+    }
+}
