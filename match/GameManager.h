@@ -274,6 +274,9 @@ public:
     void SwapPlayerPosition();
     void IncreaseCourtIndex();
     void DebugDisableCameraFollow();
+    void ShareGame();           // social sharing
+    void SocialLogin();         // social login
+    void ShowAnalyticsPanel();  // an analytics panel
 
     // --- Background colour -----------------------------------------------------------------------
     void IncreaseGameBackgroundColor();

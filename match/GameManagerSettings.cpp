@@ -77,5 +77,8 @@ void GameManager::CheckGDPRSettings() {}
 void GameManager::SwapPlayerPosition() {}
 void GameManager::IncreaseCourtIndex() {}
 void GameManager::DebugDisableCameraFollow() {}
+void GameManager::ShareGame() {}
+void GameManager::SocialLogin() {}
+void GameManager::ShowAnalyticsPanel() {}
 
 }  // namespace zg
