@@ -37,6 +37,7 @@ constexpr std::array<std::string_view, 13> kPrompts = {
     "CSDialogClose",
 };
 constexpr double kLookSeconds = 0.6;  // how long a player looks at a prompt before pressing
+constexpr long long kPromptLookFrames = 6;  // how often the bot looks for a prompt
 
 // When the jump meets the ball: a tap lifts the head through kMeetHeight about kRiseSeconds
 // later; at the net the smash volume rides higher, so the ball is met higher up.
@@ -93,7 +94,13 @@ void Autoplayer::beginFrame(World& world) {
         prompt_.clear();
         return;
     }
-    if (pressPrompt(world)) return;
+    // In a rally no prompt shows; between points a look every few frames is as quick as a
+    // person and spares a search of the scene every frame.
+    GameManager* gm = GameManager::_theGamemanagerInstance.get();
+    const bool rally = gm && gm->gameStarted && gm->matchStarted;
+    if (!rally && (!prompt_.empty() || world.time().frameCount() % kPromptLookFrames == 0) &&
+        pressPrompt(world))
+        return;
     playRally(world);
 }
 
