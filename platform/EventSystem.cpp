@@ -7,6 +7,7 @@
 #include "platform/Graphic.h"
 #include "platform/PointerHandler.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 #include "platform/World.h"
 
 namespace zg {
@@ -88,6 +89,18 @@ std::vector<Graphic*> EventSystem::drawOrder(World& world) {
     return out;
 }
 
+bool EventSystem::clippedAt(const Graphic& g, glm::vec2 screen) {
+    for (const Transform* t = g.transform().parent(); t; t = t->parent()) {
+        const ScrollRect* view = t->gameObject().getComponent<ScrollRect>();
+        if (!view || !view->isActiveAndEnabled()) continue;
+        const RectTransform* port = view->viewport.get();
+        if (!port) port = t->gameObject().getComponent<RectTransform>();
+        const Canvas* root = port ? port->rootCanvas() : nullptr;
+        if (root && !port->canvasRect().contains(root->screenToCanvas(screen))) return true;
+    }
+    return false;
+}
+
 std::vector<Graphic*> EventSystem::raycastAll(World& world, glm::vec2 screen) {
     std::vector<Graphic*> order = drawOrder(world);
     std::vector<Graphic*> hits;
@@ -95,7 +108,9 @@ std::vector<Graphic*> EventSystem::raycastAll(World& world, glm::vec2 screen) {
         Graphic* g = *it;
         if (!g->isRaycastable()) continue;
         Canvas* root = g->rectTransform().rootCanvas();
-        if (root && g->canvasRect().contains(root->screenToCanvas(screen))) hits.push_back(g);
+        if (root && g->canvasRect().contains(root->screenToCanvas(screen)) &&
+            !clippedAt(*g, screen))
+            hits.push_back(g);
     }
     return hits;
 }

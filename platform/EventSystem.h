@@ -7,7 +7,8 @@
 // another object than the press cancels the click), then OnDrag on each move, OnEndDrag on release.
 //
 // Hit test: raycast-target graphics that are active and enabled, under an enabled canvas and not
-// blocked by a CanvasGroup, whose canvas rectangle contains the point; the topmost wins: the higher
+// blocked by a CanvasGroup, whose canvas rectangle contains the point, and, inside a scroll view,
+// where its viewport shows them (content scrolled out of sight never answers); the topmost wins: the higher
 // canvas sortingOrder, then the later one in drawing order (depth first, later siblings on top).
 //
 // One per world is enough; ensure() makes a surviving object "EventSystem" when none exists.
@@ -36,6 +37,8 @@ public:
     // Every raycastable graphic under a screen point, topmost first.
     static std::vector<Graphic*> raycastAll(World& world, glm::vec2 screen);
     static Graphic* raycast(World& world, glm::vec2 screen);
+    // True when a scroll view's viewport above the graphic hides the screen point.
+    static bool clippedAt(const Graphic& g, glm::vec2 screen);
     // Graphics in drawing order (bottom first), for a renderer; inactive ones skipped.
     static std::vector<Graphic*> drawOrder(World& world);
 

@@ -7,7 +7,12 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/ScrollRect.h"
 #include "platform/Image.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RectTransform.h"
@@ -177,6 +182,62 @@ TEST_F(GlesRendererTest, DrawsUiImagesAndTextOverTheScene) {
     // A hidden canvas draws nothing.
     root.getComponent<Canvas>()->setEnabled(false);
     EXPECT_EQ(rgba(frame().pixel(35, 35)), glm::ivec4(0, 0, 255, 255));
+}
+
+TEST_F(GlesRendererTest, PressedControlsDarkenAndScrollContentShowsAndAnswersOnlyInItsViewport) {
+    GameObject& root = uiRoot();
+    GameObject& play = world->createObject("Play", &root);
+    RectTransform::of(play).setFixed({0, 0}, {150, 150}, {105, 105});  // screen 10..60
+    play.addComponent<Image>();
+    Button& b = play.addComponent<Button>();
+    EXPECT_EQ(rgba(frame().pixel(35, 35)), glm::ivec4(255, 255, 255, 255));
+    world->input().queuePointerDown({35, 35});
+    const glm::ivec4 pressed = rgba(frame().pixel(35, 35));
+    EXPECT_EQ(b.state(), Selectable::State::Pressed);
+    EXPECT_NEAR(pressed.r, 255 * b.pressedColor.r, 2);
+    world->input().queuePointerUp({35, 35});
+    EXPECT_EQ(rgba(frame().pixel(35, 35)), glm::ivec4(255, 255, 255, 255));
+
+    // A viewport at screen x 100..200 whose content runs on to x 300.
+    GameObject& view = world->createObject("View", &root);
+    RectTransform::of(view).setFixed({0, 0}, {300, 300}, {300, 30}, {0, 0});
+    view.addComponent<ScrollRect>();
+    GameObject& content = world->createObject("Content", &view);
+    RectTransform::of(content).setFixed({0, 0}, {600, 300}, {0, 0}, {0, 0});
+    Image& strip = content.addComponent<Image>();
+    strip.color = {0, 1, 0, 1};
+    OffscreenCapture::Frame f = frame();
+    EXPECT_EQ(rgba(f.pixel(150, 50)), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(rgba(f.pixel(250, 50)), glm::ivec4(0, 0, 255, 255)) << "clipped by the viewport";
+    EXPECT_EQ(EventSystem::raycast(*world, {150, 50}), &strip);
+    EXPECT_EQ(EventSystem::raycast(*world, {250, 50}), nullptr);
+    // Outside the view the rest of the screen is drawn as before.
+    EXPECT_EQ(rgba(f.pixel(35, 35)), glm::ivec4(255, 255, 255, 255));
+}
+
+TEST_F(GlesRendererTest, ParticlesAndLinesAreDrawn) {
+    GameObject& fx = world->createObject("Sparks");
+    auto& ps = fx.addComponent<ParticleSystem>();
+    ps.startColor = {1, 0, 0, 1};
+    ps.startSize = 0.6f;
+    ps.emit(1);  // at the origin, in front of the camera
+    EXPECT_EQ(rgba(frame().pixel(kWidth / 2, kHeight / 2)), glm::ivec4(255, 0, 0, 255));
+    ps.clear();
+
+    GameObject& rope = world->createObject("Rope");
+    auto& line = rope.addComponent<LineRenderer>();
+    line.width = 0.2f;
+    line.color = {1, 1, 0, 1};
+    line.setPositionCount(2);
+    line.setPosition(0, {-1, 0.5f, 0});
+    line.setPosition(1, {1, 0.5f, 0});
+    OffscreenCapture::Frame f = frame();
+    // y = 0.5 m at 5 m: 0.5 / (5 tan 30) * 120 = 21 px above the centre.
+    const glm::ivec4 lit = rgba(f.pixel(kWidth / 2, kHeight / 2 + 21));
+    EXPECT_GT(lit.r, 100);
+    EXPECT_GT(lit.g, 100);
+    EXPECT_LT(lit.b, 60);
+    EXPECT_EQ(rgba(f.pixel(kWidth / 2, kHeight / 2)), glm::ivec4(0, 0, 255, 255));
 }
 
 TEST_F(GlesRendererTest, ScreenshotIsAPngWithTheTopRowFirst) {
