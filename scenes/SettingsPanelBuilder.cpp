@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "scenes/LanguageDropdownBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/publishersdk/LumoroAdsManager.h"
 
@@ -112,7 +113,7 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
     if (GameObject* o = gm.soundOn.get()) o->setActive(false);
     if (GameObject* o = gm.hapticOff.get()) o->setActive(false);
 
-    // Row kLanguageRow is the language chooser's.
+    LanguageDropdownBuilder::build(w, panel, gm, rowCentre(kLanguageRow), kRow);
 
     ads.privacyPolicyButton = action(w, panel, "privacyPolicyButton", "Privacy policy",
                                      call(self, &GameManager::OpenConsentPanel), 4);
