@@ -121,6 +121,7 @@ TEST(MatchCourt, TheCourtDropPlaysOnOnTheLowerFloor) {
         EXPECT_LT(rig->transform().position().y, -41.05f + 12.0f) << rig->name();
     }
     EXPECT_EQ(g.gm()->playerWins + g.gm()->enemyWins, 1);
+    EXPECT_TRUE(g.active("cellingCollider")) << "the lid closed over the lower arena";
     // The lower floor's ground volume holds the player's rig as the upper one did.
     g.wait(1.0);
     EXPECT_TRUE(g.gm()->playerJumpScript->grounded);
