@@ -1,7 +1,6 @@
 #include "scenes/MatchSceneBuilder.h"
 
 #include "courtplay/BallConstantForce.h"
-#include "courtplay/DestroyCourt.h"
 #include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/KickBall.h"
 #include "courtplay/PlayerJump.h"
@@ -213,10 +212,8 @@ void MatchSceneBuilder::build(World& w) {
     GameObject& emojiCanvas = ui::panel(w, hud, "emojiEnemyCanvas");
     gm.emojiEnemyCanvas = emojiCanvas;
     EmojiBuilder::build(w, emoji, hud, emojiCanvas, rig.ballConstantForce.get());
-    if (DestroyCourt* drop = rig.destroyCourt.get()) {
-        drop->canvasScore = gm.canvasScore;
-        if (BallConstantForce* ball = rig.ballConstantForce.get()) drop->canvasMessage = ball->message;
-    }
+    // The drop's canvasMessage and canvasScore stay empty: these overlays are laid out on the
+    // screen, and the drop's world positions for them would put them off it.
 
     // --- Between points: its own canvas, switched on by the controller ----------------------
     GameObject& between = ui::rootCanvas(w, "canvasBetweenRounds", 5);

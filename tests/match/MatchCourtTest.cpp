@@ -87,14 +87,13 @@ TEST(MatchCourt, TheCourtDropPlaysOnOnTheLowerFloor) {
     EXPECT_FALSE(g.active("currentCourt"));
     EXPECT_TRUE(g.active("breakedCourt"));
     EXPECT_TRUE(g.active("nextCourt"));
-    EXPECT_FALSE(g.active("canvasScore"));
+    EXPECT_TRUE(g.active("canvasScore")) << "the screen's score stays put";
     EXPECT_NEAR(g.world.find("nets")->transform().position().y, -41.0f, 1e-4f);
 
     // Real time, not slowed by the drop's own slow motion: 1.5 s is 90 frames, not 300.
     const double t0 = g.world.time().realtimeSinceStartup();
     while (g.world.time().timeScale() < 1.0f && g.world.time().realtimeSinceStartup() - t0 < 5) g.frames(1);
     EXPECT_NEAR(g.world.time().realtimeSinceStartup() - t0, 1.5, 2 * GameBoot::kFrame);
-    EXPECT_TRUE(g.active("canvasScore"));
     EXPECT_NEAR(g.world.find("pointerFollow")->transform().position().y, -41.0f, 1e-4f);
     g.wait(0.8);
     EXPECT_FALSE(g.active("crowd"));
