@@ -44,6 +44,11 @@ constexpr long long kPromptLookFrames = 6;  // how often the bot looks for a pro
 constexpr float kMeetHeight = 4.2f;
 constexpr float kSmashMeetHeight = 5.0f;
 constexpr double kRiseSeconds = 0.22;
+// A ball below kLowest is past saving; one within kBodyHalfWidth along the court is on the rig
+// already; a low ball is met kLowLead before it reaches the rig (the head is nearly up there).
+constexpr float kLowest = 1.2f;
+constexpr float kBodyHalfWidth = 0.8f;
+constexpr double kLowLead = 0.08;
 // How far along the court (x) from the rig a ball still counts as within reach.
 constexpr float kReach = 3.0f;
 constexpr float kNetClearance = 0.3f;  // a ball this close to the net is still over it
@@ -156,10 +161,20 @@ void Autoplayer::playRally(World& world) {
     const glm::vec3 r = rig->transform().position();
     const float side = gm->flippedPlay ? -1.0f : 1.0f;  // which way the player's half lies
     const bool atNet = jump->groundedNets;
-    const double fall = timeToFallTo(p.y, v.y, ay, atNet ? kSmashMeetHeight : kMeetHeight);
-    const float meetX = fall >= 0 ? p.x + v.x * static_cast<float>(fall) : p.x;
-    const bool coming = fall >= 0 && meetX * side > -kNetClearance && p.x * side > -kNetClearance &&
+    const float meetHeight = atNet ? kSmashMeetHeight : kMeetHeight;
+    // A ball above the meeting height is met as it falls to it; one already below it (a flat
+    // smash, a low return) as it reaches the rig along the court.
+    double meet = timeToFallTo(p.y, v.y, ay, meetHeight);
+    float meetX = meet >= 0 ? p.x + v.x * static_cast<float>(meet) : p.x;
+    if (p.y < meetHeight && p.y > kLowest) {
+        const float gap = r.x - p.x;
+        meet = std::abs(gap) < kBodyHalfWidth ? 0.0 : gap * v.x > 0 ? gap / v.x : -1.0;
+        meetX = r.x;
+        if (meet >= 0) meet = std::max(0.0, meet - kLowLead);
+    }
+    const bool coming = meet >= 0 && meetX * side > -kNetClearance && p.x * side > -kNetClearance &&
                         std::abs(meetX - r.x) < kReach;
+    const double fall = meet;
 
     if (!coming) {
         planned_ = false;
@@ -168,7 +183,7 @@ void Autoplayer::playRally(World& world) {
         // right moment by the aim error.
         const double reaction = reactionDelay() * random_.value();
         const double drift = aimError() * (2.0 * random_.value() - 1.0);
-        tapAt_ = std::max(now + fall - kRiseSeconds + drift, now + reaction);
+        tapAt_ = std::max(now + fall - (p.y < meetHeight ? 0.0 : kRiseSeconds) + drift, now + reaction);
         planned_ = true;
     }
     if (planned_ && tapAt_ >= 0 && now >= tapAt_) {
