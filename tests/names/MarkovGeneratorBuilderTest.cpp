@@ -47,7 +47,7 @@ TEST(MarkovGeneratorBuilder, CountsStartsAndNextLettersInLowerCase) {
 }
 
 TEST(MarkovGeneratorBuilder, TeachingTwiceDoublesCountsAndKeepsTheWords) {
-    const std::vector<std::string> list{"thorin", "thrain", "dwalin", "balin", "dain", "nain"};
+    const std::vector<std::string> list{"borin", "thrak", "dulin", "malin", "darn", "narin"};
     MarkovGeneratorBuilder once(2, seeded(5), list);
     MarkovGeneratorBuilder twice(2, seeded(5), list);
     twice.Teach(list);
