@@ -98,21 +98,25 @@ TEST_F(LocalizationManagerTest, LaterManagerReplacesInstanceAndEarlierStaysAlive
 }
 
 TEST_F(LocalizationManagerTest, DamagedOrMissingTableStopsLoadingThere) {
-    const std::string damaged[] = {
-        "<Language ID=\"1\" LANG=\"x\"><Text key=\"a\">unclosed</Language>",
-        "<Language LANG=\"x\"/>",
-        "<Language ID=\"1\"/>",
-        "<Language ID=\"one\" LANG=\"x\"/>",
-        "<Language ID=\"1\" LANG=\"x\"><Text>no key</Text></Language>",
-        "<Table ID=\"1\" LANG=\"x\"/>",
-        "",
+    const std::pair<std::string, std::string> damaged[] = {
+        {"<Language ID=\"1\" LANG=\"x\"><Text key=\"a\">unclosed</Language>", "not well-formed"},
+        {"<Language LANG=\"x\"/>", "root has no ID attribute"},
+        {"<Language ID=\"1\"/>", "root has no LANG attribute"},
+        {"<Language ID=\"one\" LANG=\"x\"/>", "ID \"one\" is not an integer"},
+        {"<Language ID=\"1.0\" LANG=\"x\"/>", "ID \"1.0\" is not an integer"},
+        {"<Language ID=\"1\" LANG=\"x\"><Text key=\"k\"/><Other>no key</Other></Language>",
+         "entry 1 <Other> has no key attribute"},
+        {"<Table ID=\"1\" LANG=\"x\"/>", "root element is <Table>"},
+        {"", "not well-formed"},
     };
-    for (const std::string& bad : damaged) {
+    for (const auto& [bad, reason] : damaged) {
         test::LogCapture log;
         LocalizationManager& m = make({kZh, bad, kEn}, 0);
         ASSERT_EQ(m.languages.size(), 1u) << bad;  // the table before stays, the ones after do not
         EXPECT_EQ(m.languages[0].languageID, 0);
-        EXPECT_TRUE(log.contains("language table 1 (doc1) is damaged")) << bad;
+        EXPECT_TRUE(log.contains("language table 1 (doc1) is damaged: " + reason))
+            << bad << "\n"
+            << (log.lines.empty() ? "" : log.lines.back());
         m.SetNewLanguageID(2);
         EXPECT_EQ(m.GetText("Play"), "Undefined");
     }
