@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/sdl/GlesRenderer.h"
+#include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -51,12 +52,15 @@ std::unique_ptr<WindowRun> WindowRun::open(Mode mode, int width, int height) {
     if (mode == Mode::Window) {
         run->audio_ = SdlMixerAudio::open();  // nullptr: the silent null back end stays
         if (run->audio_) AudioBackend::setCurrent(run->audio_.get());
+        run->haptics_ = SdlHaptics::open();
+        Haptics::setCurrent(run->haptics_.get());
     }
     return run;
 }
 
 WindowRun::~WindowRun() {
     audio_.reset();  // uninstalls itself
+    haptics_.reset();  // so does this
     renderer_.reset();  // its GL objects go before the context
     window_.reset();
 }

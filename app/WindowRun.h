@@ -1,13 +1,15 @@
 #pragma once
 // The window and offscreen ways to run: opens the SDL window (or an offscreen surface) with the
 // GL ES renderer attached to a world, runs the real-time loop, writes screenshots. A window run
-// also opens the SDL2_mixer sound back end and installs it as the current one. Create it before
-// the world's set-up and destroy it after the world (it owns the GL context).
+// also opens the SDL2_mixer sound back end and SDL's haptics and installs them as the current
+// ones. Create it before the world's set-up and destroy it after the world (it owns the GL
+// context).
 #include <memory>
 #include <string>
 
 namespace zg {
 class GlesRenderer;
+class SdlHaptics;
 class SdlMixerAudio;
 class SdlWindow;
 class World;
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlesRenderer> renderer_;
     std::unique_ptr<SdlMixerAudio> audio_;  // window runs only; offscreen runs stay silent
+    std::unique_ptr<SdlHaptics> haptics_;   // window runs only
     bool shotTaken_ = false;
 };
 

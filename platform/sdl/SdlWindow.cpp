@@ -150,26 +150,32 @@ void SdlWindow::pumpEvents(World& world) {
                     if (const int k = engineKey(e.key.keysym.sym); k >= 0) input.queueKeyDown(k);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                world.sendApplicationPause(true);
+                background_ = true;
+                updatePause(world);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                world.sendApplicationPause(false);
+                background_ = false;
+                updatePause(world);
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focusLost_ = false;
                         world.sendApplicationFocus(true);
+                        updatePause(world);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focusLost_ = true;
                         world.sendApplicationFocus(false);
+                        updatePause(world);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        if (!minimised_) world.sendApplicationPause(true);
                         minimised_ = true;
+                        updatePause(world);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        if (minimised_) world.sendApplicationPause(false);
                         minimised_ = false;
+                        updatePause(world);
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         input.setScreenSize(drawableSize());
@@ -182,6 +188,13 @@ void SdlWindow::pumpEvents(World& world) {
                 break;
         }
     }
+}
+
+void SdlWindow::updatePause(World& world) {
+    const bool paused = focusLost_ || minimised_ || background_;
+    if (paused == paused_) return;
+    paused_ = paused;
+    world.sendApplicationPause(paused);
 }
 
 void SdlWindow::swap() {

@@ -1,7 +1,9 @@
 #pragma once
 // The SDL2 window with its OpenGL ES 3.0 context, and the event pump that feeds a World: the
-// mouse (and touch, which SDL turns into mouse events) as the primary pointer, keys, focus and
-// minimise as application focus / pause, closing as Application::quit(). Offscreen windows use
+// mouse (and touch, which SDL turns into mouse events) as the primary pointer, keys (Escape and
+// the phone's back key are the back key), focus as application focus; losing focus, minimising
+// or going to the background raises the application pause event once and coming back from all
+// of them the resume event; closing is Application::quit(). Offscreen windows use
 // SDL's offscreen video driver (a pbuffer, no display needed) and are never shown.
 // Pointer positions are drawable pixels with the origin at the lower-left, y up.
 // Owns SDL's video subsystem while it lives; one window per process.
@@ -59,7 +61,11 @@ private:
     void* context_ = nullptr;
     bool offscreen_ = false;
     bool vsync_ = false;
+    void updatePause(World& world);
     bool minimised_ = false;
+    bool focusLost_ = false;
+    bool background_ = false;
+    bool paused_ = false;
     bool pointerHeld_ = false;
     std::string glDescription_;
 };
