@@ -245,6 +245,8 @@ GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name
     capsule.setHeight(opponent::kBodyHeight);
     capsule.setCenter({0, opponent::kBodyHeight * 0.5f - kEnemyRig.y, 0});
     capsule.setMaterial(bouncy(opponent::kBodyBounciness));
+    // The model is what is seen; a hidden mesh keeps the body undrawn.
+    enemy.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
 
     GameObject& reach = w.createObject(second ? "enemyTrigger2" : "enemyTrigger", &enemy);
     auto& reachCapsule = reach.addComponent<CapsuleCollider>();
