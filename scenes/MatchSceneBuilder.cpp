@@ -204,9 +204,13 @@ void MatchSceneBuilder::build(World& w) {
                             .gameObject();
     board.setActive(false);
     gm.leaderBoardButton = board;
+    // The corner controls keep to their edges on wider and taller screens.
+    ui::pinTo(pause.gameObject(), {1, 1});
+    for (GameObject* side : {&settings.gameObject(), &shopButton, &diffButton, &board}) ui::pinTo(*side, {0, 0.5f});
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
     gm.currencyDollarsText = ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});
+    ui::pinTo(gm.currencyDollarsText->gameObject(), {1, 0});
     gm.currencyDollarsObject = dollars;
 
     GameObject& emojiCanvas = ui::panel(w, hud, "emojiEnemyCanvas");

@@ -67,6 +67,14 @@ Button& button(World& w, GameObject& parent, const std::string& name, const std:
     return b;
 }
 
+void pinTo(GameObject& obj, glm::vec2 anchor) {
+    constexpr glm::vec2 kReference{1280.0f, 720.0f};
+    RectTransform& rt = RectTransform::of(obj);
+    const glm::vec2 pos = rt.anchoredPosition() + (glm::vec2(0.5f) - anchor) * kReference;
+    rt.setAnchors(anchor, anchor);
+    rt.setAnchoredPosition(pos);
+}
+
 std::shared_ptr<const Sprite> roundedBox(int width, int height, int radius) {
     static std::map<std::tuple<int, int, int>, std::shared_ptr<const Sprite>> made;
     auto& sprite = made[{width, height, radius}];

@@ -30,6 +30,11 @@ Text& staticLabel(World& w, GameObject& parent, const std::string& name, const s
 Button& button(World& w, GameObject& parent, const std::string& name, const std::string& caption,
                std::function<void()> onClick, glm::vec2 pos = {0, 0}, glm::vec2 size = {260, 80});
 
+// Re-anchors an object placed about the screen's centre (as these builders place everything) to
+// `anchor` (0..1 per axis of the parent), keeping its place on a 1280 x 720 canvas: an edge
+// control stays at its edge on wider or taller screens.
+void pinTo(GameObject& obj, glm::vec2 anchor);
+
 // A white box of width x height pixels with corners rounded by `radius` pixels (anti-aliased
 // edges), for an Image to tint. Made once per size and kept for the process.
 std::shared_ptr<const Sprite> roundedBox(int width, int height, int radius);
