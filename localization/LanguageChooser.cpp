@@ -22,22 +22,21 @@ void LanguageChooser::Setup() {
         Log::warning(cat("LanguageChooser on \"", gameObject().name(), "\" has no dropdown"));
         return;
     }
-    // The refresh after a pick may be a scene load that destroys this chooser: mark the choice
-    // first.
+    // afterChange may load a scene that destroys this chooser: mark the choice first.
     wireLanguageDropdown(*d, [self = Ref<LanguageChooser>(*this), after = afterChange] {
         LanguageChooser* c = self.get();
-        if (c) c->showChoice();
-        if (after)
-            after();
-        else if (c)
-            refreshLocalizedLabels(c->world());
+        if (!c) return;
+        c->showChoice();
+        // Objects that survive scene loads (the consent panel) are not rebuilt by a reload.
+        refreshLocalizedLabels(c->world());
+        if (after) after();
     });
     for (size_t i = 0; i < options.size(); ++i) {
         Button* b = options[i].get();
         if (!b) continue;
         const int id = static_cast<int>(i);
         if (i < d->options().size()) {
-            if (Text* t = b->gameObject().getComponentInChildren<Text>())
+            if (Text* t = b->gameObject().getComponentInChildren<Text>(true))
                 t->setText(d->options()[i]);
         } else {
             b->gameObject().setActive(false);  // no table for it

@@ -3,7 +3,8 @@
 // and one control per language that picks it. Setup fills the dropdown with the languages'
 // display names, captions the controls with them and marks the current one; it runs once, at the
 // latest before the first frame (by then the manager has loaded its tables). A pick stores the
-// player's choice (LocalizationManager::SetNewLanguageID) and then runs afterChange. Owned by its
+// player's choice (LocalizationManager::SetNewLanguageID), refreshes every label of the world
+// (objects that survive scene loads included) and then runs afterChange. Owned by its
 // GameObject; the controls are that object's scene objects.
 #include <functional>
 #include <vector>
@@ -22,7 +23,7 @@ class LanguageChooser : public Component {
   public:
     Ref<Dropdown> dropdown;
     std::vector<Ref<Button>> options;   // options[i] picks language i
-    std::function<void()> afterChange;  // empty: refresh the labels on screen
+    std::function<void()> afterChange;  // e.g. reload the scene; may be empty
 
     // Tints of the option controls.
     static constexpr glm::vec4 kChosen{0.22f, 0.72f, 0.36f, 1.0f};

@@ -20,7 +20,7 @@ namespace {
 
 constexpr glm::vec4 kRowColour{0.89f, 0.91f, 0.96f, 1.0f};
 constexpr glm::vec4 kInk{0.13f, 0.15f, 0.22f, 1.0f};
-constexpr float kCaptionWidth = 120.0f;
+constexpr float kCaptionWidth = 130.0f;
 constexpr float kGap = 6.0f;
 constexpr int kRadius = 14;
 
@@ -43,6 +43,7 @@ Dropdown& LanguageDropdownBuilder::build(World& w, GameObject& panel, GameManage
                         {-size.x / 2 + kCaptionWidth / 2 + 12, 0}, {kCaptionWidth, size.y});
     caption.color = kInk;
     caption.alignment = TextAnchor::MiddleLeft;
+    caption.fontSize = 26;  // "Language" on one line beside three names
     caption.raycastTarget = false;
 
     auto& chooser = row.addComponent<LanguageChooser>();
@@ -65,7 +66,7 @@ Dropdown& LanguageDropdownBuilder::build(World& w, GameObject& panel, GameManage
         rounded(obj.addComponent<Image>(), pill, LanguageChooser::kOther);
         Button& b = obj.addComponent<Button>();
         Text& t = ui::label(w, obj, obj.name() + "Label", "", {0, 0}, pill);
-        t.fontSize = 22;
+        t.fontSize = 20;
         t.raycastTarget = false;
         chooser.options.emplace_back(b);
     }

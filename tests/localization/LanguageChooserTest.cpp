@@ -47,6 +47,7 @@ TEST(LanguageChooser, PickingALanguageStoresItAndReloadsTheLabelsInIt) {
     EXPECT_EQ(g.pref("currentLanguageID"), 2);
     g.frames(2);
     EXPECT_EQ(g.text("StartGameLabel"), "Play");
+    EXPECT_EQ(g.text("AgeLabel"), "I am 16 years or older");  // the surviving consent panel
     EXPECT_EQ(g.text("settingsButtonLabel"), "Settings");
     EXPECT_FALSE(g.active("settingsPanel"));  // a fresh load of the match scene
 
@@ -54,6 +55,7 @@ TEST(LanguageChooser, PickingALanguageStoresItAndReloadsTheLabelsInIt) {
     ASSERT_TRUE(g.click("settingsButton"));
     EXPECT_EQ(g.text("languageTitle"), "Language");
     EXPECT_EQ(chooser(g)->value(), 2);
+    EXPECT_EQ(g.text("SetNewLanguageID_1Label"), "繁體中文");
     EXPECT_EQ(tint(g, "SetNewLanguageID_2"), LanguageChooser::kChosen);
     ASSERT_TRUE(g.click("SetNewLanguageID_1"));
     g.frames(2);
