@@ -1,5 +1,6 @@
 #include "scenes/EmojiBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,7 +25,21 @@ constexpr glm::vec2 kSlotSize{56, 56};
 constexpr glm::vec2 kBubbleSize{210, 90};
 constexpr glm::vec2 kPlayerBubblePos{330, 150};
 constexpr glm::vec2 kEnemyBubblePos{-330, 150};
-constexpr glm::vec4 kBubbleColour{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr glm::vec4 kBubbleColour{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr int kBubbleRadius = 22;
+constexpr glm::vec2 kTailSize{28, 18};
+
+// A white triangle pointing down, anti-aliased, for a bubble's tail.
+std::shared_ptr<const Sprite> tailSprite() {
+    static const auto sprite = Sprite::draw(
+        "bubbleTail", static_cast<int>(kTailSize.x), static_cast<int>(kTailSize.y), [](int x, int y) {
+            const float u = (x + 0.5f) / kTailSize.x * 2 - 1;  // -1..1 across
+            const float v = (y + 0.5f) / kTailSize.y;          // 0 at the tip, 1 at the top
+            const float edge = (v - std::abs(u)) * kTailSize.x * 0.5f;  // pixels inside
+            return glm::vec4(1, 1, 1, std::clamp(edge + 0.5f, 0.0f, 1.0f));
+        });
+    return sprite;
+}
 
 enum class Mouth { Smile, Grin, Frown, Flat, Open };
 
@@ -99,7 +114,18 @@ GameObject& bubble(World& w, GameObject& parent, const char* name, glm::vec2 pos
     root.addComponent<Animator>().addState("bubblePop", popClip());
     GameObject& body = w.createObject("bubbleBody", &root);
     RectTransform::of(body).stretchToParent();
-    body.addComponent<Image>().color = kBubbleColour;
+    Image& rounded = body.addComponent<Image>();
+    rounded.color = kBubbleColour;
+    rounded.sprite = ui::roundedBox(static_cast<int>(kBubbleSize.x), static_cast<int>(kBubbleSize.y),
+                                    kBubbleRadius);
+    // The bubble's tail points down at the character it speaks for.
+    GameObject& tail = w.createObject("bubbleTail", &root);
+    RectTransform::of(tail).setFixed({0.5f, 0.5f}, kTailSize,
+                                     {0, -(kBubbleSize.y + kTailSize.y) * 0.5f + 1});
+    Image& tailImage = tail.addComponent<Image>();
+    tailImage.sprite = tailSprite();
+    tailImage.color = kBubbleColour;
+    tailImage.raycastTarget = false;
     for (int i = 0; i < 3; ++i) {
         GameObject& s = w.createObject(std::string(slotPrefix) + std::to_string(i + 1), &body);
         RectTransform::of(s).setFixed({0.5f, 0.5f}, kSlotSize, {(i - 1) * 64.0f, 0});
