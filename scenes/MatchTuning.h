@@ -211,14 +211,17 @@ namespace opponent {
 inline constexpr float kBodyMass = 2500.0f;
 inline constexpr float kBodyRadius = 0.55f;
 inline constexpr float kBodyHeight = 2.8f;
-inline constexpr float kBodyBounciness = 0.9f;
+// As lively as the player's, so a ball met on the front of the head leaves towards the net.
+inline constexpr float kBodyBounciness = 1.0f;
 // Its trigger reaches a little below the feet (the ground volume) and round the body.
 inline constexpr float kReachRadius = 0.75f;
 inline constexpr float kReachBelowFeet = 0.15f;
 inline constexpr float kReachAboveHead = 0.6f;
-// Jump strength as an upward acceleration over one 0.02 s step: 300 gives 6 m/s.
-inline constexpr int kThrustMin = 280;
-inline constexpr int kThrustMax = 440;
+// Jump strength as an upward acceleration over one 0.02 s step: 500 gives 10 m/s. Strong
+// enough that a ball met from the back of the half still carries over the net (a weaker jump
+// left most of a close-following opponent's returns in its own half).
+inline constexpr int kThrustMin = 420;
+inline constexpr int kThrustMax = 560;
 // The flat-smash volume, open while the body stands in the net zone: above the head and a
 // little towards the net, so a ball dropping at the net meets it before the head and leaves
 // above the net.
