@@ -21,7 +21,7 @@ public:
     Ref<GameObject> breakedCourt;  // the broken court
     Ref<GameObject> nextCourt;     // the lower floor's court
     Ref<GameObject> crowd, referee, netsCrumbleDown;  // hidden once the drop is over
-    Ref<GameObject> playerField, enemyField;          // the two follow volumes' holders
+    Ref<GameObject> playerField, enemyField;          // the two field volumes
     Ref<GameObject> smashPoint;                       // the player's smash aim point
     Ref<GameObject> nets;
     Ref<GameObject> pointerFollow;  // the follow marker

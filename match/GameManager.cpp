@@ -124,6 +124,10 @@ void GameManager::Start() {
     nextClick = false;
 
     if (flippedPlay) {
+        // The second characters keep to the same halves as the first ones.
+        for (const Ref<Rigidbody>* extra : {&player2v2rb, &enemy2v2rb})
+            if (Rigidbody* b = extra->get())
+                if (auto* box = b->transform().root().gameObject().getComponent<ConstrainToBox>()) box->FlipPlay();
         if (GameObject* rig = playerParentObject.get()) {
             if (auto* box = rig->getComponent<ConstrainToBox>()) box->FlipPlay();
             if (auto* follow = rig->getComponent<FollowBallSmoothly>()) {

@@ -1,6 +1,7 @@
 #include "scenes/CharacterModels.h"
 
 #include "courtplay/PlayerStuff.h"
+#include "courtplay/UnhideBandages.h"
 #include "platform/Animator.h"
 #include "platform/MathUtil.h"
 #include "platform/MeshRenderer.h"
@@ -176,6 +177,8 @@ GameObject& CharacterModels::opponent(World& w, const CharacterLook& look) {
         mesh(b, PrimitiveMesh::Box, {r * 1.6f, 0.12f, 0.25f}, kBandageColour);
         b.setActive(false);
     }
+    // For an animation event or a control that puts the bandages on.
+    model.addComponent<UnhideBandages>();
     return model;
 }
 
