@@ -152,10 +152,12 @@ void MatchSceneBuilder::build(World& w) {
     gm.tutorialScreen = tutorial;
 
     GameObject& score = ui::panel(w, hud, "canvasScore", false);
+    ui::card(w, score, "scoreBoard", {520, 72}, {0, 300});
     gm.textMeshPlayerScore = ui::label(w, score, "textMeshPlayerScore", "0", {200, 300}, {80, 60});
     gm.textMeshEnemyScore = ui::label(w, score, "textMeshEnemyScore", "0", {-200, 300}, {80, 60});
     gm.canvasScore = score;
     GameObject& scoreFlipped = ui::panel(w, hud, "canvasScoreFlipped", false);
+    ui::card(w, scoreFlipped, "scoreBoardFlipped", {520, 72}, {0, 300});
     gm.textMeshPlayerScoreFlipped =
         ui::label(w, scoreFlipped, "textMeshPlayerScoreFlipped", "0", {-200, 300}, {80, 60});
     gm.textMeshEnemyScoreFlipped =
@@ -163,6 +165,7 @@ void MatchSceneBuilder::build(World& w) {
     gm.canvasScoreFlipped = scoreFlipped;
 
     GameObject& round = ui::panel(w, hud, "roundScreen", false);
+    ui::card(w, round, "roundCard", {440, 320}, {0, -30});
     gm.roundText = ui::label(w, round, "roundText", "Round", {0, 100});
     gm.playerScoretext = ui::label(w, round, "playerScoretext", "0", {120, 0}, {80, 60});
     gm.enemyScoretext = ui::label(w, round, "enemyScoretext", "0", {-120, 0}, {80, 60});
@@ -231,6 +234,7 @@ void MatchSceneBuilder::build(World& w) {
     // --- Outcome screens ---------------------------------------------------------------------
     GameObject& outcome = ui::rootCanvas(w, "OutcomeCanvas", 10);
     GameObject& win = ui::panel(w, outcome, "winScreen", false);
+    ui::card(w, win, "winCard", {480, 340}, {0, 90});
     gm.playerScoreWin = ui::label(w, win, "playerScoreWin", "0", {120, 200}, {80, 60});
     gm.enemyScoreWin = ui::label(w, win, "enemyScoreWin", "0", {-120, 200}, {80, 60});
     gm.winScreen = win;
@@ -249,6 +253,7 @@ void MatchSceneBuilder::build(World& w) {
 
     gm.loseCanvasBackground = ui::panel(w, outcome, "loseCanvasBackground", false);
     GameObject& lost = ui::panel(w, outcome, "lostScreen", false);
+    ui::card(w, lost, "lostCard", {480, 440}, {0, 40});
     gm.playerScoreLose = ui::label(w, lost, "playerScoreLose", "0", {120, 200}, {80, 60});
     gm.enemyScoreLose = ui::label(w, lost, "enemyScoreLose", "0", {-120, 200}, {80, 60});
     ui::button(w, lost, "RestartGameWithAds", "Restart", call(self, &GameManager::RestartGameWithAds), {0, 0});

@@ -19,6 +19,7 @@ namespace {
 // Under light labels only (the renderer skips it for dark text).
 constexpr glm::vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr float kCaptionShadowAlpha = 0.25f;
+constexpr int kButtonRadius = 14;
 }  // namespace
 
 GameObject& rootCanvas(World& w, const std::string& name, int sortingOrder) {
@@ -56,7 +57,9 @@ Button& button(World& w, GameObject& parent, const std::string& name, const std:
                std::function<void()> onClick, glm::vec2 pos, glm::vec2 size) {
     GameObject& obj = w.createObject(name, &parent);
     RectTransform::of(obj).setFixed({0.5f, 0.5f}, size, pos);
-    obj.addComponent<Image>().color = {0.2f, 0.5f, 0.9f, 1.0f};
+    Image& face = obj.addComponent<Image>();
+    face.color = {0.2f, 0.5f, 0.9f, 1.0f};
+    face.sprite = roundedBox(static_cast<int>(size.x), static_cast<int>(size.y), kButtonRadius);
     Button& b = obj.addComponent<Button>();
     if (onClick) b.onClick.addListener(std::move(onClick));
     Text& t = label(w, obj, name + "Label", caption, {0, 0}, size);
@@ -65,6 +68,17 @@ Button& button(World& w, GameObject& parent, const std::string& name, const std:
     // Captions are keys of the language tables (the English text is the key).
     localizeLabel(t, caption);
     return b;
+}
+
+GameObject& card(World& w, GameObject& parent, const std::string& name, glm::vec2 size,
+                 glm::vec2 pos, glm::vec4 colour) {
+    GameObject& obj = w.createObject(name, &parent);
+    RectTransform::of(obj).setFixed({0.5f, 0.5f}, size, pos);
+    Image& img = obj.addComponent<Image>();
+    img.sprite = roundedBox(static_cast<int>(size.x), static_cast<int>(size.y), 18);
+    img.color = colour;
+    img.raycastTarget = false;
+    return obj;
 }
 
 void pinTo(GameObject& obj, glm::vec2 anchor) {

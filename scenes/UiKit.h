@@ -35,6 +35,11 @@ Button& button(World& w, GameObject& parent, const std::string& name, const std:
 // control stays at its edge on wider or taller screens.
 void pinTo(GameObject& obj, glm::vec2 anchor);
 
+// A rounded backing card of `size` canvas pixels at `pos` (about the parent's centre), drawn
+// under whatever is created after it and never taking a tap.
+GameObject& card(World& w, GameObject& parent, const std::string& name, glm::vec2 size,
+                 glm::vec2 pos, glm::vec4 colour = {0.05f, 0.07f, 0.16f, 0.72f});
+
 // A white box of width x height pixels with corners rounded by `radius` pixels (anti-aliased
 // edges), for an Image to tint. Made once per size and kept for the process.
 std::shared_ptr<const Sprite> roundedBox(int width, int height, int radius);
