@@ -102,3 +102,36 @@ TEST(LocalizationBuilder, EachChineseTableKeepsToItsOwnScript) {
         EXPECT_EQ(hans.find(c), std::string::npos)
             << "traditional " << c << " in the simplified table";
 }
+
+TEST(LocalizationBuilder, ShopKeysHaveATextInEveryLanguage) {
+    // The locked mark and the skin unlock rules under the names the shop stores them by.
+    const char* keys[] = {"LOCKED",
+                          "Owned",
+                          "UnlockRV",
+                          "Day1",
+                          "Day7",
+                          "Day14",
+                          "Win10matches",
+                          "Win20matches",
+                          "Win50matches",
+                          "Win100matches",
+                          "UseSuperSmash50times",
+                          "UseSuperSmash100times",
+                          "UseSuperSmash200times",
+                          "DefeatSmash",
+                          "DefeatThunder",
+                          "DefeatZanthemia",
+                          "DefeatAllOpponents",
+                          "Jump500times",
+                          "Jump2000times",
+                          "CurrencyUnlock"};
+    test::LocalizationFixture f;
+    LocalizationManager& m = ensureLocalizationManager(f.world);
+    for (int id = 0; id < static_cast<int>(localization::languageTablePaths().size()); ++id) {
+        m.currentLanguageID = id;
+        for (const char* key : keys)
+            EXPECT_NE(m.GetText(key), LocalizationManager::kUndefined) << key << " in " << id;
+    }
+    m.currentLanguageID = 2;
+    EXPECT_EQ(m.GetText("Day7"), "Play for 7 days to unlock");
+}
