@@ -159,15 +159,16 @@ GameObject& lowerFloor(World& w) {
                       {kCourtSize.x, 0.1f, kCourtSize.z}, &floor);
     kit::hiddenVolume(w, "GroundVolumeLow", "Ground", kGroundVolumeCenter + kDown, kGroundVolumeSize, &floor);
     lowerWalls(w, floor);
-    // A lid over the lower arena, closed once the ball is down there, so it cannot fly back up
-    // through the hole.
-    const glm::vec3 arena{walls::kEndX * 2, walls::kHeight - 2.0f, walls::kSideZ * 2};
+    // A lid over the lower arena, closed once the ball has come down onto the lower court, so it
+    // cannot fly back up through the hole. It closes that late so that no character still
+    // falling can be caught on it.
+    const glm::vec3 arena{walls::kEndX * 2, walls::kHeight, walls::kSideZ * 2};
     GameObject& lid = solid(w, "cellingCollider", "Walls", glm::vec3{0, walls::kHeight, 0} + kDown,
                             {arena.x, walls::kThickness, arena.z}, walls::kGlassColour, false, floor);
     lid.setActive(false);
-    BoxCollider& below = kit::hiddenVolume(w, "CellingNextFloor", "Untagged",
-                                           glm::vec3{0, arena.y * 0.5f, 0} + kDown, arena, &floor);
-    below.gameObject().addComponent<CellingNextFloor>().cellingCollider = lid;
+    BoxCollider& touchdown = kit::hiddenVolume(w, "CellingNextFloor", "Untagged", glm::vec3{0, 0.5f, 0} + kDown,
+                                               {kCourtSize.x, 1.0f, kCourtSize.z}, &floor);
+    touchdown.gameObject().addComponent<CellingNextFloor>().cellingCollider = lid;
     BoxCollider& lost = kit::hiddenVolume(w, "BallOutOfPlayLow", "Untagged", kOutOfPlayCenter + kDown,
                                           kOutOfPlaySize, &floor);
     lost.gameObject().addComponent<BallOutOfPlay>();

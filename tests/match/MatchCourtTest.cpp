@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/PlayerJump.h"
 #include "platform/Canvas.h"
+#include "platform/Rigidbody.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "support/GameBoot.h"
 
@@ -125,4 +127,41 @@ TEST(MatchCourt, TheCourtDropPlaysOnOnTheLowerFloor) {
     g.wait(1.0);
     EXPECT_TRUE(g.gm()->playerJumpScript->grounded);
     EXPECT_NEAR(player->transform().position().y, -41.05f + 1.54f, 0.3f);
+}
+
+// Once everyone is down, the lower floor plays like the upper one: a ball served over the
+// player's half is jumped at and sent back toward the lower net, and the point ends on that floor.
+TEST(MatchCourt, AfterTheDropATimelyTapReturnsTheBallOnTheLowerFloor) {
+    GameBoot g(bullet);
+    ASSERT_TRUE(g.click("StartGame"));
+    g.frames(2);
+    GameManager& gm = *g.gm();
+    gm.ballRB->setIsKinematic(true);  // held while the floor gives way
+    g.world.input().queueKeyDown('X');
+    g.frames(1);
+    // A 41 m fall: about 3 s of game time, the first 1.5 s of real time at 0.3.
+    for (int i = 0; i < 8 * 60 && !gm.playerJumpScript->grounded; ++i) g.frames(1);
+    ASSERT_TRUE(gm.playerJumpScript->grounded) << "the rig stands on the lower floor";
+    const float floor = -41.05f;
+    EXPECT_NEAR(gm.playerParentObject->transform().position().y, floor + 1.54f, 0.3f);
+    g.wait(0.5);
+
+    Ref<GameObject> ball = gm.ballObject;
+    ball->transform().setPosition({8.0f, floor + 8.0f, 0.0f});
+    g.frames(1);
+    gm.ballRB->setIsKinematic(false);
+    gm.ballRB->setVelocity({0, 0, 0});
+    g.wait(0.3);
+    g.tap();
+    EXPECT_EQ(g.world.find("PlayerAnim")->getComponent<Animator>()->currentStateName(), "Jump");
+    float nearest = 8.0f;
+    for (int i = 0; i < 90 && ball; ++i) {
+        g.frames(1);
+        nearest = std::min(nearest, ball->transform().position().x);
+        EXPECT_GT(ball->transform().position().y, floor) << "never through the lower court";
+    }
+    EXPECT_LT(nearest, 4.0f) << "the hit sends it toward the lower net";
+    ASSERT_TRUE(g.until("roundScreen", 15));
+    ASSERT_TRUE(ball);
+    EXPECT_GT(ball->transform().position().y, floor - 3.0f) << "the point ends on the lower floor";
 }
