@@ -147,6 +147,7 @@ void MatchSceneBuilder::build(World& w) {
     // --- The play screen --------------------------------------------------------------------
     GameObject& hud = ui::rootCanvas(w, "MatchCanvas", 0);
     GameObject& tutorial = ui::panel(w, hud, "tutorialScreen");
+    ui::card(w, tutorial, "tutorialCard", {560, 110}, {0, 120});
     ui::staticLabel(w, tutorial, "tutorialText", "Tap to jump, tap at the net to smash", {0, 120});
     ui::button(w, tutorial, "StartGame", "Play", call(self, &GameManager::StartGame));
     gm.tutorialScreen = tutorial;

@@ -69,7 +69,9 @@ void SceneDrawList::addParticles(const ParticleSystem& ps) {
         color.a *= std::min(1.0f, kParticleFadeOver * (1.0f - life));
         if (color.a <= 0.0f || p.size <= 0.0f) continue;
         add({PrimitiveMesh::Sphere,
-             glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size)), color,
+             glm::scale(glm::translate(glm::mat4(1.0f), p.position),
+                        glm::vec3(p.size * (1.0f - (1.0f - kParticleEndSize) * life))),
+             color,
              false});
     }
 }

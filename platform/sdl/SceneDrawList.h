@@ -1,6 +1,7 @@
 #pragma once
 // What the 3D pass draws this frame, gathered from a world: every drawn MeshRenderer, every live
-// particle (an unlit ball of its size that fades out over the last part of its life), every
+// particle (an unlit ball that shrinks to kParticleEndSize of its size and fades out over the
+// last part of its life, as a spark or a flame does), every
 // LineRenderer (a tube of its width per segment), and for
 // objects without one every active, enabled collider as its shape (so a scene that has physics
 // but no meshes yet is still visible). Stand-in colours come from the object's tag; triggers are
@@ -30,6 +31,7 @@ struct SceneDrawList {
     static constexpr float kTriggerAlpha = 0.18f;
     // A particle keeps its colour for the first half of its life, then fades to nothing.
     static constexpr float kParticleFadeOver = 2.0f;
+    static constexpr float kParticleEndSize = 0.4f;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> translucent;  // alpha < 1, unsorted

@@ -98,6 +98,7 @@ TEST(SceneDrawListTest, ParticlesDrawAsFadingBallsAndLinesAsTubesPerSegment) {
     SceneDrawList old = SceneDrawList::collect(w);
     ASSERT_EQ(old.translucent.size(), 3u);
     EXPECT_NEAR(old.translucent[0].color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(extent(old.translucent[0]).x, 0.3f * (1 - 0.6f * 0.75f), 1e-4f);  // shrinking
     ps.simulate(0.5f);
     EXPECT_TRUE(SceneDrawList::collect(w).translucent.empty());
 
