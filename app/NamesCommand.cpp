@@ -54,6 +54,10 @@ int runNamesCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
     std::optional<long long> seed;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") {
+            out << "usage: zingaroo names --race " << kRaces << " [--count N] [--seed S]\n";
+            return 0;
+        }
         if (i + 1 >= argc || (a != "--race" && a != "--count" && a != "--seed")) {
             err << "zingaroo names: "
                 << (i + 1 >= argc && a.starts_with("--") ? std::string(a) + " needs a value"

@@ -7,8 +7,8 @@
 
 namespace zg::app {
 
-// `argv[0]` is "names". Exit status: 0 done, 2 bad arguments, 1 when names cannot be made (a
-// word list is missing or empty).
+// `argv[0]` is "names". Exit status: 0 done (or --help), 2 bad arguments, 1 when names cannot
+// be made (a word list is missing or empty).
 int runNamesCommand(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 }  // namespace zg::app

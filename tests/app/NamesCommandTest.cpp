@@ -54,6 +54,9 @@ TEST(NamesCommand, PrintsCountNamesOfTheRaceAndASeedRepeatsThem) {
         EXPECT_EQ(names({"--seed", "42", "--race", r.race, "--count", "7"}).out, a.out);
     }
     EXPECT_EQ(lines(names({"--race", "elf"}).out).size(), 10u);  // the default count
+    const NamesRun help = names({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: zingaroo names --race", 0), 0u) << help.out;
 }
 
 TEST(NamesCommand, BadArgumentsExitWithTwoAndSayWhy) {
