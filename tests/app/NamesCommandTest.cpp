@@ -100,4 +100,11 @@ TEST(NamesCommand, TheRealBinaryRunsItBeforeTheGame) {
     EXPECT_EQ(slurp(err), "");  // no game start-up lines
     EXPECT_EQ(run("--race goblin"), 2);
     EXPECT_NE(slurp(err).find("unknown race \"goblin\""), std::string::npos) << slurp(err);
+    // Without its word lists it says so and fails.
+    std::filesystem::create_directories(dir / "empty");
+    const std::string noLists = "ZINGAROO_ASSETS=" + (dir / "empty").string() + " " + bin +
+                                "--race orc > " + out + " 2> " + err;
+    const int raw = std::system(noLists.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(slurp(err).find("no Orc name made"), std::string::npos) << slurp(err);
 }
