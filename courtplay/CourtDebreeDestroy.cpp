@@ -5,7 +5,9 @@
 
 namespace zg {
 
-void CourtDebreeDestroy::Start() { StartCoroutine(scaleCube(LerpTime, ScaleTo)); }
+void CourtDebreeDestroy::Start() {
+    StartCoroutine(scaleCube(LerpTime, ScaleTo));
+}
 
 Co CourtDebreeDestroy::scaleCube(float lerpTime, glm::vec3 scaleTo) {
     _tweenRunning = true;

@@ -16,10 +16,10 @@
 namespace zg {
 
 class DestroyCourt : public Component {
-public:
-    Ref<GameObject> currentCourt;  // the intact court
-    Ref<GameObject> breakedCourt;  // the broken court
-    Ref<GameObject> nextCourt;     // the lower floor's court
+  public:
+    Ref<GameObject> currentCourt;                     // the intact court
+    Ref<GameObject> breakedCourt;                     // the broken court
+    Ref<GameObject> nextCourt;                        // the lower floor's court
     Ref<GameObject> crowd, referee, netsCrumbleDown;  // hidden once the drop is over
     Ref<GameObject> playerField, enemyField;          // the two field volumes
     Ref<GameObject> smashPoint;                       // the player's smash aim point
@@ -48,7 +48,7 @@ public:
     static constexpr glm::vec3 kCanvasMessageLow{-4.04f, -24.0f, 8.98f};
     static constexpr glm::vec3 kCanvasScoreLow{2.3f, -21.0f, 12.29f};
 
-private:
+  private:
     Co DestroyCourtDone();
     Co HideUpperCourt();
 };

@@ -12,6 +12,8 @@ void UnhideBandages::showBandagesUnder(GameObject& root) {
     }
 }
 
-void UnhideBandages::ShowBandage() { showBandagesUnder(gameObject()); }
+void UnhideBandages::ShowBandage() {
+    showBandagesUnder(gameObject());
+}
 
 }  // namespace zg

@@ -71,15 +71,17 @@ void courtLooks(World& w, GameObject& court) {
     normal.addComponent<MeshRenderer>(PrimitiveMesh::Box, kCourtSize, kCourtColour);
 
     GameObject& cracked = w.createObject("destroyedCourtLow", &court);
-    cracked.addComponent<MeshRenderer>(PrimitiveMesh::Box, kCourtSize, kCourtColour * 0.85f + glm::vec4(0, 0, 0, 0.15f));
+    cracked.addComponent<MeshRenderer>(PrimitiveMesh::Box, kCourtSize,
+                                       kCourtColour * 0.85f + glm::vec4(0, 0, 0, 0.15f));
     const float top = kCourtCenter.y + kCourtSize.y * 0.5f + 0.01f;
     const float yaws[] = {25, -40, 70, -15, 55};
     for (int i = 0; i < 5; ++i) {
         const glm::vec3 at{-9.0f + 4.5f * i, top, (i % 2 ? 1.5f : -1.2f)};
         drawn(w, ("Crack" + std::to_string(i + 1)).c_str(), cracked, at, {3.2f, 0.02f, 0.18f},
               breakable::kCrackColour, yaws[i]);
-        GameObject& chip = drawn(w, ("Chip" + std::to_string(i + 1)).c_str(), cracked,
-                                 at + glm::vec3(0, 0.15f, 0), glm::vec3(0.35f), kCourtColour, yaws[i]);
+        GameObject& chip =
+            drawn(w, ("Chip" + std::to_string(i + 1)).c_str(), cracked, at + glm::vec3(0, 0.15f, 0),
+                  glm::vec3(0.35f), kCourtColour, yaws[i]);
         auto& shrink = chip.addComponent<CourtDebreeDestroy>();
         shrink.LerpTime = breakable::kChipSeconds;
         shrink.ScaleTo = glm::vec3(breakable::kChipEndScale);
@@ -104,14 +106,14 @@ GameObject& brokenCourt(World& w) {
         const float x = -9.0f + 6.0f * i;
         drawn(w, ("BrokenSlab" + std::to_string(2 * i + 1)).c_str(), broken, {x, y, -4.0f}, slab,
               kCourtColour, 8.0f * (i % 2 ? 1 : -1));
-        drawn(w, ("BrokenSlab" + std::to_string(2 * i + 2)).c_str(), broken, {x + 1.5f, y, 4.0f}, slab,
-              kCourtColour, -6.0f * (i % 2 ? 1 : -1));
+        drawn(w, ("BrokenSlab" + std::to_string(2 * i + 2)).c_str(), broken, {x + 1.5f, y, 4.0f},
+              slab, kCourtColour, -6.0f * (i % 2 ? 1 : -1));
     }
     for (int i = 0; i < 10; ++i) {
         const glm::vec3 at{-10.0f + 2.2f * i, y, (i % 3 - 1) * 2.0f};
-        GameObject& piece = drawn(w, ("LoosePiece" + std::to_string(i + 1)).c_str(), broken, at,
-                                  glm::vec3(0.6f, 0.4f, 0.6f), i % 2 ? kCourtColour : kGroundColour,
-                                  37.0f * i);
+        GameObject& piece =
+            drawn(w, ("LoosePiece" + std::to_string(i + 1)).c_str(), broken, at,
+                  glm::vec3(0.6f, 0.4f, 0.6f), i % 2 ? kCourtColour : kGroundColour, 37.0f * i);
         // A body without a collider: it flies and falls but never meets the ball or a rig.
         piece.addComponent<Rigidbody>().setMass(5);
         piece.addComponent<RandomForce>();
@@ -122,8 +124,8 @@ GameObject& brokenCourt(World& w) {
     GameObject& torn = w.createObject("netsCrumbleDown", &broken);
     for (int i = 0; i < 3; ++i)
         drawn(w, ("TornNet" + std::to_string(i + 1)).c_str(), torn,
-              {0.2f * (i - 1), kNetTop - 1.4f - 0.5f * i, -3.0f + 3.0f * i}, {0.06f, kNetDepth, 2.6f},
-              kNetColour, 20.0f * (i - 1));
+              {0.2f * (i - 1), kNetTop - 1.4f - 0.5f * i, -3.0f + 3.0f * i},
+              {0.06f, kNetDepth, 2.6f}, kNetColour, 20.0f * (i - 1));
     broken.setActive(false);
     return broken;
 }
@@ -143,7 +145,8 @@ void lowerWalls(World& w, GameObject& floor) {
         {"WallPlayerEndLow", {walls::kEndX, h * 0.5f, 0}, endSize, true},
     };
     for (const Wall& wl : list) {
-        GameObject& o = solid(w, wl.name, "Walls", wl.center + kDown, wl.size, walls::kGlassColour, wl.seen, floor);
+        GameObject& o = solid(w, wl.name, "Walls", wl.center + kDown, wl.size, walls::kGlassColour,
+                              wl.seen, floor);
         auto m = std::make_shared<PhysicMaterial>();
         m->bounciness = walls::kBounciness;
         o.getComponent<BoxCollider>()->setMaterial(m);
@@ -153,24 +156,28 @@ void lowerWalls(World& w, GameObject& floor) {
 GameObject& lowerFloor(World& w) {
     GameObject& floor = w.createObject("nextCourt");
     solid(w, "GroundLow", "Ground", kGroundCenter + kDown, kGroundSize, kGroundColour, true, floor);
-    GameObject& court = solid(w, "courtLow", "Court", kCourtCenter + kDown, kCourtSize, kCourtColour, true, floor);
+    GameObject& court =
+        solid(w, "courtLow", "Court", kCourtCenter + kDown, kCourtSize, kCourtColour, true, floor);
     CourtScenery::lines(w, court);
     kit::hiddenVolume(w, "CourtSurfaceLow", "Court", glm::vec3{0, -0.03f, 0} + kDown,
                       {kCourtSize.x, 0.1f, kCourtSize.z}, &floor);
-    kit::hiddenVolume(w, "GroundVolumeLow", "Ground", kGroundVolumeCenter + kDown, kGroundVolumeSize, &floor);
+    kit::hiddenVolume(w, "GroundVolumeLow", "Ground", kGroundVolumeCenter + kDown,
+                      kGroundVolumeSize, &floor);
     lowerWalls(w, floor);
     // A lid over the lower arena, closed once the ball has come down onto the lower court, so it
     // cannot fly back up through the hole. It closes that late so that no character still
     // falling can be caught on it.
     const glm::vec3 arena{walls::kEndX * 2, walls::kHeight, walls::kSideZ * 2};
-    GameObject& lid = solid(w, "cellingCollider", "Walls", glm::vec3{0, walls::kHeight, 0} + kDown,
-                            {arena.x, walls::kThickness, arena.z}, walls::kGlassColour, false, floor);
+    GameObject& lid =
+        solid(w, "cellingCollider", "Walls", glm::vec3{0, walls::kHeight, 0} + kDown,
+              {arena.x, walls::kThickness, arena.z}, walls::kGlassColour, false, floor);
     lid.setActive(false);
-    BoxCollider& touchdown = kit::hiddenVolume(w, "CellingNextFloor", "Untagged", glm::vec3{0, 0.5f, 0} + kDown,
-                                               {kCourtSize.x, 1.0f, kCourtSize.z}, &floor);
+    BoxCollider& touchdown =
+        kit::hiddenVolume(w, "CellingNextFloor", "Untagged", glm::vec3{0, 0.5f, 0} + kDown,
+                          {kCourtSize.x, 1.0f, kCourtSize.z}, &floor);
     touchdown.gameObject().addComponent<CellingNextFloor>().cellingCollider = lid;
-    BoxCollider& lost = kit::hiddenVolume(w, "BallOutOfPlayLow", "Untagged", kOutOfPlayCenter + kDown,
-                                          kOutOfPlaySize, &floor);
+    BoxCollider& lost = kit::hiddenVolume(w, "BallOutOfPlayLow", "Untagged",
+                                          kOutOfPlayCenter + kDown, kOutOfPlaySize, &floor);
     lost.gameObject().addComponent<BallOutOfPlay>();
     floor.setActive(false);
     return floor;
@@ -193,7 +200,8 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
         if (!half) continue;
         const glm::vec3 was = half->transform().position();
         half->transform().setPosition(lows[i] - kDown);
-        if (auto* box = half->getComponent<BoxCollider>()) box->setCenter(was - half->transform().position());
+        if (auto* box = half->getComponent<BoxCollider>())
+            box->setCenter(was - half->transform().position());
     }
     if (GameObject* p = rig.playerField.get()) adopt(w, *p, "PlayerFieldArea");
     if (GameObject* e = rig.enemyField.get()) {
@@ -202,12 +210,15 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
         adopt(w, *e, "RotateBack");
     }
     GameObject& nets = dropHolder(w, "nets", DestroyCourt::kNetsLow);
-    for (const char* name : {"net", "NetCollider", "NetsArea", "NetsAreaEnemy"}) adopt(w, nets, name);
+    for (const char* name : {"net", "NetCollider", "NetsArea", "NetsAreaEnemy"})
+        adopt(w, nets, name);
     GameObject& aim = dropHolder(w, "smashPoint", DestroyCourt::kSmashPointLow);
-    for (const char* name : {"PlayerSmashPoint", "PlayerSmashPointFlipped", "smashPointStart", "smashPointEnd"})
+    for (const char* name :
+         {"PlayerSmashPoint", "PlayerSmashPointFlipped", "smashPointStart", "smashPointEnd"})
         adopt(w, aim, name);
     GameObject& crowd = w.createObject("crowd");
-    for (const char* name : {"Stands", "BackWall", "crowdInBackground1", "crowdInBackground2", "crowdInBackground1ABTEST"})
+    for (const char* name : {"Stands", "BackWall", "crowdInBackground1", "crowdInBackground2",
+                             "crowdInBackground1ABTEST"})
         adopt(w, crowd, name);
 
     GameObject& marker = w.createObject("pointerFollow");
@@ -218,8 +229,8 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
 
     GameObject& track = w.createObject("cameraDollyTrack");
     for (int i = 0; i < 6; ++i)
-        drawn(w, ("DollyRail" + std::to_string(i + 1)).c_str(), track, {-10.0f + 4.0f * i, 0.1f, -14.0f},
-              {3.6f, 0.1f, 0.3f}, kNetPostColour);
+        drawn(w, ("DollyRail" + std::to_string(i + 1)).c_str(), track,
+              {-10.0f + 4.0f * i, 0.1f, -14.0f}, {3.6f, 0.1f, 0.3f}, kNetPostColour);
     track.setActive(false);
 
     GameObject& drop = w.createObject("_destroyCourt");

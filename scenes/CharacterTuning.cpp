@@ -17,18 +17,32 @@ glm::vec4 hsv(float h, float s, float v) {
     const float m = v - c;
     glm::vec3 rgb;
     switch (static_cast<int>(h * 6) % 6) {
-        case 0: rgb = {c, x, 0}; break;
-        case 1: rgb = {x, c, 0}; break;
-        case 2: rgb = {0, c, x}; break;
-        case 3: rgb = {0, x, c}; break;
-        case 4: rgb = {x, 0, c}; break;
-        default: rgb = {c, 0, x}; break;
+        case 0:
+            rgb = {c, x, 0};
+            break;
+        case 1:
+            rgb = {x, c, 0};
+            break;
+        case 2:
+            rgb = {0, c, x};
+            break;
+        case 3:
+            rgb = {0, x, c};
+            break;
+        case 4:
+            rgb = {x, 0, c};
+            break;
+        default:
+            rgb = {c, 0, x};
+            break;
     }
     return {rgb + glm::vec3(m), 1.0f};
 }
 
 // A small fixed wobble per entry, so neighbours on the ladder are not built alike.
-float jitter(int i, int salt) { return static_cast<float>((i * 37 + salt * 11) % 7) / 6.0f - 0.5f; }
+float jitter(int i, int salt) {
+    return static_cast<float>((i * 37 + salt * 11) % 7) / 6.0f - 0.5f;
+}
 
 constexpr glm::vec4 kSkins[] = {kSkinLight, kSkinTan, kSkinDark, kSkinPale, kSkinDeep};
 constexpr glm::vec4 kHairColours[] = {
@@ -37,8 +51,10 @@ constexpr glm::vec4 kHairColours[] = {
 };
 
 // What each fifth of the ladder may wear: faces and gear grow fiercer with the tier.
-constexpr Face kTierFaces[5][2] = {{Face::Smile, Face::Smile}, {Face::Smile, Face::Brows},
-                                   {Face::Brows, Face::Angry}, {Face::Angry, Face::Shades},
+constexpr Face kTierFaces[5][2] = {{Face::Smile, Face::Smile},
+                                   {Face::Smile, Face::Brows},
+                                   {Face::Brows, Face::Angry},
+                                   {Face::Angry, Face::Shades},
                                    {Face::Shades, Face::Mask}};
 constexpr unsigned kTierGear[5][3] = {
     {0, kGearHeadband, 0},

@@ -22,7 +22,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 class BallContactsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PlayerPrefs::setStore(&store);
         GameObject& gmObj = world.createObject("GameManager");
@@ -72,10 +72,9 @@ TEST_F(BallContactsTest, WallsAlwaysSplashACharacterHitAtMostOncePerWindow) {
         double after;  // seconds run before this contact
         int walls, hits;
     } const steps[] = {
-        {"Player", 0, 0, 1},
-        {"Enemy", 0.03, 0, 1},   // within 0.075 s: nothing
-        {"Walls", 0, 1, 1},      // walls are not held back by a hit
-        {"Player", 0.1, 1, 2},   // the window is over
+        {"Player", 0, 0, 1},   {"Enemy", 0.03, 0, 1},  // within 0.075 s: nothing
+        {"Walls", 0, 1, 1},                            // walls are not held back by a hit
+        {"Player", 0.1, 1, 2},                         // the window is over
         {"Walls", 0.0, 2, 2},
     };
     for (const Step& s : steps) {

@@ -47,12 +47,10 @@ TEST(FireBall, TheTrailLightsAboveAHundredGoesOutBelowEightyAndHoldsBetween) {
         float speed;
         bool lit;  // afterwards
     } const cases[] = {
-        {&player, 90, false},  // between: stays out
-        {&player, 120, true},
-        {&player, 90, true},   // between: stays lit
-        {&wall, 10, true},     // only characters count
-        {&player, 79, false},
-        {&player, 100, false},  // not above 100
+        {&player, 90, false},                         // between: stays out
+        {&player, 120, true}, {&player, 90, true},    // between: stays lit
+        {&wall, 10, true},                            // only characters count
+        {&player, 79, false}, {&player, 100, false},  // not above 100
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);

@@ -4,9 +4,9 @@
 
 #include "courtplay/PlayerJumpDoubleTap.h"
 #include "match/GameManager.h"
+#include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
-#include "platform/AnimationClip.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Rigidbody.h"
@@ -26,7 +26,8 @@ TEST(PlayerJumpDoubleTap, JumpsOnTheGroundAndOpensTheSmashVolumeInTheAir) {
 
     GameObject& model = w.createObject("PlayerAnim");
     auto& animator = model.addComponent<Animator>();
-    for (const char* s : {"Idle", "Jump", "Smash"}) animator.addState(s, std::make_shared<AnimationClip>(s), s == std::string("Idle"));
+    for (const char* s : {"Idle", "Jump", "Smash"})
+        animator.addState(s, std::make_shared<AnimationClip>(s), s == std::string("Idle"));
     GameObject& rig = w.createObject("rig");
     rig.addComponent<Rigidbody>();
     auto& tap = rig.addComponent<PlayerJumpDoubleTap>();

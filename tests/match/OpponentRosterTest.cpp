@@ -83,9 +83,8 @@ TEST(TornamentRoaster, OpponentsUpTheLadderLookBiggerAndMoreGearedUp) {
             const tuning::CharacterLook& l = tuning::kOpponentLooks[size_t(i)];
             bulk += l.bulk * l.tall;
             gear += __builtin_popcount(l.gear);
-            GameObject& model = w.instantiate([&](World& ww) -> GameObject& {
-                return CharacterModels::opponent(ww, l);
-            });
+            GameObject& model = w.instantiate(
+                [&](World& ww) -> GameObject& { return CharacterModels::opponent(ww, l); });
             meshes += int(model.getComponentsInChildren<MeshRenderer>(true).size());
         }
         return std::tuple{bulk / 20, gear, meshes};

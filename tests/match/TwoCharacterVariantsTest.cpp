@@ -16,7 +16,9 @@ using zg::test::GameBoot;
 
 namespace {
 
-void bullet(World& w) { w.addSystem<BulletPhysics>(); }
+void bullet(World& w) {
+    w.addSystem<BulletPhysics>();
+}
 
 // Sets the keys and starts the match scene again, as a player coming back would.
 void reload(GameBoot& g, std::initializer_list<std::pair<const char*, int>> keys) {
@@ -50,7 +52,9 @@ TEST(TwoCharacterVariants, TheKeysCallInTheSecondCharacters) {
     GameBoot g(bullet);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.twoTwo << c.twoOne << c.toDefeat);
-        reload(g, {{"2v2", c.twoTwo}, {"2v1", c.twoOne}, {"playerTournamentPosition", c.toDefeat + 1},
+        reload(g, {{"2v2", c.twoTwo},
+                   {"2v1", c.twoOne},
+                   {"playerTournamentPosition", c.toDefeat + 1},
                    {"totalEnemiesToDefeat", c.toDefeat}});
         EXPECT_EQ(g.active("player2v2rb"), c.player2);
         EXPECT_EQ(g.active("enemy2v2rb"), c.enemy2);
