@@ -10,14 +10,14 @@
 namespace zg {
 
 class CourtDebreeDestroy : public Component {
-  public:
+public:
     float LerpTime = 3.0f;  // seconds
     glm::vec3 ScaleTo{3.0f};
     bool _tweenRunning = false;
 
     void Start() override;
 
-  private:
+private:
     Co scaleCube(float lerpTime, glm::vec3 scaleTo);
 };
 

@@ -9,7 +9,7 @@
 namespace zg {
 
 class CourtDestruction : public Component {
-  public:
+public:
     Ref<GameObject> normalCourt, destroyedCourtLow;
     bool destroyedActive = false;
 

@@ -16,7 +16,7 @@
 namespace zg {
 
 class DestroyCourt : public Component {
-  public:
+public:
     Ref<GameObject> currentCourt;                     // the intact court
     Ref<GameObject> breakedCourt;                     // the broken court
     Ref<GameObject> nextCourt;                        // the lower floor's court
@@ -48,7 +48,7 @@ class DestroyCourt : public Component {
     static constexpr glm::vec3 kCanvasMessageLow{-4.04f, -24.0f, 8.98f};
     static constexpr glm::vec3 kCanvasScoreLow{2.3f, -21.0f, 12.29f};
 
-  private:
+private:
     Co DestroyCourtDone();
     Co HideUpperCourt();
 };

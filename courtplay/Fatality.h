@@ -6,7 +6,7 @@
 namespace zg {
 
 class Fatality : public Component {
-  public:
+public:
     void OnTriggerEnter(Collider& other) override;
 
     static constexpr float kTimeScale = 0.2f;

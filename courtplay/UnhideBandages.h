@@ -9,7 +9,7 @@ namespace zg {
 class GameObject;
 
 class UnhideBandages : public Component {
-  public:
+public:
     void ShowBandage();
 
     // The same search, for any subtree (the match and the ladder scene use it on opponents).

@@ -24,7 +24,7 @@ class World;
 struct CourtRig;
 
 class BreakableCourtBuilder {
-  public:
+public:
     // Needs the whole court of `rig` built (CourtBuilder); fills rig.destroyCourt.
     static void build(World& w, CourtRig& rig);
 };

@@ -22,7 +22,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 class BallContactsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         PlayerPrefs::setStore(&store);
         GameObject& gmObj = world.createObject("GameManager");
