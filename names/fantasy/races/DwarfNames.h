@@ -1,6 +1,7 @@
 #pragma once
 // Dwarf word lists (Korrath surnames): adjectives and nouns joined into one surname.
-// Parts are built on first use and live for the whole run; all entries are lower case.
+// Parts are read from assets/names/ on first use and live for the whole run; all entries are
+// lower case.
 #include "names/fantasy/PartDefinition.h"
 
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {

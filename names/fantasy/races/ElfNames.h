@@ -1,6 +1,7 @@
 #pragma once
 // Elf word lists: forenames are a prefix and a suffix that meet at a vowel-consonant seam.
-// Parts are built on first use and live for the whole run; all entries are lower case.
+// Parts are read from assets/names/ on first use and live for the whole run; all entries are
+// lower case.
 #include "names/fantasy/PartDefinition.h"
 
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {

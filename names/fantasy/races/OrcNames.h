@@ -1,6 +1,7 @@
 #pragma once
 // Orc word lists: forenames by gender, and "gro" (son of) or "gra" (daughter of) before the
-// surname. Parts are built on first use and live for the whole run; all entries are lower case.
+// surname. Parts are read from assets/names/ on first use and live for the whole run; all
+// entries are lower case.
 #include "names/fantasy/PartDefinition.h"
 
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
