@@ -78,18 +78,18 @@ inline constexpr CharacterLook kRefereeLook{"Referee", {0.12f, 0.12f, 0.14f, 1.0
 inline constexpr int kRosterSize = 100;
 inline constexpr const char* kOpponentNames[kRosterSize] = {
     "Bopsy", "Tillo", "Marlu", "Quenby", "Pudgett", "Lorrin", "Zibble", "Dorvo",
-    "Fennik", "Olbrey", "Rusko", "Mipsa", "Gorvan", "Smash", "Kelvra", "Tumblo",
-    "Yarrik", "Brisko", "Nelloway", "Crumbo", "Vessa", "Hollin", "Dravik", "Pembrin",
-    "Sorrel", "Jaxby", "Quillon", "Marrok", "Tazzle", "Brontel", "Wexley", "Ombra",
-    "Kestrin", "Zanthemia", "Grubber", "Fallon", "Rasko", "Velko", "Nimbra", "Torrik",
-    "Hexley", "Barnook", "Skiv", "Ulvek", "Crag", "Maddrin", "Ferro", "Ysmera",
+    "Fennik", "Olbrey", "Ruskel", "Mipsa", "Gorvan", "Smash", "Kelvra", "Tumblo",
+    "Yarlen", "Brisko", "Nelloway", "Crumbo", "Vessa", "Hollin", "Dravik", "Pembrin",
+    "Sorrel", "Jaxby", "Quillon", "Marrup", "Tazzle", "Brontel", "Wexley", "Ombra",
+    "Kestrin", "Zanthemia", "Grubber", "Fallek", "Rasko", "Velko", "Nimbra", "Torrik",
+    "Hexbury", "Barnook", "Skiv", "Ulvek", "Crag", "Maddrin", "Ferrik", "Ysmera",
     "Grimbal", "Korvash", "Lumbo", "Tessik", "Brakka", "Vordel", "Quarro", "Sablo",
     "Mirok", "Thunder", "Dunmak", "Ostrel", "Pyrrik", "Halgrun", "Zolvek", "Tamrik",
-    "Kragg", "Belvash", "Skorn", "Rulla", "Gravik", "Morvain", "Jorvek", "Cindra",
+    "Kraggul", "Belvash", "Skorvel", "Rulla", "Gravik", "Morvain", "Jorvek", "Cindra",
     "Baltor", "Vexa", "Drummok", "Irongrin", "Sleet", "Warrek", "Ozzar", "Talvane",
     "Brimlok", "Kaldra", "Volgar", "Nyxen", "Harrok", "Straga", "Grundar", "Embryl",
     "Tyrask", "Vulkara", "Obsidra", "Krovish", "Dravesse", "Morvask", "Zarvok", "Skalgor",
-    "Vantrax", "Gorrath", "Malvora", "Valtorax",
+    "Vantrok", "Gorrath", "Malvora", "Valtorax",
 };
 std::array<CharacterLook, kRosterSize> makeOpponentLooks();
 inline const std::array<CharacterLook, kRosterSize> kOpponentLooks = makeOpponentLooks();
