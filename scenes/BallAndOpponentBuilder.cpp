@@ -168,6 +168,12 @@ void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
         look(w, "fireBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kFireColour, false);
     GameObject& laser =
         look(w, "laserBall", ball, glm::vec3(kBallRadius * 2.08f), ball::kLaserColour, false);
+    // The smashed looks glow: unlit, with a faint halo of flame round the fire ball.
+    for (GameObject* hot : {&fire, &laser}) hot->getComponent<MeshRenderer>()->lit = false;
+    GameObject& halo = w.createObject("fireHalo", &fire);
+    halo.addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(kBallRadius * 3.0f),
+                                    glm::vec4(1.0f, 0.78f, 0.22f, 0.35f))
+        .lit = false;
 
     auto& flight = ball.addComponent<BallConstantForce>();
     flight.setEnabled(false);
