@@ -104,7 +104,8 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const std::string log = "/tmp/zingaroo-cold.log";
     const std::string cmd = exe +
                             " --offscreen --frames 1 --screenshot /tmp/zingaroo-cold.png "
-                            "--data-dir /tmp/zingaroo-cold-data > " + log + " 2>&1";
+                            "--data-dir /tmp/zingaroo-cold-data > " +
+                            log + " 2>&1";
     const std::string marker = "first frame drawn ";
     for (auto _ : state) {
         std::filesystem::remove_all("/tmp/zingaroo-cold-data");  // a first start every time

@@ -32,7 +32,8 @@ constexpr glm::vec2 kTailSize{28, 18};
 // A white triangle pointing down, anti-aliased, for a bubble's tail.
 std::shared_ptr<const Sprite> tailSprite() {
     static const auto sprite = Sprite::draw(
-        "bubbleTail", static_cast<int>(kTailSize.x), static_cast<int>(kTailSize.y), [](int x, int y) {
+        "bubbleTail", static_cast<int>(kTailSize.x), static_cast<int>(kTailSize.y),
+        [](int x, int y) {
             const float u = (x + 0.5f) / kTailSize.x * 2 - 1;  // -1..1 across
             const float v = (y + 0.5f) / kTailSize.y;          // 0 at the tip, 1 at the top
             const float edge = (v - std::abs(u)) * kTailSize.x * 0.5f;  // pixels inside
@@ -116,8 +117,8 @@ GameObject& bubble(World& w, GameObject& parent, const char* name, glm::vec2 pos
     RectTransform::of(body).stretchToParent();
     Image& rounded = body.addComponent<Image>();
     rounded.color = kBubbleColour;
-    rounded.sprite = ui::roundedBox(static_cast<int>(kBubbleSize.x), static_cast<int>(kBubbleSize.y),
-                                    kBubbleRadius);
+    rounded.sprite = ui::roundedBox(static_cast<int>(kBubbleSize.x),
+                                    static_cast<int>(kBubbleSize.y), kBubbleRadius);
     // The bubble's tail points down at the character it speaks for.
     GameObject& tail = w.createObject("bubbleTail", &root);
     RectTransform::of(tail).setFixed({0.5f, 0.5f}, kTailSize,

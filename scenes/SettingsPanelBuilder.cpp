@@ -65,7 +65,8 @@ void switchRow(World& w, GameObject& card, const std::string& name, const char* 
     if (Text* label = b.gameObject().getComponentInChildren<Text>(true)) {
         label->color = kInk;
         label->alignment = TextAnchor::MiddleLeft;
-        RectTransform::of(label->gameObject()).setFixed({0.5f, 0.5f}, kRow - glm::vec2(40, 0), {0, 0});
+        RectTransform::of(label->gameObject())
+            .setFixed({0.5f, 0.5f}, kRow - glm::vec2(40, 0), {0, 0});
     }
     const glm::vec2 facePos{kRow.x / 2 - kFace.x / 2 - 8, 0};
     auto face = [&](const char* faceName, const char* text, glm::vec4 colour) {
@@ -105,8 +106,9 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
     title.fontStyle = FontStyle::Bold;
     title.fontSize = 36;
 
-    switchRow(w, panel, "SetupSoundEffects", "Sound", 1, call(self, &GameManager::SetupSoundEffects),
-              {"soundOn", "soundOff"}, gm.soundOn, gm.soundOff);
+    switchRow(w, panel, "SetupSoundEffects", "Sound", 1,
+              call(self, &GameManager::SetupSoundEffects), {"soundOn", "soundOff"}, gm.soundOn,
+              gm.soundOff);
     switchRow(w, panel, "SetupHeptic", "Haptics", 2, call(self, &GameManager::SetupHeptic),
               {"hapticOn", "hapticOff"}, gm.hapticOn, gm.hapticOff);
     // Until the controller reads the switches, show the faces of a new install.

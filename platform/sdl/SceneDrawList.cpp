@@ -71,8 +71,7 @@ void SceneDrawList::addParticles(const ParticleSystem& ps) {
         add({PrimitiveMesh::Sphere,
              glm::scale(glm::translate(glm::mat4(1.0f), p.position),
                         glm::vec3(p.size * (1.0f - (1.0f - kParticleEndSize) * life))),
-             color,
-             false});
+             color, false});
     }
 }
 

@@ -148,13 +148,14 @@ void UiPass::clip(const Graphic& g, glm::ivec2 screen) {
         const float s = root->scaleFactor();
         const Rect c = port->canvasRect();
         const float x0 = std::max(area.x, c.x * s), y0 = std::max(area.y, c.y * s);
-        const float x1 = std::min(area.xMax(), c.xMax() * s), y1 = std::min(area.yMax(), c.yMax() * s);
+        const float x1 = std::min(area.xMax(), c.xMax() * s),
+                    y1 = std::min(area.yMax(), c.yMax() * s);
         area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
         clipped = true;
     }
-    if (clipped == scissored_ && (!clipped || (area.x == scissor_.x && area.y == scissor_.y &&
-                                               area.width == scissor_.width &&
-                                               area.height == scissor_.height)))
+    if (clipped == scissored_ &&
+        (!clipped || (area.x == scissor_.x && area.y == scissor_.y &&
+                      area.width == scissor_.width && area.height == scissor_.height)))
         return;
     flush();
     scissored_ = clipped;

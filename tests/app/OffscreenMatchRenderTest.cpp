@@ -14,8 +14,8 @@
 #include <set>
 #include <string>
 
-#include <glm/glm.hpp>
 #include <stb/stb_image.h>
+#include <glm/glm.hpp>
 
 #include "scenes/MatchTuning.h"
 #include "support/TempDir.h"
@@ -44,13 +44,15 @@ struct Shot {
 Shot shoot(const test::TempDir& dir, const std::string& tag, unsigned seed, double seconds) {
     const auto png = dir / (tag + ".png");
     const auto script = dir / (tag + ".txt");
-    std::ofstream(script) << "click toggleAge\nclick ClickedPlay\nwait 0.2\nclick ClickIUnderstand\n"
-                             "click StartGame\nwait " << seconds << "\nscreenshot " << png.string()
-                          << "\n";
+    std::ofstream(script)
+        << "click toggleAge\nclick ClickedPlay\nwait 0.2\nclick ClickIUnderstand\n"
+           "click StartGame\nwait "
+        << seconds << "\nscreenshot " << png.string() << "\n";
     const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --offscreen --size " +
                             std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed " +
-                            std::to_string(seed) + " --data-dir " + (dir / (tag + "-data")).string() +
-                            " --script " + script.string() + " > " + (dir / "out").string() + " 2>&1";
+                            std::to_string(seed) + " --data-dir " +
+                            (dir / (tag + "-data")).string() + " --script " + script.string() +
+                            " > " + (dir / "out").string() + " 2>&1";
     const int raw = std::system(cmd.c_str());
     std::ifstream log(dir / "out");
     const std::string out{std::istreambuf_iterator<char>(log), {}};
@@ -73,7 +75,9 @@ Shot shoot(const test::TempDir& dir, const std::string& tag, unsigned seed, doub
     return s;
 }
 
-glm::vec3 hue(glm::vec3 c) { return c / std::max(c.r + c.g + c.b, 1e-3f); }
+glm::vec3 hue(glm::vec3 c) {
+    return c / std::max(c.r + c.g + c.b, 1e-3f);
+}
 
 }  // namespace
 
