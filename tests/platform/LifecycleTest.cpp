@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesReadEmptyAfterwards) {
     EXPECT_FALSE(k.victim);
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(probeRef.get(), nullptr);
-    EXPECT_THROW(probeRef->tag, EmptyHandleError);
+    EXPECT_THROW((void)probeRef->tag, EmptyHandleError);
     EXPECT_EQ(world.findIncludingInactive("v"), nullptr);
     EXPECT_EQ(gCalls.back(), "v.OnDestroy");
 }
