@@ -56,7 +56,13 @@ void KickBall::OnTriggerEnter(Collider& other) {
     GameManager* gm = GameManager::_theGamemanagerInstance.get();
     if (!gm || !gm->matchStarted) return;
     GameObject& o = other.gameObject();
-    if (o.compareTag("Ground")) isGrounded = true;
+    if (o.compareTag("Ground")) {
+        isGrounded = true;
+        // The feet take the landing, as the player's do: the body's bounciness is there for the
+        // ball, and a body that bounced off the court could not jump for the next ball.
+        if (Rigidbody* body = rb.get(); body && body->velocity().y < 0)
+            body->setVelocity({body->velocity().x, 0, body->velocity().z});
+    }
     if (o.compareTag("NetsArea")) groundedNets = true;
     const bool approach = o.compareTag("KickBall");
     if (approach && isGrounded && answers()) Jump();

@@ -70,6 +70,33 @@ TEST(KickBall, TheApproachingBallMakesAGroundedOpponentJumpAndSmashAtTheNet) {
     }
 }
 
+TEST(KickBall, AJumpLandsWithoutBouncingAndTheOpponentCanJumpAgain) {
+    // Its body is lively for the ball; off the court it must not bounce, or it would stay
+    // unable to jump (not grounded) for the next ball.
+    GameBoot g(bullet);
+    // Wherever the ball lands, the point stays open and the scene is not reloaded under us.
+    g.gm()->isDebug = true;
+    g.gm()->cantWin = g.gm()->cantLose = 1;
+    const Drop d = dropOnOpponent(g, -7.0f);
+    ASSERT_GT(d.maxRise, 0.5f) << "it jumped";
+    GameManager& gm = *g.gm();
+    gm.ballRB->setIsKinematic(true);
+    gm.ballObject->transform().setPosition({7, 12, 0});
+    Transform& body = gm.enemyObject->transform();
+    const float rest = 1.54f;
+    bool landed = false;
+    float riseAfterLanding = 0;
+    for (int i = 0; i < 150; ++i) {
+        g.frames(1);
+        const float rise = body.position().y - rest;
+        if (!landed && rise < 0.05f) landed = true;
+        if (landed) riseAfterLanding = std::max(riseAfterLanding, rise);
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_LT(riseAfterLanding, 0.1f);
+    EXPECT_TRUE(gm.enemyKickBallScript->isGrounded);
+}
+
 TEST(KickBall, OnceThePointIsDecidedItNoLongerJumps) {
     GameBoot g(bullet);
     const Drop d = dropOnOpponent(g, -7.0f, true);
