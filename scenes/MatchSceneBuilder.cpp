@@ -180,6 +180,8 @@ void MatchSceneBuilder::build(World& w) {
     pause.gameObject().setActive(false);
     gm.pauseButton = pause.gameObject();
     GameObject& pausePanel = ui::panel(w, controls, "PausePanel", false);
+    pausePanel.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.45f};  // the game dims, taps stop
+    ui::card(w, pausePanel, "pauseCard", {360, 300}, {0, -60});
     pause.onClick.addListener([p = Ref<GameObject>(pausePanel)] {
         if (GameObject* o = p.get()) o->setActive(true);
     });
@@ -211,6 +213,7 @@ void MatchSceneBuilder::build(World& w) {
     // The corner controls keep to their edges on wider and taller screens.
     ui::pinTo(pause.gameObject(), {1, 1});
     for (GameObject* side : {&settings.gameObject(), &shopButton, &diffButton, &board}) ui::pinTo(*side, {0, 0.5f});
+    pausePanel.transform().setAsLastSibling();  // over the side controls while paused
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
     gm.currencyDollarsText = ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});
