@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <SDL2/SDL.h>
 #include <stb/stb_image.h>
 
 #include "platform/BoxCollider.h"
@@ -238,6 +239,59 @@ TEST_F(GlesRendererTest, ParticlesAndLinesAreDrawn) {
     EXPECT_GT(lit.g, 100);
     EXPECT_LT(lit.b, 60);
     EXPECT_EQ(rgba(f.pixel(kWidth / 2, kHeight / 2)), glm::ivec4(0, 0, 255, 255));
+}
+
+namespace {
+struct PauseLog : Component {
+    std::vector<bool> pauses, focus;
+    void OnApplicationPause(bool p) override { pauses.push_back(p); }
+    void OnApplicationFocus(bool f) override { focus.push_back(f); }
+};
+void pushWindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+// The window's events as the game sees them: focus and minimise pause once and resume once all
+// are over; the back key is Escape; the left button (touch arrives as it) is the pointer.
+TEST_F(GlesRendererTest, WindowEventsBecomePauseFocusBackKeyAndPointer) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    PauseLog& log = world->createObject("Log").addComponent<PauseLog>();
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window->pumpEvents(*world);
+    EXPECT_EQ(log.pauses, std::vector<bool>{true});
+    EXPECT_EQ(log.focus, (std::vector<bool>{false, true}));
+    pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    window->pumpEvents(*world);
+    EXPECT_EQ(log.pauses, (std::vector<bool>{true, false}));
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&key);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_RIGHT;  // not the pointer
+    SDL_PushEvent(&press);
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 20;
+    SDL_PushEvent(&press);
+    window->pumpEvents(*world);
+    world->step(1.0 / 60.0);
+    EXPECT_TRUE(world->input().backKeyDown());
+    EXPECT_TRUE(world->input().pointerDown());
+    // Window pixels from the top-left become screen points from the lower-left.
+    EXPECT_EQ(world->input().pointerPosition(), glm::vec2(10, kHeight - 20));
+    press.type = SDL_MOUSEBUTTONUP;  // leave the shared window with the pointer up
+    SDL_PushEvent(&press);
+    window->pumpEvents(*world);
 }
 
 TEST_F(GlesRendererTest, ScreenshotIsAPngWithTheTopRowFirst) {
