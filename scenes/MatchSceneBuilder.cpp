@@ -269,13 +269,14 @@ void MatchSceneBuilder::build(World& w) {
 
     // --- Difficulty panel: each button's image is highlighted, its control picks the level ----
     GameObject& diff = ui::panel(w, outcome, "dificultyPanel", false);
+    diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // a level must be picked
     const std::pair<const char*, int> levels[] = {
         {"buttonEasy", tuning::kEasyLevel}, {"buttonMedium", tuning::kMediumLevel}, {"buttonHard", tuning::kHardLevel}};
     Ref<GameObject>* slots[] = {&gm.buttonEasy, &gm.buttonMedium, &gm.buttonHard};
     for (int i = 0; i < 3; ++i) {
         GameObject& holder = w.createObject(levels[i].first, &diff);
         RectTransform::of(holder).setFixed({0.5f, 0.5f}, {300, 100}, {0.0f, 150.0f - 150.0f * i});
-        holder.addComponent<Image>();
+        holder.addComponent<Image>().sprite = ui::roundedBox(300, 100, 18);
         const int level = levels[i].second;
         ui::button(w, holder, "SetDificulty_" + std::to_string(level), levels[i].first + 6,
                    [self, level] {
