@@ -1,12 +1,14 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -33,6 +35,17 @@ int engineKey(SDL_Keycode k) {
 std::string glString(GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
     return s ? s : "?";
+}
+
+// The text boxes being typed into (normally one).
+std::vector<InputField*> focusedFields(World& world) {
+    std::vector<InputField*> out;
+    for (const auto& obj : world.objects()) {
+        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
+        for (InputField* f : obj->getComponents<InputField>())
+            if (f->isFocused()) out.push_back(f);
+    }
+    return out;
 }
 
 }  // namespace
@@ -145,10 +158,22 @@ void SdlWindow::pumpEvents(World& world) {
             case SDL_MOUSEMOTION:
                 input.queuePointerMove(toDrawable(e.motion.x, e.motion.y));
                 break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat)
-                    if (const int k = engineKey(e.key.keysym.sym); k >= 0) input.queueKeyDown(k);
+            case SDL_TEXTINPUT:
+                for (InputField* f : focusedFields(world)) f->type(e.text.text);
                 break;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode sym = e.key.keysym.sym;
+                // While a text box has the keyboard, letters and space are its text, not keys.
+                const bool typing = !focusedFields(world).empty();
+                if (typing && sym == SDLK_BACKSPACE) {
+                    for (InputField* f : focusedFields(world)) f->backspace();
+                    break;
+                }
+                if (typing && ((sym >= SDLK_a && sym <= SDLK_z) || sym == SDLK_SPACE)) break;
+                if (!e.key.repeat)
+                    if (const int k = engineKey(sym); k >= 0) input.queueKeyDown(k);
+                break;
+            }
             case SDL_APP_WILLENTERBACKGROUND:
                 background_ = true;
                 updatePause(world);

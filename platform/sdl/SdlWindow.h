@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 window with its OpenGL ES 3.0 context, and the event pump that feeds a World: the
 // mouse (and touch, which SDL turns into mouse events) as the primary pointer, keys (Escape and
-// the phone's back key are the back key), focus as application focus; losing focus, minimising
+// the phone's back key are the back key; while a text box is focused, typed text and Backspace go
+// to it instead of letter keys), focus as application focus; losing focus, minimising
 // or going to the background raises the application pause event once and coming back from all
 // of them the resume event; closing is Application::quit(). Offscreen windows use
 // SDL's offscreen video driver (a pbuffer, no display needed) and are never shown.

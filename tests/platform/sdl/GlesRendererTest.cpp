@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
+#include "platform/InputField.h"
 #include "platform/LineRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ScrollRect.h"
@@ -256,8 +257,9 @@ void pushWindowEvent(Uint8 what) {
 }  // namespace
 
 // The window's events as the game sees them: focus and minimise pause once and resume once all
-// are over; the back key is Escape; the left button (touch arrives as it) is the pointer.
-TEST_F(GlesRendererTest, WindowEventsBecomePauseFocusBackKeyAndPointer) {
+// are over; the back key is Escape; the left button (touch arrives as it) is the pointer; typed
+// text goes to the focused text box.
+TEST_F(GlesRendererTest, WindowEventsBecomePauseFocusBackKeyPointerAndText) {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     PauseLog& log = world->createObject("Log").addComponent<PauseLog>();
@@ -292,6 +294,30 @@ TEST_F(GlesRendererTest, WindowEventsBecomePauseFocusBackKeyAndPointer) {
     press.type = SDL_MOUSEBUTTONUP;  // leave the shared window with the pointer up
     SDL_PushEvent(&press);
     window->pumpEvents(*world);
+
+    // Typing reaches the focused text box, and its letters are not keys.
+    GameObject& root = uiRoot();
+    GameObject& box = world->createObject("Hex", &root);
+    RectTransform::of(box).setFixed({0, 0}, {300, 60}, {150, 30});
+    box.addComponent<Image>();
+    InputField& field = box.addComponent<InputField>();
+    world->step(1.0 / 60.0);
+    ASSERT_TRUE(field.click());
+    ASSERT_TRUE(field.isFocused());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "#ffw");
+    SDL_PushEvent(&text);
+    SDL_Event letter{};
+    letter.type = SDL_KEYDOWN;
+    letter.key.keysym.sym = SDLK_w;
+    SDL_PushEvent(&letter);
+    letter.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&letter);
+    window->pumpEvents(*world);
+    world->step(1.0 / 60.0);
+    EXPECT_EQ(field.text(), "#ff");
+    EXPECT_FALSE(world->input().keyDown('W'));
 }
 
 TEST_F(GlesRendererTest, ScreenshotIsAPngWithTheTopRowFirst) {
