@@ -148,7 +148,8 @@ void MatchSceneBuilder::build(World& w) {
     GameObject& hud = ui::rootCanvas(w, "MatchCanvas", 0);
     GameObject& tutorial = ui::panel(w, hud, "tutorialScreen");
     ui::card(w, tutorial, "tutorialCard", {560, 110}, {0, 120});
-    ui::staticLabel(w, tutorial, "tutorialText", "Tap to jump, tap at the net to smash", {0, 120});
+    ui::staticLabel(w, tutorial, "tutorialText", "Tap to jump, tap at the net to smash", {0, 120},
+                    {540, 100});
     ui::button(w, tutorial, "StartGame", "Play", call(self, &GameManager::StartGame));
     gm.tutorialScreen = tutorial;
 
