@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 13> kPrompts = {
     "CSDialogClose",
 };
 constexpr double kLookSeconds = 0.6;  // how long a player looks at a prompt before pressing
-constexpr long long kPromptLookFrames = 6;  // how often the bot looks for a prompt
+constexpr long long kPromptLookFrames = 12;  // how often (0.2 s) the bot looks for a prompt
 
 // When the jump meets the ball: a tap lifts the head through kMeetHeight about kRiseSeconds
 // later; at the net the smash volume rides higher, so the ball is met higher up.
