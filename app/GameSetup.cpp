@@ -70,6 +70,7 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
 
     world_ = std::make_unique<World>();
     world_->random().seed(options.seed);
+    world_->cosmeticRandom().seed(options.seed ^ 0x5eed0000u);
     world_->addSystem<BulletPhysics>();
     world_->addSystem<PrefCommitSystem>();
     EventSystem::ensure(*world_);

@@ -17,11 +17,10 @@ bool LerpColor::debugColourMode() {
     return prefs::get(prefs::isDebug) != 0 && prefs::get(prefs::iGnoreDebugColor) != 1;
 }
 
-// The backdrop has its own random stream: a cosmetic draw must not shift the draws a rally's
-// replay depends on. One stream for the process, so each scene load continues it.
+// The world's cosmetic stream: a backdrop draw must not shift the draws a rally's replay depends
+// on, and each scene load continues the stream of the run.
 int LerpColor::drawIndex() {
-    static Random colours(kColourSeed);
-    return colours.range(0, static_cast<int>(theColors.size()));
+    return world().cosmeticRandom().range(0, static_cast<int>(theColors.size()));
 }
 
 void LerpColor::paint(const glm::vec4& c) {

@@ -47,7 +47,6 @@ class LerpColor : public Component {
     void ChangeColor();
 
   private:
-    static constexpr uint32_t kColourSeed = 0x5eed;
     // "isDebug" on and "iGnoreDebugColor" not 1: the debug colour is the target.
     static bool debugColourMode();
     int drawIndex();

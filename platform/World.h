@@ -35,6 +35,9 @@ public:
     Time& time() { return time_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
+    // A second stream for draws that only change looks (backdrop colours): they must not shift
+    // the draws a rally replays from. Seeded alongside random() by whoever seeds the run.
+    Random& cosmeticRandom() { return cosmeticRandom_; }
     SceneManager& scenes() { return scenes_; }
 
     // Objects.
@@ -156,6 +159,7 @@ private:
     Time time_;
     Input input_;
     Random random_;
+    Random cosmeticRandom_{0x5eed};
     SceneManager scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // sorted by execution order, then creation

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "MatchFixture.h"
 #include "match/GameManager.h"
@@ -86,6 +87,24 @@ TEST_F(LerpColorTest, WithoutColorChangeEachLoadStartsAndEndsOnPaletteColours) {
         EXPECT_TRUE(inPalette(onScreen()));
         EXPECT_EQ(onScreen(), lerp->theColors[static_cast<size_t>(lerp->color2)]);
     }
+}
+
+// The backdrop replays with the run's seed and never touches the game's own random stream.
+TEST_F(LerpColorTest, BackdropDrawsFollowTheCosmeticSeedAndLeaveTheGameStreamAlone) {
+    auto colours = [&] {
+        std::vector<int> drawn;
+        for (int load = 0; load < 6; ++load) {
+            build();
+            drawn.push_back(lerp->color2);
+        }
+        return drawn;
+    };
+    world.cosmeticRandom().seed(42);
+    Random gameBefore = world.random();
+    const std::vector<int> first = colours();
+    EXPECT_EQ(gameBefore.range(0, 1 << 30), world.random().range(0, 1 << 30));
+    world.cosmeticRandom().seed(42);
+    EXPECT_EQ(colours(), first);
 }
 
 TEST_F(LerpColorTest, WithColorChangeTheSavedColourHoldsFromTheFirstFrame) {
