@@ -17,10 +17,10 @@ namespace {
 // frame loop over every component and the physics poses, unoptimised), so the soak plays fewer
 // points there to stay within two minutes.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSoakPoints = 80;
+constexpr int kSoakPoints = 60;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kSoakPoints = 80;
+constexpr int kSoakPoints = 60;
 #else
 constexpr int kSoakPoints = 200;
 #endif
@@ -102,7 +102,7 @@ TEST(Autoplayer, TheSameSeedAndTapsReplayThePointHashForHash) {
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
 }
 
-TEST(MatchRunner, TwoHundredAutoplayedPointsEndWithNoStallAndNoErrorLogged) {
+TEST(MatchRunner, ALongAutoplayedRunEndsWithNoStallAndNoErrorLogged) {
     test::AutoplayedGame game(5);
     game.world().addSystem<app::Autoplayer>(0.6f, 5);
     app::MatchRunner::Limits limits;
