@@ -246,3 +246,21 @@ TEST_F(GameScript, DesktopDebugKeysEraseTheSaveAndSetTheHardestLevel) {
               "pref hardnessLevel 5\npref enemyWins 0\npref totalGames 1\n"
               "pref hardnessLevel 0\nactive tutorialScreen 1\n");
 }
+
+TEST_F(GameScript, AutoplayOnPlaysThePointAndAutoplayOffLeavesThePromptAlone) {
+    // Nobody clicks: the bot presses the first-rally prompt and plays; once off, the
+    // between-points prompt waits.
+    const RunResult r = run(
+        "autoplay on 0.9\n"
+        "until roundScreen 40\n"
+        "pref matchNumber\n"
+        "autoplay off\n"
+        "wait 6\n"
+        "active StartRoundCanvas\n"
+        "pref matchNumber\n"
+        "autoplay sideways\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "pref matchNumber 1\nactive StartRoundCanvas 1\npref matchNumber 1\n");
+    EXPECT_NE(r.err.find("error: line 8: autoplay needs on [SKILL 0-1] or off"), std::string::npos)
+        << r.err;
+}
