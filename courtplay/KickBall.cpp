@@ -54,8 +54,15 @@ void KickBall::Jump() {
 void KickBall::OnTriggerEnter(Collider& other) {
     if (!overlaps_.enter(other)) return;
     GameManager* gm = GameManager::_theGamemanagerInstance.get();
-    if (!gm || !gm->matchStarted) return;
+    // The scene's first physics step runs before the new controller has registered: the floor
+    // volumes the rig is built standing in are noted then, or it would never read grounded.
+    if (gm && !gm->matchStarted) return;
     GameObject& o = other.gameObject();
+    if (!gm) {
+        if (o.compareTag("Ground")) isGrounded = true;
+        if (o.compareTag("NetsArea")) groundedNets = true;
+        return;
+    }
     if (o.compareTag("Ground")) {
         isGrounded = true;
         // The feet take the landing, as the player's do: the body's bounciness is there for the

@@ -97,6 +97,17 @@ TEST(KickBall, AJumpLandsWithoutBouncingAndTheOpponentCanJumpAgain) {
     EXPECT_TRUE(gm.enemyKickBallScript->isGrounded);
 }
 
+TEST(KickBall, TheOpponentStandsGroundedFromTheStartOfEveryPoint) {
+    // The floor volumes meet the rig in the scene's first physics step, before the new
+    // controller has registered; a reload must not leave it unable to jump.
+    GameBoot g(bullet);
+    EXPECT_TRUE(g.gm()->enemyKickBallScript->isGrounded);
+    g.world.scenes().loadScene(0);
+    g.frames(2);
+    ASSERT_NE(g.gm(), nullptr);
+    EXPECT_TRUE(g.gm()->enemyKickBallScript->isGrounded) << "after a reload";
+}
+
 TEST(KickBall, OnceThePointIsDecidedItNoLongerJumps) {
     GameBoot g(bullet);
     const Drop d = dropOnOpponent(g, -7.0f, true);
