@@ -106,7 +106,9 @@ struct CameraShot {
 // The play view stands a little to the player's side of the net, so the net is not seen edge-on.
 inline constexpr CameraShot kMainCamera{{3.0f, 8.0f, -25.0f}, {0.0f, 2.5f, 0.0f}, 40.0f, 0.0f};
 inline constexpr CameraShot kBetweenRoundsCamera{{2.0f, 9.5f, -23.0f}, {0.0f, 2.0f, 0.0f}, 42.0f, 1.0f};
-inline constexpr CameraShot kWinCamera{{12.0f, 3.2f, -8.0f}, {7.0f, 1.6f, 0.0f}, 38.0f, 2.0f};
+// The won view looks at the player from the net's side of its half, so the celebration (and
+// the trophy) is seen from the front rather than over the shoulder.
+inline constexpr CameraShot kWinCamera{{2.5f, 3.4f, -8.5f}, {7.0f, 2.0f, 0.0f}, 38.0f, 2.0f};
 inline constexpr CameraShot kEndCamera{{-12.0f, 3.2f, -8.0f}, {-7.0f, 1.6f, 0.0f}, 38.0f, 3.0f};
 inline constexpr CameraShot kFeverModeCam{{4.0f, 1.8f, -9.0f}, {-3.0f, 3.5f, 0.0f}, 55.0f, 5.0f};
 
