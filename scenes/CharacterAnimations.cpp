@@ -75,10 +75,12 @@ std::shared_ptr<AnimatorController> buildCharacter() {
                                         {s, {}}}));
     c->addExitTransition("Smash", "Idle");
 
+    // Arms up in a V that keeps the hands outside the head's outline in the front view.
     const float w = kWinSeconds;
-    c->addState("Win", clip("Win", {{0, {0, {}, kArmLUp, kArmRUp, {-10, 0, 0}}},
-                                    {w * 0.5f, {kWinHop, {}, {0, 0, -140}, {0, 0, 140}, {-15, 0, 0}}},
-                                    {w, {0, {}, kArmLUp, kArmRUp, {-10, 0, 0}}}}),
+    const glm::vec3 vL{0, 0, -145}, vR{0, 0, 145}, vLWide{0, 0, -125}, vRWide{0, 0, 125};
+    c->addState("Win", clip("Win", {{0, {0, {}, vL, vR, {-10, 0, 0}}},
+                                    {w * 0.5f, {kWinHop, {}, vLWide, vRWide, {-15, 0, 0}}},
+                                    {w, {0, {}, vL, vR, {-10, 0, 0}}}}),
                 true);
 
     const float l = kLooseSeconds;
@@ -86,13 +88,18 @@ std::shared_ptr<AnimatorController> buildCharacter() {
                                         {l * 0.4f, {-0.05f, {kLooseSlump * 0.6f, 0, 0}, {0, 0, -4}, {0, 0, 4}, {20, 0, 0}}},
                                         {l, {-0.1f, {kLooseSlump, 0, 0}, {-10, 0, 0}, {-10, 0, 0}, {35, 0, 0}}}}));
 
+    // The trophy arm holds still (the cup stays upright in it); the body sways and hops and the
+    // free arm waves. No full turn: the body turns from the net toward the won view and sways
+    // there, so the cup and the face stay toward it.
     const float tw = kTournamentWinSeconds;
+    const glm::vec3 cupArm{0, 0, -CharacterAnimations::kTrophyArmLift};
+    constexpr float kCelebrateTurn = -50;
     c->addState("TournamentWin",
-                clip("TournamentWin", {{0, {0, {0, 0, 0}, kArmLUp, kArmRUp, {-15, 0, 0}}},
-                                       {tw * 0.25f, {kWinHop, {0, 90, 0}, kArmLUp, kArmRUp, {-15, 0, 0}}},
-                                       {tw * 0.5f, {0, {0, 180, 0}, kArmLUp, kArmRUp, {-15, 0, 0}}},
-                                       {tw * 0.75f, {kWinHop, {0, 270, 0}, kArmLUp, kArmRUp, {-15, 0, 0}}},
-                                       {tw, {0, {0, 360, 0}, kArmLUp, kArmRUp, {-15, 0, 0}}}}),
+                clip("TournamentWin", {{0, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}},
+                                       {tw * 0.25f, {kWinHop, {0, kCelebrateTurn + 18, 0}, cupArm, vRWide, {-15, 0, 0}}},
+                                       {tw * 0.5f, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}},
+                                       {tw * 0.75f, {kWinHop, {0, kCelebrateTurn - 18, 0}, cupArm, vRWide, {-15, 0, 0}}},
+                                       {tw, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}}}),
                 true);
     c->setDefaultState("Idle");
     return c;

@@ -112,8 +112,43 @@ void hairAndHeadgear(World& w, GameObject& head, float r, const CharacterLook& l
              kTrophyColour);
 }
 
-GameObject& hipsOf(GameObject& model) {
-    return model.transform().find("Armature/Hips")->gameObject();
+// The cup the player lifts on winning a tournament, in metres, from the grip on its stem: a
+// gold bowl with a rim and two ear handles, a stem with a knot, a foot and a dark plinth.
+constexpr glm::vec4 kTrophyShade{0.78f, 0.55f, 0.08f, 1.0f};
+constexpr glm::vec4 kPlinthColour{0.22f, 0.16f, 0.12f, 1.0f};
+constexpr float kTrophyScale = 1.3f;  // a little larger than life, to read in the won view
+
+void trophyPart(World& w, GameObject& trophy, const char* name, PrimitiveMesh kind, glm::vec3 at,
+                glm::vec3 size, glm::vec4 colour, float tilt = 0) {
+    GameObject& part = node(w, name, trophy, at);
+    if (tilt != 0) part.transform().setLocalEulerAngles({0, 0, tilt});
+    mesh(part, kind, size, colour);
+}
+
+GameObject& trophyInHand(World& w, GameObject& model) {
+    GameObject& shoulder = model.transform().find("Armature/Hips/ArmL")->gameObject();
+    // Held by the stem in the raised hand, turned back upright against the arm's lift.
+    GameObject& trophy = node(w, "winPlayerTrophy", shoulder, {0, -kArmLength - 0.02f, 0});
+    trophy.transform().setLocalEulerAngles({0, 0, CharacterAnimations::kTrophyArmLift});
+    trophy.transform().setLocalScale(glm::vec3(kTrophyScale));
+    trophyPart(w, trophy, "TrophyPlinth", PrimitiveMesh::Box, {0, -0.36f, 0}, {0.46f, 0.14f, 0.46f}, kPlinthColour);
+    trophyPart(w, trophy, "TrophyFoot", PrimitiveMesh::Cylinder, {0, -0.26f, 0}, {0.36f, 0.07f, 0.36f}, kTrophyShade);
+    trophyPart(w, trophy, "TrophyStem", PrimitiveMesh::Cylinder, {0, -0.08f, 0}, {0.1f, 0.32f, 0.1f}, kTrophyColour);
+    trophyPart(w, trophy, "TrophyKnot", PrimitiveMesh::Sphere, {0, 0.06f, 0}, glm::vec3(0.18f), kTrophyShade);
+    trophyPart(w, trophy, "TrophyBowl", PrimitiveMesh::Sphere, {0, 0.3f, 0}, {0.62f, 0.5f, 0.62f}, kTrophyColour);
+    trophyPart(w, trophy, "TrophyRim", PrimitiveMesh::Cylinder, {0, 0.5f, 0}, {0.64f, 0.22f, 0.64f}, kTrophyColour);
+    trophyPart(w, trophy, "TrophyLip", PrimitiveMesh::Cylinder, {0, 0.62f, 0}, {0.68f, 0.04f, 0.68f}, kTrophyShade);
+    for (float side : {-1.0f, 1.0f}) {
+        // Each handle is an ear of three thin bars: out from the rim, down, and back to the bowl.
+        const bool left = side < 0;
+        trophyPart(w, trophy, left ? "TrophyHandleTopL" : "TrophyHandleTopR", PrimitiveMesh::Capsule,
+                   {side * 0.38f, 0.52f, 0}, {0.06f, 0.2f, 0.06f}, kTrophyColour, 90);
+        trophyPart(w, trophy, left ? "TrophyHandleL" : "TrophyHandleR", PrimitiveMesh::Capsule,
+                   {side * 0.46f, 0.4f, 0}, {0.06f, 0.28f, 0.06f}, kTrophyColour, side * -12);
+        trophyPart(w, trophy, left ? "TrophyHandleLowL" : "TrophyHandleLowR", PrimitiveMesh::Capsule,
+                   {side * 0.36f, 0.26f, 0}, {0.06f, 0.22f, 0.06f}, kTrophyColour, side * 60);
+    }
+    return trophy;
 }
 
 }  // namespace
@@ -154,10 +189,7 @@ GameObject& CharacterModels::player(World& w, GameObject& rig) {
     // Feet on the floor: the rig's centre stands above it.
     model.transform().setLocalPosition({0, -kPlayerRig.y, 0});
     model.setTag("Player");
-    GameObject& trophy = node(w, "winPlayerTrophy", hipsOf(model), {0, kHeadOffset + 1.0f, 0});
-    mesh(trophy, PrimitiveMesh::Cylinder, {0.5f, 0.6f, 0.5f}, kTrophyColour);
-    GameObject& cup = node(w, "TrophyCup", trophy, {0, 0.45f, 0});
-    mesh(cup, PrimitiveMesh::Sphere, {0.7f, 0.5f, 0.7f}, kTrophyColour);
+    GameObject& trophy = trophyInHand(w, model);
     trophy.setActive(false);
     if (auto* stuff = model.getComponent<PlayerStuff>()) stuff->winTrophy = trophy;
     return model;

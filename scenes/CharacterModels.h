@@ -28,7 +28,8 @@ public:
                               float facingYaw, GameObject* parent = nullptr);
 
     // The player's model "PlayerAnim" on its rig, facing the net (-x), feet on the ground, with
-    // the hidden "winPlayerTrophy" above its head.
+    // the hidden "winPlayerTrophy" (a gold cup on a plinth) in its left hand, which
+    // "TournamentWin" lifts beside the head.
     static GameObject& player(World& w, GameObject& rig);
     // A roster opponent's model facing the net (+x), with the hidden "Bandage01" / "Bandage02".
     static GameObject& opponent(World& w, const tuning::CharacterLook& look);
