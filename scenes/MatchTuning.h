@@ -262,7 +262,11 @@ inline constexpr float kChipEndScale = 0.05f;
 // The broken court's loose pieces grow away over this many seconds toward this scale.
 inline constexpr float kDebrisSeconds = 3.0f;
 inline constexpr float kDebrisEndScale = 3.0f;
-inline constexpr glm::vec4 kCrackColour{0.35f, 0.27f, 0.18f, 1.0f};
+// The cracks after the first landing: flat hairlines on the court's face, a little darker than
+// the sand (metres wide and thick).
+inline constexpr glm::vec4 kCrackColour{0.66f, 0.53f, 0.34f, 1.0f};
+inline constexpr float kCrackWidth = 0.07f;
+inline constexpr float kCrackThickness = 0.004f;
 }  // namespace breakable
 
 }  // namespace zg::tuning
