@@ -1,5 +1,8 @@
 #include "scenes/BreakableCourtBuilder.h"
 
+#include <cmath>
+#include <string>
+
 #include "courtplay/CellingNextFloor.h"
 #include "courtplay/CourtDebreeDestroy.h"
 #include "courtplay/CourtDestruction.h"
@@ -64,24 +67,60 @@ GameObject& drawn(World& w, const char* name, GameObject& parent, glm::vec3 pos,
     return o;
 }
 
+// One flat, unlit line on the court's face from `from` along `yaw` degrees (a turn about y
+// from +x); returns where it ends.
+glm::vec3 crackSegment(World& w, GameObject& cracked, const std::string& name, glm::vec3 from,
+                       float yaw, float length, float width) {
+    const float a = glm::radians(yaw);
+    const glm::vec3 dir{std::cos(a), 0, -std::sin(a)};
+    GameObject& o = drawn(w, name.c_str(), cracked, from + dir * (length * 0.5f),
+                          {length + width, breakable::kCrackThickness, width}, breakable::kCrackColour, yaw);
+    o.getComponent<MeshRenderer>()->lit = false;
+    return from + dir * length;
+}
+
+// A jagged crack of a few segments that narrow as they run, with short side branches.
+void crack(World& w, GameObject& cracked, int index, glm::vec3 at, float heading) {
+    const std::string base = "Crack" + std::to_string(index + 1);
+    const float bends[] = {0, 24, -30, 18};
+    const float lengths[] = {1.1f, 0.9f, 1.2f, 0.8f};
+    glm::vec3 p = at;
+    float yaw = heading;
+    for (int seg = 0; seg < 4; ++seg) {
+        yaw += bends[seg] * (index % 2 ? -1.0f : 1.0f);
+        const float width = breakable::kCrackWidth * (1.0f - 0.15f * seg);
+        const glm::vec3 joint = p;
+        p = crackSegment(w, cracked, base + "_" + std::to_string(seg + 1), p, yaw, lengths[seg], width);
+        if (seg == 1 || seg == 2) {
+            // A branch leaves the joint to one side and forks once more.
+            const float side = seg == 1 ? 40.0f : -45.0f;
+            const glm::vec3 q = crackSegment(w, cracked, base + "Branch" + std::to_string(seg), joint,
+                                             yaw + side, 0.7f, width * 0.6f);
+            crackSegment(w, cracked, base + "Twig" + std::to_string(seg), q, yaw + side * 0.4f, 0.45f,
+                         width * 0.45f);
+        }
+    }
+}
+
 // The court's top face as its own look, so the crack can take its place.
 void courtLooks(World& w, GameObject& court) {
     GameObject& normal = w.createObject("normalCourt", &court);
     normal.transform().setLocalPosition({0, 0, 0});
     normal.addComponent<MeshRenderer>(PrimitiveMesh::Box, kCourtSize, kCourtColour);
 
+    // The same face, a shade duller, with hairline cracks lying on it and a puff of flat grit at
+    // each crack's start that fades away.
     GameObject& cracked = w.createObject("destroyedCourtLow", &court);
     cracked.addComponent<MeshRenderer>(PrimitiveMesh::Box, kCourtSize,
-                                       kCourtColour * 0.85f + glm::vec4(0, 0, 0, 0.15f));
-    const float top = kCourtCenter.y + kCourtSize.y * 0.5f + 0.01f;
-    const float yaws[] = {25, -40, 70, -15, 55};
+                                       kCourtColour * 0.95f + glm::vec4(0, 0, 0, 0.05f));
+    const float top = kCourtCenter.y + kCourtSize.y * 0.5f + breakable::kCrackThickness;
+    const float headings[] = {25, -140, 70, -15, 200};
     for (int i = 0; i < 5; ++i) {
         const glm::vec3 at{-9.0f + 4.5f * i, top, (i % 2 ? 1.5f : -1.2f)};
-        drawn(w, ("Crack" + std::to_string(i + 1)).c_str(), cracked, at, {3.2f, 0.02f, 0.18f},
-              breakable::kCrackColour, yaws[i]);
-        GameObject& chip =
-            drawn(w, ("Chip" + std::to_string(i + 1)).c_str(), cracked, at + glm::vec3(0, 0.15f, 0),
-                  glm::vec3(0.35f), kCourtColour, yaws[i]);
+        crack(w, cracked, i, at, headings[i]);
+        GameObject& chip = drawn(w, ("Chip" + std::to_string(i + 1)).c_str(), cracked, at,
+                                 {0.5f, breakable::kCrackThickness, 0.5f}, breakable::kCrackColour, headings[i]);
+        chip.getComponent<MeshRenderer>()->lit = false;
         auto& shrink = chip.addComponent<CourtDebreeDestroy>();
         shrink.LerpTime = breakable::kChipSeconds;
         shrink.ScaleTo = glm::vec3(breakable::kChipEndScale);
