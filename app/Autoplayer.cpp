@@ -13,6 +13,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Rigidbody.h"
 #include "platform/Selectable.h"
+#include "platform/Text.h"
 #include "platform/UiQuery.h"
 #include "platform/World.h"
 
@@ -115,6 +116,12 @@ bool Autoplayer::pressPrompt(World& world) {
         if (name == "extraLifeButoon" && !watchVideos_) continue;
         Selectable* s = UiQuery::findShownControl(world, name);
         if (!s) continue;
+        // A player who asked for the video sits out its countdown; closing early forfeits the
+        // reward.
+        if (name == "AdClose" && watchVideos_)
+            if (Text* countdown = UiQuery::findActiveText(world, "AdCountdown"))
+                if (const std::string left = countdown->plainText(); !left.empty() && left != "0")
+                    return true;
         if (prompt_ != name) {
             prompt_ = name;
             promptSeenAt_ = now;
