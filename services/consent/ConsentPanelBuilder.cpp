@@ -171,7 +171,7 @@ GameObject& buildConsentPanel(World& world) {
     // The entry that reopens the settings once the panel is done: a small corner control.
     GameObject& settings = world.createObject("settings", &gdpr);
     RectTransform::of(settings);
-    settings.addComponent<Canvas>().sortingOrder = kConsentCanvasOrder - 1;
+    settings.addComponent<Canvas>().sortingOrder = kConsentSettingsCanvasOrder;
     Button& reopen = kit.button(settings, "ClickOnSettings", "Privacy", &Consent::ClickOnSettings,
                                 {0, 0});
     RectTransform::of(reopen.gameObject()).setFixed({0, 1}, {150, 56}, {16, -16}, {0, 1});

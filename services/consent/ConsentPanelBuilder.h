@@ -10,7 +10,7 @@
 //           secondWindow: ClickedMoreInfoSecondWindow, ClickedBackSecondWindow, ClickedPrivacyPolicy
 //           thirdWindow:  togglePersonalisedAds, seePersonalisedAds, toggleAnalytics, ClickOnSave
 //           fourthWindow: ClickIUnderstand, FixSettings
-//         settings (Canvas): ClickOnSettings
+//         settings (Canvas, under the game's screens): ClickOnSettings
 namespace zg {
 
 class GameObject;
@@ -18,6 +18,10 @@ class World;
 
 // Sorting order of the panel's canvas: above the game's screens, below the adverts.
 inline constexpr int kConsentCanvasOrder = 800;
+// Sorting order of the corner entry that reopens the panel: under every canvas of the game (the
+// match's own is 0), so a screen that dims the game covers it; with none open, the corner is free
+// and the entry answers taps.
+inline constexpr int kConsentSettingsCanvasOrder = -10;
 
 GameObject& buildConsentPanel(World& world);
 
