@@ -286,6 +286,10 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
     destroy.nets = nets;
     destroy.pointerFollow = marker;
     destroy.cameraCollider = rig.cameraTrigger;
+    // The camera's volume rests where the drop's fixed place lies one floor up, so the drop moves
+    // it (and the views that follow it) straight down by the floors' distance.
+    if (GameObject* volume = rig.cameraTrigger.get())
+        volume->transform().setPosition(DestroyCourt::kCameraColliderLow - kDown);
     destroy.cameraDollyTrack = track;
     rig.destroyCourt = destroy;
 }

@@ -1,5 +1,6 @@
 #include "scenes/MatchCameras.h"
 
+#include "courtplay/FollowCameraVolume.h"
 #include "match/GameManager.h"
 #include "match/LerpColor.h"
 #include "platform/Camera.h"
@@ -46,6 +47,19 @@ void MatchCameras::build(World& w, GameManager& gm) {
     for (const Ref<GameObject>* view : {&gm.betweenRoundsCamera, &gm.winCamera, &gm.endCamera, &gm.feverModeCam})
         if (GameObject* o = view->get()) lerp.sharedCameras.push_back(o->getComponent<Camera>());
     gm._lertpColor = lerp;
+
+    // Every view keeps its place over the play when the court drop moves the camera's volume.
+    if (GameObject* volume = gm.cameraTrigger.get()) {
+        for (const Ref<GameObject>* view :
+             {&gm.mainCamera, &gm.betweenRoundsCamera, &gm.winCamera, &gm.endCamera, &gm.feverModeCam}) {
+            GameObject* o = view->get();
+            if (!o) continue;
+            auto& follow = o->addComponent<FollowCameraVolume>();
+            follow.volume = *volume;
+            follow.volumeRest = volume->transform().position();
+            follow.viewRest = o->transform().position();
+        }
+    }
 }
 
 }  // namespace zg

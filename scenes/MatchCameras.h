@@ -6,7 +6,8 @@
 // lets the controller switch views by showing and hiding the objects alone. Shots are in
 // MatchTuning.h. Also sets the scene-wide look (fog colour, fog off until a court asks for it).
 // mainCamera carries the backdrop's LerpColor (the controller's _lertpColor), which colours every
-// view and the fog alike.
+// view and the fog alike. Each view carries a FollowCameraVolume on the controller's
+// cameraTrigger (the camera's volume), so the views go down with the court drop.
 namespace zg {
 
 class GameManager;
