@@ -7,7 +7,8 @@ class World;
 
 class SimpleScenes {
 public:
-    // Waits 2 s, then loads the match scene.
+    // A view of the next opponent (from the roster, by the won matches) on a podium, its name and
+    // a "Continue" control; waits 2 s, then loads the match scene.
     static void buildLadder(World& w);
     // A LoadScene with its two controls, "InstantReload" and "Reload".
     static void buildReload(World& w);
