@@ -6,6 +6,7 @@
 
 #include "platform/Contact.h"
 #include "platform/Coroutine.h"
+#include "platform/GameObject.h"
 #include "platform/Handle.h"
 
 namespace zg {
@@ -74,6 +75,8 @@ public:
         bool enabledCalled = false;  // OnEnable has run without a matching OnDisable
         bool destroyed = false;
         unsigned long long sequence = 0;
+        // FrameHandler bits of the handlers the component's type overrides; set when it is added.
+        unsigned frameHandlers = kAllFrameHandlers;
     };
     State& engineState() { return state_; }
     void attach(GameObject& owner) { owner_ = &owner; }
@@ -84,11 +87,6 @@ private:
     State state_;
 };
 
-}  // namespace zg
-
-#include "platform/GameObject.h"
-
-namespace zg {
 template <class T>
 T* Component::getComponent() const {
     return owner_->getComponent<T>();

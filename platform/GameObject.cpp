@@ -32,8 +32,9 @@ bool GameObject::isDying(const Component& c) {
     return const_cast<Component&>(c).engineState().destroyed;
 }
 
-void GameObject::adopt(std::unique_ptr<Component> c) {
+void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers) {
     c->attach(*this);
+    c->engineState().frameHandlers = frameHandlers;
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_.registerComponent(ref);

@@ -3,6 +3,7 @@
 // reached elsewhere through Ref<GameObject>, which reads empty once the object is destroyed.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Handle.h"
@@ -12,6 +13,36 @@ namespace zg {
 
 class Component;
 class World;
+
+// Which per-frame handlers a component type overrides, so the frame loop's passes visit only
+// the components that have one (Component::State::frameHandlers).
+enum FrameHandler : unsigned {
+    kFixedUpdateHandler = 1u << 0,
+    kUpdateHandler = 1u << 1,
+    kLateUpdateHandler = 1u << 2,
+    kAllFrameHandlers = kFixedUpdateHandler | kUpdateHandler | kLateUpdateHandler,
+};
+
+// The FrameHandler bits of component type T: a handler counts when T or a base between it and
+// Component overrides it. A handler T does not let us name (a private override) counts too.
+template <class T>
+constexpr unsigned frameHandlersOf() {
+    using Handler = void (Component::*)();
+    unsigned bits = 0;
+    if constexpr (!requires { &T::FixedUpdate; })
+        bits |= kFixedUpdateHandler;
+    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Handler>)
+        bits |= kFixedUpdateHandler;
+    if constexpr (!requires { &T::Update; })
+        bits |= kUpdateHandler;
+    else if constexpr (!std::is_same_v<decltype(&T::Update), Handler>)
+        bits |= kUpdateHandler;
+    if constexpr (!requires { &T::LateUpdate; })
+        bits |= kLateUpdateHandler;
+    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Handler>)
+        bits |= kLateUpdateHandler;
+    return bits;
+}
 
 class GameObject : public Object {
 public:
@@ -38,7 +69,7 @@ public:
     T& addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
-        adopt(std::move(c));
+        adopt(std::move(c), frameHandlersOf<T>());
         return ref;
     }
 
@@ -96,7 +127,7 @@ private:
             c->gameObject().collect<T>(out, includeInactive);
     }
     static bool isDying(const Component& c);
-    void adopt(std::unique_ptr<Component> c);
+    void adopt(std::unique_ptr<Component> c, unsigned frameHandlers);
 
     World& world_;
     std::string name_;

@@ -11,6 +11,13 @@ namespace zg {
 namespace {
 World* gCurrent = nullptr;
 
+// Equal orders keep creation order: a new component goes after every one of its order.
+void insertInOrder(std::vector<Component*>& list, Component& c, int order) {
+    auto pos = std::upper_bound(list.begin(), list.end(), order,
+                                [](int o, Component* x) { return o < x->executionOrder(); });
+    list.insert(pos, &c);
+}
+
 std::string typeName(const Component& c) {
     int status = 0;
     char* n = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
@@ -146,9 +153,12 @@ void World::endBatch() {
 void World::registerComponent(Component& c) {
     c.engineState().sequence = ++sequence_;
     const int order = c.executionOrder();
-    auto pos = std::upper_bound(components_.begin(), components_.end(), order,
-                                [](int o, Component* x) { return o < x->executionOrder(); });
-    components_.insert(pos, &c);
+    insertInOrder(components_, c, order);
+    insertInOrder(unstarted_, c, order);
+    const unsigned handlers = c.engineState().frameHandlers;
+    if (handlers & kFixedUpdateHandler) insertInOrder(fixedUpdaters_, c, order);
+    if (handlers & kUpdateHandler) insertInOrder(updaters_, c, order);
+    if (handlers & kLateUpdateHandler) insertInOrder(lateUpdaters_, c, order);
     if (!c.gameObject().activeInHierarchy()) return;
     if (batchDepth_ > 0)
         pendingAwake_.emplace_back(c);
@@ -311,10 +321,10 @@ void World::resumeRoutines() {
     });
 }
 
-void World::snapshotComponents() {
+void World::snapshot(const std::vector<Component*>& list) {
     snapshot_.clear();
-    snapshot_.reserve(components_.size());
-    for (Component* c : components_) snapshot_.emplace_back(c);
+    snapshot_.reserve(list.size());
+    for (Component* c : list) snapshot_.emplace_back(c);
 }
 
 void World::step(double realDelta) {
@@ -326,7 +336,7 @@ void World::step(double realDelta) {
     while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.setInFixedStep(true);
-        snapshotComponents();
+        snapshot(fixedUpdaters_);
         for (auto& ref : snapshot_) {
             Component* c = ref.get();
             if (c && c->engineState().started && c->isActiveAndEnabled())
@@ -339,7 +349,7 @@ void World::step(double realDelta) {
 
     input_.snapshot();
 
-    snapshotComponents();
+    snapshot(unstarted_);
     for (auto& ref : snapshot_) {
         Component* c = ref.get();
         if (c && !c->engineState().started && c->engineState().awoken && c->isActiveAndEnabled()) {
@@ -347,7 +357,8 @@ void World::step(double realDelta) {
             invoke(*c, "Start", [&] { c->Start(); });
         }
     }
-    snapshotComponents();
+    std::erase_if(unstarted_, [](Component* c) { return c->engineState().started; });
+    snapshot(updaters_);
     for (auto& ref : snapshot_) {
         Component* c = ref.get();
         if (c && c->engineState().started && c->isActiveAndEnabled())
@@ -356,7 +367,7 @@ void World::step(double realDelta) {
 
     resumeRoutines();
 
-    snapshotComponents();
+    snapshot(lateUpdaters_);
     for (auto& ref : snapshot_) {
         Component* c = ref.get();
         if (c && c->engineState().started && c->isActiveAndEnabled())
@@ -434,7 +445,12 @@ void World::destroyNow(GameObject& obj) {
 void World::sweep() {
     if (!needsSweep_) return;
     needsSweep_ = false;
-    std::erase_if(components_, [](Component* c) { return c->engineState().destroyed; });
+    const auto destroyed = [](Component* c) { return c->engineState().destroyed; };
+    std::erase_if(components_, destroyed);
+    std::erase_if(unstarted_, destroyed);
+    std::erase_if(fixedUpdaters_, destroyed);
+    std::erase_if(updaters_, destroyed);
+    std::erase_if(lateUpdaters_, destroyed);
     std::erase_if(pendingAwake_, [](const Ref<Component>& r) {
         return !r || r->engineState().destroyed;
     });

@@ -153,7 +153,8 @@ private:
     void collectSubtree(GameObject& obj, std::vector<GameObject*>& out);
     void resumeRoutines();
     bool waitOver(const WaitState& w) const;
-    void snapshotComponents();
+    void snapshotComponents() { snapshot(components_); }
+    void snapshot(const std::vector<Component*>& list);
     void reportHandlerError(Component& c, const char* handler, const char* what);
 
     Time time_;
@@ -163,6 +164,12 @@ private:
     SceneManager scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // sorted by execution order, then creation
+    // Subsets of components_ in the same order, so each pass visits only what it may call:
+    // those not yet started, and those whose type has the frame handler.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Ref<Component>> snapshot_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -248,3 +248,84 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
     sleeper.transform().setParent(&o.transform());
     EXPECT_EQ(gCalls.size(), 2u);
 }
+
+namespace {
+
+// Components with different sets of frame handlers, to check that each pass still sees exactly
+// the components it used to, in the same order.
+struct StartOnly : Component {
+    std::string tag;
+    int order;
+    StartOnly(std::string t, int o) : tag(std::move(t)), order(o) {}
+    int executionOrder() const override { return order; }
+    void Start() override { gCalls.push_back(tag + ".Start"); }
+};
+struct Stepper : StartOnly {
+    using StartOnly::StartOnly;
+    void FixedUpdate() override { gCalls.push_back(tag + ".FixedUpdate"); }
+    void Update() override { gCalls.push_back(tag + ".Update"); }
+};
+struct LateOnly : StartOnly {
+    using StartOnly::StartOnly;
+    void LateUpdate() override { gCalls.push_back(tag + ".LateUpdate"); }
+};
+// Adds a Stepper from its first Update: the new one must wait for the next frame's passes.
+struct Spawner : StartOnly {
+    using StartOnly::StartOnly;
+    bool spawned = false;
+    void Update() override {
+        gCalls.push_back(tag + ".Update");
+        if (!spawned) gameObject().addComponent<Stepper>("new", -100);
+        spawned = true;
+    }
+    void LateUpdate() override { gCalls.push_back(tag + ".LateUpdate"); }
+};
+struct HiddenUpdate : Component {
+private:
+    void Update() override {}
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, FrameHandlersOfATypeAreTheOnesItOrABaseOverrides) {
+    EXPECT_EQ(frameHandlersOf<StartOnly>(), 0u);
+    EXPECT_EQ(frameHandlersOf<Stepper>(), kFixedUpdateHandler | kUpdateHandler);
+    EXPECT_EQ(frameHandlersOf<LateOnly>(), unsigned{kLateUpdateHandler});
+    EXPECT_EQ(frameHandlersOf<Probe>(), kUpdateHandler | kLateUpdateHandler);
+    // A handler the engine cannot name is assumed to be there.
+    EXPECT_EQ(frameHandlersOf<HiddenUpdate>() & kUpdateHandler, unsigned{kUpdateHandler});
+}
+
+TEST_F(LifecycleTest, MixedHandlerSetsKeepTheOrderOfEveryPass) {
+    auto& o = world.createObject("o");
+    o.addComponent<StartOnly>("a", 0);
+    o.addComponent<Spawner>("b", 5);
+    o.addComponent<Stepper>("c", -5);
+    o.addComponent<LateOnly>("d", 0);
+    auto& late = o.addComponent<StartOnly>("e", 0);
+    late.setEnabled(false);
+    world.step(0.02);  // one fixed step; nothing has started yet, so no FixedUpdate runs
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Start", "a.Start", "d.Start", "b.Start",
+                                                "c.Update", "b.Update", "d.LateUpdate",
+                                                "b.LateUpdate"}));
+    gCalls.clear();
+    late.setEnabled(true);  // a component without frame handlers still starts when enabled
+    world.step(0.02);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.FixedUpdate", "new.Start", "e.Start",
+                                                "new.Update", "c.Update", "b.Update",
+                                                "d.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentsWithoutFrameHandlersStartOnceAndOnlyWhenActive) {
+    auto& o = world.createObject("o");
+    o.setActive(false);
+    o.addComponent<StartOnly>("a", 0);
+    world.step(kFrame);
+    EXPECT_TRUE(gCalls.empty());
+    o.setActive(true);
+    world.step(kFrame);
+    o.setActive(false);
+    o.setActive(true);
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start"}));
+}
