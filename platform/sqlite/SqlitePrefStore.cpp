@@ -26,6 +26,11 @@ const char* kindName(PrefKind k) {
     return "?";
 }
 
+void warnKind(std::string_view key, PrefKind kind, PrefKind wanted) {
+    Log::warning(cat("prefs: key \"", key, "\" holds a ", kindName(kind), ", read as ",
+                     kindName(wanted), "; using the fallback"));
+}
+
 // Finalizes on destruction; sqlite3_finalize accepts nullptr.
 struct Stmt {
     sqlite3_stmt* s = nullptr;
@@ -161,6 +166,7 @@ void SqlitePrefStore::closeDb() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     inTransaction_ = false;
+    cache_.clear();
 }
 
 bool SqlitePrefStore::moveAside(const std::string& why) {
@@ -189,33 +195,98 @@ bool SqlitePrefStore::moveAside(const std::string& why) {
     return true;
 }
 
-bool SqlitePrefStore::lookup(std::string_view key, PrefKind& kind) {
+SqlitePrefStore::Found SqlitePrefStore::lookup(std::string_view key, PrefKind& kind) {
     begin();  // every access, read or write, starts with this lookup
     sqlite3_stmt* s = st_->select.s;
     bindKey(s, key);
     int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
         kind = static_cast<PrefKind>(sqlite3_column_int(s, 0));
-        return true;
+        return Found::Yes;
     }
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
         Log::error(cat("prefs: reading \"", key, "\" failed: ", sqlite3_errmsg(db_)));
-    return false;
+        return Found::Error;
+    }
+    return Found::No;
+}
+
+std::optional<SqlitePrefStore::Cached> SqlitePrefStore::rowEntry(PrefKind kind) const {
+    sqlite3_stmt* s = st_->select.s;
+    Cached e;
+    e.present = true;
+    e.kind = kind;
+    switch (kind) {
+        case PrefKind::Int: {
+            if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
+            sqlite3_int64 v = sqlite3_column_int64(s, 1);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return std::nullopt;
+            e.i = static_cast<int>(v);
+            return e;
+        }
+        case PrefKind::Float:
+            e.f = sqlite3_column_type(s, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                           : static_cast<float>(sqlite3_column_double(s, 1));
+            return e;
+        case PrefKind::String: {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            if (text) e.s.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+            return e;
+        }
+    }
+    return std::nullopt;  // a kind number this build does not know
 }
 
 sqlite3_stmt* SqlitePrefStore::readRow(std::string_view key, PrefKind wanted) {
     PrefKind kind;
-    if (!lookup(key, kind)) return nullptr;
+    switch (lookup(key, kind)) {
+        case Found::Error: return nullptr;
+        case Found::No: remember(key, Cached{}); return nullptr;
+        case Found::Yes: break;
+    }
+    if (auto e = rowEntry(kind)) remember(key, std::move(*e));
     if (kind != wanted) {
-        Log::warning(cat("prefs: key \"", key, "\" holds a ", kindName(kind), ", read as ",
-                         kindName(wanted), "; using the fallback"));
+        warnKind(key, kind, wanted);
         return nullptr;
     }
     return st_->select.s;
 }
 
+const SqlitePrefStore::Cached* SqlitePrefStore::cached(std::string_view key) const {
+    if (!options_.cacheReads) return nullptr;
+    auto it = cache_.find(key);
+    return it == cache_.end() ? nullptr : &it->second;
+}
+
+const SqlitePrefStore::Cached* SqlitePrefStore::cachedRead(std::string_view key, PrefKind wanted,
+                                                           bool& hit) const {
+    const Cached* e = cached(key);
+    hit = e != nullptr;
+    if (!e || !e->present) return nullptr;
+    if (e->kind != wanted) {
+        warnKind(key, e->kind, wanted);
+        return nullptr;
+    }
+    return e;
+}
+
+void SqlitePrefStore::remember(std::string_view key, Cached entry) {
+    if (!options_.cacheReads) return;
+    if (auto it = cache_.find(key); it != cache_.end())
+        it->second = std::move(entry);
+    else
+        cache_.emplace(std::string(key), std::move(entry));
+}
+
+void SqlitePrefStore::forget(std::string_view key) {
+    if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
+}
+
 int SqlitePrefStore::getInt(std::string_view key, int fallback) {
     if (memory_) return memory_->getInt(key, fallback);
+    bool hit;
+    if (const Cached* e = cachedRead(key, PrefKind::Int, hit); hit) return e ? e->i : fallback;
     ResetOnExit reset{st_->select.s};
     sqlite3_stmt* s = readRow(key, PrefKind::Int);
     if (!s) return fallback;
@@ -230,6 +301,8 @@ int SqlitePrefStore::getInt(std::string_view key, int fallback) {
 
 float SqlitePrefStore::getFloat(std::string_view key, float fallback) {
     if (memory_) return memory_->getFloat(key, fallback);
+    bool hit;
+    if (const Cached* e = cachedRead(key, PrefKind::Float, hit); hit) return e ? e->f : fallback;
     ResetOnExit reset{st_->select.s};
     sqlite3_stmt* s = readRow(key, PrefKind::Float);
     if (!s) return fallback;
@@ -240,6 +313,9 @@ float SqlitePrefStore::getFloat(std::string_view key, float fallback) {
 
 std::string SqlitePrefStore::getString(std::string_view key, std::string_view fallback) {
     if (memory_) return memory_->getString(key, fallback);
+    bool hit;
+    if (const Cached* e = cachedRead(key, PrefKind::String, hit); hit)
+        return e ? e->s : std::string(fallback);
     ResetOnExit reset{st_->select.s};
     sqlite3_stmt* s = readRow(key, PrefKind::String);
     if (!s) return std::string(fallback);
@@ -249,9 +325,16 @@ std::string SqlitePrefStore::getString(std::string_view key, std::string_view fa
 
 bool SqlitePrefStore::hasKey(std::string_view key) {
     if (memory_) return memory_->hasKey(key);
+    if (const Cached* e = cached(key)) return e->present;
     ResetOnExit reset{st_->select.s};
     PrefKind kind;
-    return lookup(key, kind);
+    switch (lookup(key, kind)) {
+        case Found::Error: return false;
+        case Found::No: remember(key, Cached{}); return false;
+        case Found::Yes: break;
+    }
+    if (auto e = rowEntry(kind)) remember(key, std::move(*e));
+    return true;
 }
 
 void SqlitePrefStore::begin() {
@@ -268,7 +351,7 @@ sqlite3_stmt* SqlitePrefStore::beginWrite(std::string_view key, PrefKind kind) {
     {
         ResetOnExit reset{st_->select.s};
         PrefKind old;
-        if (lookup(key, old) && old != kind)
+        if (lookup(key, old) == Found::Yes && old != kind)
             Log::warning(cat("prefs: key \"", key, "\" changes kind from ", kindName(old), " to ",
                              kindName(kind)));
     }
@@ -278,44 +361,67 @@ sqlite3_stmt* SqlitePrefStore::beginWrite(std::string_view key, PrefKind kind) {
     return s;
 }
 
-void SqlitePrefStore::exec(sqlite3_stmt* s, std::string_view what, std::string_view key) {
+bool SqlitePrefStore::exec(sqlite3_stmt* s, std::string_view what, std::string_view key) {
     ResetOnExit reset{s};
-    if (sqlite3_step(s) != SQLITE_DONE)
-        Log::error(cat("prefs: ", what, " \"", key, "\" failed: ", sqlite3_errmsg(db_)));
+    if (sqlite3_step(s) == SQLITE_DONE) return true;
+    Log::error(cat("prefs: ", what, " \"", key, "\" failed: ", sqlite3_errmsg(db_)));
+    return false;
 }
 
-void SqlitePrefStore::finishWrite(std::string_view key) { exec(st_->upsert.s, "writing", key); }
+void SqlitePrefStore::finishWrite(std::string_view key, Cached entry) {
+    if (exec(st_->upsert.s, "writing", key))
+        remember(key, std::move(entry));
+    else  // SQLite may have rolled back the frame's earlier writes with it
+        cache_.clear();
+}
 
 void SqlitePrefStore::setInt(std::string_view key, int value) {
     if (memory_) return memory_->setInt(key, value);
     sqlite3_bind_int(beginWrite(key, PrefKind::Int), 3, value);
-    finishWrite(key);
+    Cached e;
+    e.present = true;
+    e.kind = PrefKind::Int;
+    e.i = value;
+    finishWrite(key, std::move(e));
 }
 
 void SqlitePrefStore::setFloat(std::string_view key, float value) {
     if (memory_) return memory_->setFloat(key, value);
     sqlite3_bind_double(beginWrite(key, PrefKind::Float), 3, static_cast<double>(value));
-    finishWrite(key);
+    Cached e;
+    e.present = true;
+    e.kind = PrefKind::Float;
+    // SQLite keeps a NaN as NULL, read back as a quiet NaN.
+    e.f = std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value;
+    finishWrite(key, std::move(e));
 }
 
 void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
     if (memory_) return memory_->setString(key, value);
     sqlite3_bind_text(beginWrite(key, PrefKind::String), 3, value.data(),
                       static_cast<int>(value.size()), SQLITE_STATIC);
-    finishWrite(key);
+    Cached e;
+    e.present = true;
+    e.kind = PrefKind::String;
+    e.s = std::string(value);
+    finishWrite(key, std::move(e));
 }
 
 void SqlitePrefStore::deleteKey(std::string_view key) {
     if (memory_) return memory_->deleteKey(key);
     begin();
     bindKey(st_->erase.s, key);
-    exec(st_->erase.s, "deleting", key);
+    if (exec(st_->erase.s, "deleting", key))
+        forget(key);
+    else
+        cache_.clear();
 }
 
 void SqlitePrefStore::deleteAll() {
     if (memory_) return memory_->deleteAll();
     begin();
     exec(st_->eraseAll.s, "deleting", "every key");
+    cache_.clear();
 }
 
 void SqlitePrefStore::commit() {
@@ -331,7 +437,10 @@ void SqlitePrefStore::commit() {
     // Keep the transaction open and retry next frame; say so once, not every frame.
     if (!commitFailing_) Log::error(cat("prefs: commit failed: ", sqlite3_errmsg(db_), "; retrying"));
     commitFailing_ = true;
-    if (sqlite3_get_autocommit(db_)) inTransaction_ = false;  // SQLite rolled the frame back
+    if (sqlite3_get_autocommit(db_)) {  // SQLite rolled the frame back
+        inTransaction_ = false;
+        cache_.clear();
+    }
 }
 
 }  // namespace zg

@@ -18,11 +18,18 @@
 //
 // Writing a key with another kind than it holds replaces it with the new kind (logged); reading
 // it with another kind gives the fallback (logged). Used on the frame loop only (no locking).
+//
+// Reads are cached: a key read or written once is answered from memory after that (the rigs
+// read the same keys every frame), so the game's connection must be the file's only writer.
+// Writes still go to SQLite in the frame's transaction; a write that fails, a delete and a
+// commit that SQLite rolled back drop what the cache held. A connection that watches another
+// writer (a debug tool, a test) turns the cache off.
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/PrefStore.h"
 
@@ -41,6 +48,7 @@ public:
     struct Options {
         bool transactionPerFrame = true;  // false: every write commits on its own
         bool syncFull = false;            // true: synchronous=FULL (also survives a power cut)
+        bool cacheReads = true;           // false: every read goes to the file (another writer)
     };
 
     // Opens (or creates) folder/prefs.sqlite; creates the folder if missing.
@@ -71,19 +79,44 @@ public:
 private:
     struct Statements;
     enum class OpenResult { Ok, Damaged, Failed };
+    // What the file holds for a key, as last read or written; absent keys are cached too.
+    struct Cached {
+        bool present = false;
+        PrefKind kind = PrefKind::Int;
+        int i = 0;
+        float f = 0;
+        std::string s;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    using Cache = std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>>;
 
     OpenResult tryOpen(std::string& why);
     void closeDb();
     bool moveAside(const std::string& why);
-    // Steps the lookup statement onto key's row (the caller resets it); false when absent.
-    bool lookup(std::string_view key, PrefKind& kind);
+    enum class Found { Yes, No, Error };
+    // Steps the lookup statement onto key's row (the caller resets it).
+    Found lookup(std::string_view key, PrefKind& kind);
+    // The positioned row as a cache entry; none when its value would be logged as bad.
+    std::optional<Cached> rowEntry(PrefKind kind) const;
     // Read of key as `wanted`: the positioned lookup statement, or nullptr for the fallback.
     sqlite3_stmt* readRow(std::string_view key, PrefKind wanted);
     // The upsert statement with key and kind bound (value is parameter 3), or nullptr.
     sqlite3_stmt* beginWrite(std::string_view key, PrefKind kind);
-    void finishWrite(std::string_view key);
-    void exec(sqlite3_stmt* s, std::string_view what, std::string_view key);
+    // Runs the bound upsert and records `entry` as what the file now holds.
+    void finishWrite(std::string_view key, Cached entry);
+    // False when the statement failed (logged).
+    bool exec(sqlite3_stmt* s, std::string_view what, std::string_view key);
     void begin();
+    // The cached entry for key, or nullptr when it must be read from the file.
+    const Cached* cached(std::string_view key) const;
+    // A cached read as `wanted`: nullptr for a miss or the fallback (logged as a file read
+    // would be), else the entry.
+    const Cached* cachedRead(std::string_view key, PrefKind wanted, bool& hit) const;
+    void remember(std::string_view key, Cached entry);
+    void forget(std::string_view key);
 
     std::filesystem::path file_;
     Options options_;
@@ -93,6 +126,7 @@ private:
     std::optional<std::filesystem::path> setAside_;
     bool inTransaction_ = false;
     bool commitFailing_ = false;
+    Cache cache_;
 };
 
 }  // namespace zg

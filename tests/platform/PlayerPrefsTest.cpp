@@ -71,7 +71,8 @@ struct PointWriter : Component {
 TEST(PrefCommitSystem, WhatAFrameWroteIsOnDiskWhenTheFrameEnds) {
     test::TempDir dir;
     SqlitePrefStore game(dir.path());
-    SqlitePrefStore observer(dir.path());  // sees only committed data, from its next frame on
+    // Sees only committed data, from its next frame on; it watches another writer, so no cache.
+    SqlitePrefStore observer(dir.path(), {.transactionPerFrame = true, .syncFull = false, .cacheReads = false});
     PrefStore* previous = PlayerPrefs::setStore(&game);
 
     World world;

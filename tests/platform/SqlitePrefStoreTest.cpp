@@ -4,11 +4,14 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/sqlite/SqlitePrefStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -69,6 +72,9 @@ TEST(SqlitePrefStore, ValuesAndKindsSurviveAReopen) {
     EXPECT_TRUE(log.contains("\"unlockType3\""));
 }
 
+// A connection that watches another writer reads the file every time.
+const SqlitePrefStore::Options kWatcher{.transactionPerFrame = true, .syncFull = false, .cacheReads = false};
+
 // What a second connection finds on disk: it ends its own frame first, as the game loop would.
 int onDisk(SqlitePrefStore& observer, std::string_view key) {
     observer.commit();
@@ -78,7 +84,7 @@ int onDisk(SqlitePrefStore& observer, std::string_view key) {
 TEST(SqlitePrefStore, AFramesWritesReachTheFileTogetherAtCommit) {
     test::TempDir dir;
     SqlitePrefStore game(dir.path());
-    SqlitePrefStore observer(dir.path());
+    SqlitePrefStore observer(dir.path(), kWatcher);
     game.setInt("playerWins", 2);
     game.setInt("matchNumber", 4);
     EXPECT_EQ(game.getInt("playerWins"), 2);  // the writer sees its own writes at once
@@ -95,14 +101,14 @@ TEST(SqlitePrefStore, AFramesWritesReachTheFileTogetherAtCommit) {
 TEST(SqlitePrefStore, PerWriteAutocommitModeMakesEachWriteVisibleAtOnce) {
     test::TempDir dir;
     SqlitePrefStore game(dir.path(), {.transactionPerFrame = false, .syncFull = false});
-    SqlitePrefStore observer(dir.path());
+    SqlitePrefStore observer(dir.path(), kWatcher);
     game.setInt("totalJumps", 1);
     EXPECT_EQ(onDisk(observer, "totalJumps"), 1);
 }
 
 TEST(SqlitePrefStore, AFailedWriteIsLoggedAndDoesNotThrow) {
     test::TempDir dir;
-    SqlitePrefStore holder(dir.path());
+    SqlitePrefStore holder(dir.path(), kWatcher);
     holder.setInt("lock", 1);  // holds the write lock until it commits
     SqlitePrefStore blocked(dir.path());
     test::LogCapture log;
@@ -114,6 +120,52 @@ TEST(SqlitePrefStore, AFailedWriteIsLoggedAndDoesNotThrow) {
     blocked.setInt("smatches", 6);  // the lock is free again
     blocked.commit();
     EXPECT_EQ(onDisk(holder, "smatches"), 6);
+}
+
+// The cache answers every read as the file would: the same ops on a cached and an uncached
+// store give the same reads and log lines, after each op and after a reopen.
+TEST(SqlitePrefStore, CachedReadsMatchTheFileThroughWritesDeletesAndKindChanges) {
+    using Op = void (*)(PrefStore&);
+    const Op ops[] = {
+        [](PrefStore& s) { s.setInt("2v2", 1); },
+        [](PrefStore& s) { s.setFloat("volume", std::numeric_limits<float>::quiet_NaN()); },
+        [](PrefStore& s) { s.setString("name", std::string("a\0b", 3)); },
+        [](PrefStore& s) { s.setString("2v2", "now text"); },
+        [](PrefStore& s) { s.commit(); },
+        [](PrefStore& s) { s.deleteKey("name"); },
+        [](PrefStore& s) { s.setFloat("volume", 0.25f); },
+        [](PrefStore& s) { s.deleteAll(); },
+        [](PrefStore& s) { s.setInt("2v1", -7); },
+    };
+    const char* keys[] = {"2v2", "2v1", "volume", "name", "never"};
+    // Every read of every key, as text, with the log lines the reads wrote.
+    auto readAll = [&](PrefStore& s) {
+        test::LogCapture log;
+        std::string out;
+        for (const char* k : keys) {
+            const float f = s.getFloat(k, 9.5f);
+            out += cat(k, ": ", s.hasKey(k), " ", s.getInt(k, 3), " ", std::isnan(f) ? -1.0f : f, " [",
+                       s.getString(k, "none"), "]\n");
+        }
+        for (const auto& line : log.lines) out += line + "\n";
+        return out;
+    };
+    test::TempDir cachedDir, plainDir;
+    {
+        SqlitePrefStore cached(cachedDir.path());
+        SqlitePrefStore plain(plainDir.path(), kWatcher);
+        for (Op op : ops) {
+            op(cached);
+            op(plain);
+            // Twice: the first read may fill the cache, the second is answered from it.
+            const std::string expected = readAll(plain);
+            EXPECT_EQ(readAll(cached), expected);
+            EXPECT_EQ(readAll(cached), expected);
+        }
+    }
+    SqlitePrefStore cached(cachedDir.path());
+    SqlitePrefStore plain(plainDir.path(), kWatcher);
+    EXPECT_EQ(readAll(cached), readAll(plain));
 }
 
 struct DamageCase {
