@@ -11,6 +11,15 @@ namespace zg {
 namespace {
 World* gCurrent = nullptr;
 
+// Marks a pass over a snapshot of components, which sweep() must not free under it.
+struct PassScope {
+    int& depth;
+    explicit PassScope(int& d) : depth(d) { ++depth; }
+    ~PassScope() { --depth; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+};
+
 // Equal orders keep creation order: a new component goes after every one of its order.
 void insertInOrder(std::vector<Component*>& list, Component& c, int order) {
     auto pos = std::upper_bound(list.begin(), list.end(), order,
@@ -321,11 +330,7 @@ void World::resumeRoutines() {
     });
 }
 
-void World::snapshot(const std::vector<Component*>& list) {
-    snapshot_.clear();
-    snapshot_.reserve(list.size());
-    for (Component* c : list) snapshot_.emplace_back(c);
-}
+void World::snapshot(const std::vector<Component*>& list) { snapshot_.assign(list.begin(), list.end()); }
 
 void World::step(double realDelta) {
     if (auto due = scenes_.takeDueLoad()) applySceneLoad(*due);
@@ -336,11 +341,12 @@ void World::step(double realDelta) {
     while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.setInFixedStep(true);
-        snapshot(fixedUpdaters_);
-        for (auto& ref : snapshot_) {
-            Component* c = ref.get();
-            if (c && c->engineState().started && c->isActiveAndEnabled())
-                invoke(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        {
+            PassScope pass(passDepth_);
+            snapshot(fixedUpdaters_);
+            for (Component* c : snapshot_)
+                if (c->engineState().started && c->isActiveAndEnabled())
+                    invoke(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         for (WorldSystem* s : allSystems_) s->fixedStep(*this, Time::kFixedDeltaTime);
         time_.advanceFixed();
@@ -349,29 +355,30 @@ void World::step(double realDelta) {
 
     input_.snapshot();
 
-    snapshot(unstarted_);
-    for (auto& ref : snapshot_) {
-        Component* c = ref.get();
-        if (c && !c->engineState().started && c->engineState().awoken && c->isActiveAndEnabled()) {
-            c->engineState().started = true;
-            invoke(*c, "Start", [&] { c->Start(); });
+    {
+        PassScope pass(passDepth_);
+        snapshot(unstarted_);
+        for (Component* c : snapshot_) {
+            if (!c->engineState().started && c->engineState().awoken && c->isActiveAndEnabled()) {
+                c->engineState().started = true;
+                invoke(*c, "Start", [&] { c->Start(); });
+            }
         }
-    }
-    std::erase_if(unstarted_, [](Component* c) { return c->engineState().started; });
-    snapshot(updaters_);
-    for (auto& ref : snapshot_) {
-        Component* c = ref.get();
-        if (c && c->engineState().started && c->isActiveAndEnabled())
-            invoke(*c, "Update", [&] { c->Update(); });
+        std::erase_if(unstarted_, [](Component* c) { return c->engineState().started; });
+        snapshot(updaters_);
+        for (Component* c : snapshot_)
+            if (c->engineState().started && c->isActiveAndEnabled())
+                invoke(*c, "Update", [&] { c->Update(); });
     }
 
     resumeRoutines();
 
-    snapshot(lateUpdaters_);
-    for (auto& ref : snapshot_) {
-        Component* c = ref.get();
-        if (c && c->engineState().started && c->isActiveAndEnabled())
-            invoke(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    {
+        PassScope pass(passDepth_);
+        snapshot(lateUpdaters_);
+        for (Component* c : snapshot_)
+            if (c->engineState().started && c->isActiveAndEnabled())
+                invoke(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 
     for (WorldSystem* s : allSystems_) s->render(*this);
@@ -444,6 +451,10 @@ void World::destroyNow(GameObject& obj) {
 
 void World::sweep() {
     if (!needsSweep_) return;
+    if (passDepth_ > 0) {  // a frame stepped from inside a handler: free nothing under the pass
+        Log::error("objects destroyed inside a frame pass are freed after it");
+        return;
+    }
     needsSweep_ = false;
     const auto destroyed = [](Component* c) { return c->engineState().destroyed; };
     std::erase_if(components_, destroyed);
@@ -488,11 +499,11 @@ void World::applySceneLoad(int index) {
 }
 
 void World::forEachLiveComponent(const std::function<void(Component&)>& f) {
-    snapshotComponents();
-    for (auto& ref : snapshot_) {
-        Component* c = ref.get();
-        if (c && c->engineState().awoken && c->gameObject().activeInHierarchy()) f(*c);
-    }
+    // Its own copy: an application event may arrive while a frame pass walks snapshot_.
+    const std::vector<Component*> live = components_;
+    PassScope pass(passDepth_);
+    for (Component* c : live)
+        if (c->engineState().awoken && c->gameObject().activeInHierarchy()) f(*c);
 }
 
 void World::sendApplicationPause(bool paused) {

@@ -153,7 +153,6 @@ private:
     void collectSubtree(GameObject& obj, std::vector<GameObject*>& out);
     void resumeRoutines();
     bool waitOver(const WaitState& w) const;
-    void snapshotComponents() { snapshot(components_); }
     void snapshot(const std::vector<Component*>& list);
     void reportHandlerError(Component& c, const char* handler, const char* what);
 
@@ -170,7 +169,9 @@ private:
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    std::vector<Ref<Component>> snapshot_;
+    // The list a pass walks, copied so handlers may add components. Plain pointers: components
+    // are freed only by sweep(), which waits while a pass runs.
+    std::vector<Component*> snapshot_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
@@ -180,6 +181,7 @@ private:
     std::vector<WorldSystem*> allSystems_;
     std::unordered_map<std::type_index, void*> systemIndex_;
     int batchDepth_ = 0;
+    int passDepth_ = 0;
     unsigned long long sequence_ = 0;
     CoroutineId nextRoutine_ = 1;
     bool needsSweep_ = false;
