@@ -3,6 +3,8 @@
 // side, the lower floor's lid and the loose pieces' launch.
 #include <gtest/gtest.h>
 
+#include "CourtTestKit.h"
+
 #include "courtplay/CameraTrigger.h"
 #include "courtplay/CellingNextFloor.h"
 #include "courtplay/FireBall.h"
@@ -17,16 +19,12 @@
 #include "platform/World.h"
 
 using namespace zg;
+using zg::test::tagged;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-SphereCollider& tagged(World& w, const char* tag) {
-    GameObject& o = w.createObject(tag);
-    o.setTag(tag);
-    return o.addComponent<SphereCollider>();
-}
 
 }  // namespace
 
@@ -66,10 +64,7 @@ TEST(FireBall, LeavingASidesBoxEndsBothSidesRunsOfTouches) {
     MemoryPrefStore store;
     PlayerPrefs::setStore(&store);
     World w;
-    GameObject& gmObj = w.createObject("GameManager");
-    gmObj.setActive(false);
-    auto& gm = gmObj.addComponent<GameManager>();
-    GameManager::_theGamemanagerInstance = gm;
+    auto& gm = test::idleGameManager(w);
     auto& fire = w.createObject("ball").addComponent<FireBall>();
     for (const char* tag : {"Walls", "PlayerConstraint", "EnemyConstraint"}) {
         SCOPED_TRACE(tag);

@@ -2,6 +2,8 @@
 // pieces tween and vanish, the slow-motion volume, the bandages, and the drop's two keys.
 #include <gtest/gtest.h>
 
+#include "CourtTestKit.h"
+
 #include "courtplay/CourtDebreeDestroy.h"
 #include "courtplay/CourtDestruction.h"
 #include "courtplay/DestroyCourt.h"
@@ -11,16 +13,12 @@
 #include "platform/World.h"
 
 using namespace zg;
+using zg::test::tagged;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-SphereCollider& tagged(World& w, const char* tag) {
-    GameObject& o = w.createObject(tag);
-    o.setTag(tag);
-    return o.addComponent<SphereCollider>();
-}
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // Driven through the handlers on a bare world.
 #include <gtest/gtest.h>
 
+#include "CourtTestKit.h"
+
 #include "courtplay/KickBall.h"
 #include "match/GameManager.h"
 #include "platform/MemoryPrefStore.h"
@@ -39,11 +41,8 @@ TEST(KickBall, ARestingBallPushesOffAfterAFifthOfASecondInAll) {
         MemoryPrefStore store;
         PlayerPrefs::setStore(&store);
         World w;
-        GameObject& gmObj = w.createObject("GameManager");
-        gmObj.setActive(false);
-        auto& gm = gmObj.addComponent<GameManager>();
+        auto& gm = test::idleGameManager(w);
         gm.matchStarted = true;
-        GameManager::_theGamemanagerInstance = gm;
 
         GameObject& body = w.createObject("enemyObject");
         body.addComponent<Rigidbody>();

@@ -2,6 +2,8 @@
 // volume, a tap in the air plays "Smash" and opens it, landing closes it; jumps are not counted.
 #include <gtest/gtest.h>
 
+#include "CourtTestKit.h"
+
 #include "courtplay/PlayerJumpDoubleTap.h"
 #include "match/GameManager.h"
 #include "platform/AnimationClip.h"
@@ -19,10 +21,7 @@ TEST(PlayerJumpDoubleTap, JumpsOnTheGroundAndOpensTheSmashVolumeInTheAir) {
     MemoryPrefStore store;
     PlayerPrefs::setStore(&store);
     World w;
-    GameObject& gmObj = w.createObject("GameManager");
-    gmObj.setActive(false);
-    auto& gm = gmObj.addComponent<GameManager>();
-    GameManager::_theGamemanagerInstance = gm;
+    auto& gm = test::idleGameManager(w);
 
     GameObject& model = w.createObject("PlayerAnim");
     auto& animator = model.addComponent<Animator>();
