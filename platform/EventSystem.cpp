@@ -30,13 +30,15 @@ void collect(GameObject& obj, int order, bool underCanvas, std::vector<Drawn>& o
     if (underCanvas)
         for (Graphic* g : obj.getComponents<Graphic>())
             if (g->enabled()) out.push_back({g, order, out.size()});
-    for (Transform* t : obj.transform().children()) collect(t->gameObject(), order, underCanvas, out);
+    for (Transform* t : obj.transform().children())
+        collect(t->gameObject(), order, underCanvas, out);
 }
 
 // The nearest object at or above `start` with a live component of interface I.
 template <class I>
 GameObject* handlerObject(GameObject* start) {
-    for (GameObject* o = start; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    for (GameObject* o = start; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         for (const auto& c : o->components())
             if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled() && !c->engineState().destroyed)
                 return o;
@@ -68,7 +70,8 @@ Ref<EventSystem> gCurrent;  // the answering system, remembered to spare a searc
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    if (EventSystem* e = gCurrent.get(); e && e->isActiveAndEnabled() && !e->gameObject().destroyPending &&
+    if (EventSystem* e = gCurrent.get(); e && e->isActiveAndEnabled() &&
+                                         !e->gameObject().destroyPending &&
                                          &e->world() == World::currentOrNull())
         return e;
     World* w = World::currentOrNull();
@@ -90,15 +93,8 @@ std::vector<Graphic*> EventSystem::drawOrder(World& world) {
 }
 
 bool EventSystem::clippedAt(const Graphic& g, glm::vec2 screen) {
-    for (const Transform* t = g.transform().parent(); t; t = t->parent()) {
-        const ScrollRect* view = t->gameObject().getComponent<ScrollRect>();
-        if (!view || !view->isActiveAndEnabled()) continue;
-        const RectTransform* port = view->viewport.get();
-        if (!port) port = t->gameObject().getComponent<RectTransform>();
-        const Canvas* root = port ? port->rootCanvas() : nullptr;
-        if (root && !port->canvasRect().contains(root->screenToCanvas(screen))) return true;
-    }
-    return false;
+    const std::optional<Rect> area = ScrollRect::clipAreaOf(g);
+    return area && !area->contains(screen);
 }
 
 std::vector<Graphic*> EventSystem::raycastAll(World& world, glm::vec2 screen) {
@@ -160,7 +156,8 @@ void EventSystem::pointerDown(glm::vec2 p) {
     GameObject* press = handlerObject<PointerHandler>(hitObj);
     data_.pointerPress = press;
     dragTarget_ = handlerObject<DragHandler>(hitObj);
-    send<PointerHandler>(w, press, "OnPointerDown", [&](PointerHandler& h) { h.OnPointerDown(data_); });
+    send<PointerHandler>(w, press, "OnPointerDown",
+                         [&](PointerHandler& h) { h.OnPointerDown(data_); });
 }
 
 void EventSystem::pointerMove(glm::vec2 p) {
@@ -175,7 +172,8 @@ void EventSystem::pointerMove(glm::vec2 p) {
         send<DragHandler>(w, drag, "OnBeginDrag", [&](DragHandler& h) { h.OnBeginDrag(data_); });
         // A scroll view that takes the drag takes it from the button under the finger.
         if (GameObject* press = data_.pointerPress.get(); press && press != drag) {
-            send<PointerHandler>(w, press, "OnPointerUp", [&](PointerHandler& h) { h.OnPointerUp(data_); });
+            send<PointerHandler>(w, press, "OnPointerUp",
+                                 [&](PointerHandler& h) { h.OnPointerUp(data_); });
             data_.pointerPress.reset();
         }
     }
@@ -191,7 +189,8 @@ void EventSystem::pointerUp(glm::vec2 p) {
     GameObject* hitObj = hit ? &hit->gameObject() : nullptr;
     data_.pointerCurrent = hitObj;
     if (GameObject* press = data_.pointerPress.get()) {
-        send<PointerHandler>(w, press, "OnPointerUp", [&](PointerHandler& h) { h.OnPointerUp(data_); });
+        send<PointerHandler>(w, press, "OnPointerUp",
+                             [&](PointerHandler& h) { h.OnPointerUp(data_); });
         if (handlerObject<PointerHandler>(hitObj) == press) {
             data_.clickTime = w.time().realtimeSinceStartup();
             send<PointerHandler>(w, press, "OnPointerClick",
@@ -199,7 +198,8 @@ void EventSystem::pointerUp(glm::vec2 p) {
         }
     }
     if (data_.dragging)
-        send<DragHandler>(w, dragTarget_.get(), "OnEndDrag", [&](DragHandler& h) { h.OnEndDrag(data_); });
+        send<DragHandler>(w, dragTarget_.get(), "OnEndDrag",
+                          [&](DragHandler& h) { h.OnEndDrag(data_); });
     cancel();
 }
 
@@ -212,7 +212,8 @@ void EventSystem::cancel() {
 
 void EventSystem::OnDisable() {
     if (data_.dragging)
-        send<DragHandler>(world(), dragTarget_.get(), "OnEndDrag", [&](DragHandler& h) { h.OnEndDrag(data_); });
+        send<DragHandler>(world(), dragTarget_.get(), "OnEndDrag",
+                          [&](DragHandler& h) { h.OnEndDrag(data_); });
     cancel();
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
 #include "platform/RectTransform.h"
 #include "platform/World.h"
 
@@ -109,6 +111,23 @@ void ScrollRect::LateUpdate() {
         if (std::abs(moved[a]) < std::abs(step[a]) * 0.5f) velocity_[a] = 0;
     velocity_ *= std::pow(decelerationRate, dt);
     if (glm::length(velocity_) < kStopSpeed) velocity_ = {0, 0};
+}
+
+std::optional<Rect> ScrollRect::clipAreaOf(const Graphic& g) {
+    std::optional<Rect> area;
+    for (const Transform* t = g.transform().parent(); t; t = t->parent()) {
+        const ScrollRect* view = t->gameObject().getComponent<ScrollRect>();
+        if (!view || !view->isActiveAndEnabled()) continue;
+        const RectTransform* port = view->viewport.get();
+        if (!port) port = t->gameObject().getComponent<RectTransform>();
+        const Canvas* root = port ? port->rootCanvas() : nullptr;
+        if (!root) continue;
+        const float s = root->scaleFactor();
+        const Rect c = port->canvasRect();
+        const Rect r{c.x * s, c.y * s, c.width * s, c.height * s};
+        area = area ? area->intersect(r) : r;
+    }
+    return area;
 }
 
 }  // namespace zg

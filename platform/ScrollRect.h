@@ -4,6 +4,8 @@
 // second) and slows by decelerationRate per second, clamped to the content's bounds.
 // normalizedPosition is 0..1 per axis (0 = left / bottom). onValueChanged(normalizedPosition) runs
 // when the content moves. Owned by its GameObject.
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"
@@ -14,10 +16,11 @@
 
 namespace zg {
 
+class Graphic;
 class RectTransform;
 
 class ScrollRect : public Component, public DragHandler {
-public:
+  public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;
@@ -43,7 +46,11 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void LateUpdate() override;
 
-private:
+    // The screen-pixel area g may show in: the overlap of the viewports of every active scroll
+    // view above it; none when no scroll view clips it. Drawing and hit tests share it.
+    static std::optional<Rect> clipAreaOf(const Graphic& g);
+
+  private:
     Rect viewRect() const;
     // Moves the content by a canvas-pixel offset, clamped; returns the movement applied.
     glm::vec2 moveContent(glm::vec2 delta);

@@ -136,23 +136,10 @@ void UiPass::draw(World& world, glm::ivec2 screen) {
 }
 
 void UiPass::clip(const Graphic& g, glm::ivec2 screen) {
-    bool clipped = false;
     Rect area{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
-    for (const Transform* t = g.transform().parent(); t; t = t->parent()) {
-        const ScrollRect* view = t->gameObject().getComponent<ScrollRect>();
-        if (!view || !view->isActiveAndEnabled()) continue;
-        const RectTransform* port = view->viewport.get();
-        if (!port) port = t->gameObject().getComponent<RectTransform>();
-        const Canvas* root = port ? port->rootCanvas() : nullptr;
-        if (!root) continue;
-        const float s = root->scaleFactor();
-        const Rect c = port->canvasRect();
-        const float x0 = std::max(area.x, c.x * s), y0 = std::max(area.y, c.y * s);
-        const float x1 = std::min(area.xMax(), c.xMax() * s),
-                    y1 = std::min(area.yMax(), c.yMax() * s);
-        area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-        clipped = true;
-    }
+    const std::optional<Rect> port = ScrollRect::clipAreaOf(g);
+    const bool clipped = port.has_value();
+    if (clipped) area = area.intersect(*port);
     if (clipped == scissored_ &&
         (!clipped || (area.x == scissor_.x && area.y == scissor_.y &&
                       area.width == scissor_.width && area.height == scissor_.height)))
