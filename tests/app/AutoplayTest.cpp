@@ -13,20 +13,9 @@
 namespace zg {
 namespace {
 
-// Under the sanitizers a frame costs about five times as much (3.4 ms against 0.7 ms: the
-// frame loop over every component and the physics poses, unoptimised), so the soak plays fewer
-// points there to stay within two minutes.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSoakPoints = 60;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kSoakPoints = 60;
-#else
-constexpr int kSoakPoints = 200;
-#endif
-#else
-constexpr int kSoakPoints = 200;
-#endif
+// The soak's 200 points in four runs of their own seeds, so ctest plays them side by side (under
+// the sanitizers a point costs about a second).
+constexpr int kSoakPoints = 50;
 
 // Queues recorded pointer events at the frames they were recorded for.
 class PressReplay : public WorldSystem {
@@ -102,9 +91,11 @@ TEST(Autoplayer, TheSameSeedAndTapsReplayThePointHashForHash) {
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
 }
 
-TEST(MatchRunner, ALongAutoplayedRunEndsWithNoStallAndNoErrorLogged) {
-    test::AutoplayedGame game(5);
-    game.world().addSystem<app::Autoplayer>(0.6f, 5);
+class MatchRunnerSoak : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(MatchRunnerSoak, ALongAutoplayedRunEndsWithNoStallAndNoErrorLogged) {
+    test::AutoplayedGame game(GetParam());
+    game.world().addSystem<app::Autoplayer>(0.6f, GetParam());
     app::MatchRunner::Limits limits;
     limits.points = kSoakPoints;
     auto& runner = game.world().addSystem<app::MatchRunner>(limits, nullptr);
@@ -121,6 +112,8 @@ TEST(MatchRunner, ALongAutoplayedRunEndsWithNoStallAndNoErrorLogged) {
     EXPECT_GT(t.opponentPoints, 0);
     EXPECT_GT(t.meanHits(), 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(FourSeeds, MatchRunnerSoak, ::testing::Values(5u, 6u, 7u, 8u));
 
 }  // namespace
 }  // namespace zg
