@@ -19,9 +19,12 @@ static_assert(static_cast<int>(PrefKind::Int) == 0 && static_cast<int>(PrefKind:
 
 const char* kindName(PrefKind k) {
     switch (k) {
-        case PrefKind::Int: return "int";
-        case PrefKind::Float: return "float";
-        case PrefKind::String: return "string";
+        case PrefKind::Int:
+            return "int";
+        case PrefKind::Float:
+            return "float";
+        case PrefKind::String:
+            return "string";
     }
     return "?";
 }
@@ -94,8 +97,9 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
         closeDb();
         return damaged ? OpenResult::Damaged : OpenResult::Failed;
     };
-    int rc = sqlite3_open_v2(file_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(rc, false);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 100);
@@ -178,8 +182,8 @@ bool SqlitePrefStore::moveAside(const std::string& why) {
     for (int n = 1; fs::exists(aside, ec); ++n) aside = cat(base, "-", n);
     fs::rename(file_, aside, ec);
     if (ec) {
-        Log::error(cat("prefs: ", file_.string(), " is damaged (", why, ") and cannot be moved aside: ",
-                       ec.message()));
+        Log::error(cat("prefs: ", file_.string(), " is damaged (", why,
+                       ") and cannot be moved aside: ", ec.message()));
         return false;
     }
     // The journal belongs to the damaged file: keep it with it, or it would be replayed onto the
@@ -226,8 +230,9 @@ std::optional<SqlitePrefStore::Cached> SqlitePrefStore::rowEntry(PrefKind kind) 
             return e;
         }
         case PrefKind::Float:
-            e.f = sqlite3_column_type(s, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                           : static_cast<float>(sqlite3_column_double(s, 1));
+            e.f = sqlite3_column_type(s, 1) == SQLITE_NULL
+                      ? std::numeric_limits<float>::quiet_NaN()
+                      : static_cast<float>(sqlite3_column_double(s, 1));
             return e;
         case PrefKind::String: {
             auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
@@ -238,14 +243,19 @@ std::optional<SqlitePrefStore::Cached> SqlitePrefStore::rowEntry(PrefKind kind) 
     return std::nullopt;  // a kind number this build does not know
 }
 
+SqlitePrefStore::Found SqlitePrefStore::lookupAndRemember(std::string_view key, PrefKind& kind) {
+    const Found found = lookup(key, kind);
+    if (found == Found::No) {
+        remember(key, Cached{});
+    } else if (found == Found::Yes) {
+        if (auto e = rowEntry(kind)) remember(key, std::move(*e));
+    }
+    return found;
+}
+
 sqlite3_stmt* SqlitePrefStore::readRow(std::string_view key, PrefKind wanted) {
     PrefKind kind;
-    switch (lookup(key, kind)) {
-        case Found::Error: return nullptr;
-        case Found::No: remember(key, Cached{}); return nullptr;
-        case Found::Yes: break;
-    }
-    if (auto e = rowEntry(kind)) remember(key, std::move(*e));
+    if (lookupAndRemember(key, kind) != Found::Yes) return nullptr;
     if (kind != wanted) {
         warnKind(key, kind, wanted);
         return nullptr;
@@ -320,7 +330,8 @@ std::string SqlitePrefStore::getString(std::string_view key, std::string_view fa
     sqlite3_stmt* s = readRow(key, PrefKind::String);
     if (!s) return std::string(fallback);
     auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1))) : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)))
+                : std::string();
 }
 
 bool SqlitePrefStore::hasKey(std::string_view key) {
@@ -328,13 +339,7 @@ bool SqlitePrefStore::hasKey(std::string_view key) {
     if (const Cached* e = cached(key)) return e->present;
     ResetOnExit reset{st_->select.s};
     PrefKind kind;
-    switch (lookup(key, kind)) {
-        case Found::Error: return false;
-        case Found::No: remember(key, Cached{}); return false;
-        case Found::Yes: break;
-    }
-    if (auto e = rowEntry(kind)) remember(key, std::move(*e));
-    return true;
+    return lookupAndRemember(key, kind) == Found::Yes;
 }
 
 void SqlitePrefStore::begin() {
@@ -435,7 +440,8 @@ void SqlitePrefStore::commit() {
         return;
     }
     // Keep the transaction open and retry next frame; say so once, not every frame.
-    if (!commitFailing_) Log::error(cat("prefs: commit failed: ", sqlite3_errmsg(db_), "; retrying"));
+    if (!commitFailing_)
+        Log::error(cat("prefs: commit failed: ", sqlite3_errmsg(db_), "; retrying"));
     commitFailing_ = true;
     if (sqlite3_get_autocommit(db_)) {  // SQLite rolled the frame back
         inTransaction_ = false;

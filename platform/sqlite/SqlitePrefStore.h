@@ -41,7 +41,7 @@ namespace zg {
 class MemoryPrefStore;
 
 class SqlitePrefStore : public PrefStore {
-public:
+  public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
 
     // Knobs for measuring the alternatives; the game uses the defaults.
@@ -76,7 +76,7 @@ public:
     // Where a damaged file found at open was moved, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
-private:
+  private:
     struct Statements;
     enum class OpenResult { Ok, Damaged, Failed };
     // What the file holds for a key, as last read or written; absent keys are cached too.
@@ -89,7 +89,9 @@ private:
     };
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+        std::size_t operator()(std::string_view k) const {
+            return std::hash<std::string_view>{}(k);
+        }
     };
     using Cache = std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>>;
 
@@ -101,6 +103,8 @@ private:
     Found lookup(std::string_view key, PrefKind& kind);
     // The positioned row as a cache entry; none when its value would be logged as bad.
     std::optional<Cached> rowEntry(PrefKind kind) const;
+    // lookup, then what it found (absence included) goes into the cache.
+    Found lookupAndRemember(std::string_view key, PrefKind& kind);
     // Read of key as `wanted`: the positioned lookup statement, or nullptr for the fallback.
     sqlite3_stmt* readRow(std::string_view key, PrefKind wanted);
     // The upsert statement with key and kind bound (value is parameter 3), or nullptr.
