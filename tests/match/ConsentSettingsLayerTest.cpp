@@ -50,10 +50,7 @@ int drawIndex(World& w, const GameObject& obj) {
 
 TEST(ConsentPanelBuilder, PrivacyEntryIsCoveredByEveryDimmingScreen) {
     GameBoot g;
-    ASSERT_TRUE(g.click("toggleAge"));
-    g.wait(0.5);
-    ASSERT_TRUE(g.click("ClickedPlay"));
-    ASSERT_TRUE(g.click("ClickIUnderstand"));
+    ASSERT_TRUE(g.acceptConsent());
     g.frames(2);
     Corner corner = privacyCorner(g.world);
     ASSERT_NE(corner.entry, nullptr) << "the entry shows once the panel is done";

@@ -13,10 +13,7 @@ using zg::test::GameBoot;
 
 TEST(MatchCameras, ViewsFollowTheCourtDropToTheLowerFloor) {
     GameBoot g;
-    ASSERT_TRUE(g.click("toggleAge"));
-    g.wait(0.5);
-    ASSERT_TRUE(g.click("ClickedPlay"));
-    ASSERT_TRUE(g.click("ClickIUnderstand"));
+    ASSERT_TRUE(g.acceptConsent());
     ASSERT_TRUE(g.click("StartGame"));
     GameManager* gm = g.gm();
     ASSERT_NE(gm, nullptr);

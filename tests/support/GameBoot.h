@@ -52,6 +52,12 @@ public:
     bool active(std::string_view name) const { return world.find(name) != nullptr; }
     // Presses the active, interactable control named `name`; false when there is none.
     bool click(std::string_view name) { return UiQuery::clickByName(world, name); }
+    // A first start's consent, as a player gives it: age switch, Play, "I understand".
+    bool acceptConsent() {
+        if (!click("toggleAge")) return false;
+        wait(0.5);
+        return click("ClickedPlay") && click("ClickIUnderstand");
+    }
     // Pointer down this frame, up the next, at the screen centre.
     void tap() {
         const glm::vec2 c = world.input().screenSize() * 0.5f;
