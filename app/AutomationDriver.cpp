@@ -91,9 +91,7 @@ int AutomationDriver::run(std::istream& script) {
     return 0;
 }
 
-void AutomationDriver::frame() {
-    world_.step(frameSeconds_);
-}
+void AutomationDriver::frame() { world_.step(frameSeconds_); }
 
 void AutomationDriver::runFrames(long long n) {
     for (long long i = 0; i < n && !world_.quitRequested(); ++i) frame();

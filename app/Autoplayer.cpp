@@ -23,21 +23,13 @@ namespace {
 // What a player presses to keep playing, most urgent first. "extraLifeButoon" is pressed only
 // by a bot told to watch videos, and then before the plain restart.
 constexpr std::array<std::string_view, 13> kPrompts = {
-    "AdClose",
-    "ClickedPlay",
-    "toggleAge",
-    "ClickIUnderstand",
-    "CloseSkinOfferPanel",
-    "GameUnPaused",
-    "StartGame",
-    "StartRoundCanvas",
-    "ShowIntertistialAndMoveOn",
-    "extraLifeButoon",
-    "RestartGameWithAds",
-    "CloseLeaderboard",
+    "AdClose",          "ClickedPlay",         "toggleAge",
+    "ClickIUnderstand", "CloseSkinOfferPanel", "GameUnPaused",
+    "StartGame",        "StartRoundCanvas",    "ShowIntertistialAndMoveOn",
+    "extraLifeButoon",  "RestartGameWithAds",  "CloseLeaderboard",
     "CSDialogClose",
 };
-constexpr double kLookSeconds = 0.6;  // how long a player looks at a prompt before pressing
+constexpr double kLookSeconds = 0.6;         // how long a player looks at a prompt before pressing
 constexpr long long kPromptLookFrames = 12;  // how often (0.2 s) the bot looks for a prompt
 
 // When the jump meets the ball: a tap lifts the head through kMeetHeight about kRiseSeconds
@@ -190,7 +182,8 @@ void Autoplayer::playRally(World& world) {
         // right moment by the aim error.
         const double reaction = reactionDelay() * random_.value();
         const double drift = aimError() * (2.0 * random_.value() - 1.0);
-        tapAt_ = std::max(now + fall - (p.y < meetHeight ? 0.0 : kRiseSeconds) + drift, now + reaction);
+        tapAt_ =
+            std::max(now + fall - (p.y < meetHeight ? 0.0 : kRiseSeconds) + drift, now + reaction);
         planned_ = true;
     }
     if (planned_ && tapAt_ >= 0 && now >= tapAt_) {

@@ -64,9 +64,9 @@ private:
     Random random_;
     double promptSeenAt_ = -1;  // real time the current prompt appeared
     std::string prompt_;
-    bool planned_ = false;      // a tap is planned for the ball now coming
-    double tapAt_ = -1;         // game time the planned tap fires
-    double lastTapAt_ = -1e9;   // game time of the last tap
+    bool planned_ = false;     // a tap is planned for the ball now coming
+    double tapAt_ = -1;        // game time the planned tap fires
+    double lastTapAt_ = -1e9;  // game time of the last tap
     bool releasePending_ = false;
     glm::vec2 lastPress_{0.0f};
     float lastBallVy_ = 0;

@@ -18,8 +18,8 @@ std::string num(double v) {
 }
 
 struct Panel {
-    double x0;      // left edge in the picture
-    double yMax;    // value at the top
+    double x0;    // left edge in the picture
+    double yMax;  // value at the top
     const char* title;
     const char* unit;
     double px(int level) const { return x0 + level * kPanelW / (BalanceReport::kLevels - 1); }
@@ -31,8 +31,8 @@ void axes(std::ostream& out, const Panel& p, int ticks) {
         << "' text-anchor='middle' font-size='15'>" << p.title << "</text>\n";
     for (int i = 0; i <= ticks; ++i) {
         const double v = p.yMax * i / ticks;
-        out << "<line x1='" << num(p.x0) << "' x2='" << num(p.x0 + kPanelW) << "' y1='" << num(p.py(v))
-            << "' y2='" << num(p.py(v)) << "' stroke='#ddd'/>\n"
+        out << "<line x1='" << num(p.x0) << "' x2='" << num(p.x0 + kPanelW) << "' y1='"
+            << num(p.py(v)) << "' y2='" << num(p.py(v)) << "' stroke='#ddd'/>\n"
             << "<text x='" << num(p.x0 - 6) << "' y='" << num(p.py(v) + 4)
             << "' text-anchor='end' font-size='11'>" << num(v) << p.unit << "</text>\n";
     }
@@ -53,15 +53,18 @@ void guide(std::ostream& out, const Panel& p, double v, const char* label) {
 }
 
 template <class F>
-void lines(std::ostream& out, const Panel& p, const std::vector<BalanceReport::Cell>& cells, F value) {
+void lines(std::ostream& out, const Panel& p, const std::vector<BalanceReport::Cell>& cells,
+           F value) {
     int series = 0;
     for (float skill : BalanceReport::kSkills) {
         const char* colour = kColours[series++ % 4];
         std::string path;
         for (const auto& c : cells)
             if (c.skill == skill && c.points > 0)
-                path += (path.empty() ? "M" : " L") + num(p.px(c.level)) + "," + num(p.py(value(c)));
-        out << "<path d='" << path << "' fill='none' stroke='" << colour << "' stroke-width='2.5'/>\n";
+                path +=
+                    (path.empty() ? "M" : " L") + num(p.px(c.level)) + "," + num(p.py(value(c)));
+        out << "<path d='" << path << "' fill='none' stroke='" << colour
+            << "' stroke-width='2.5'/>\n";
         for (const auto& c : cells)
             if (c.skill == skill && c.points > 0)
                 out << "<circle cx='" << num(p.px(c.level)) << "' cy='" << num(p.py(value(c)))
@@ -93,10 +96,11 @@ void BalancePlot::write(std::ostream& out, const std::vector<BalanceReport::Cell
     int series = 0;
     for (float skill : BalanceReport::kSkills) {
         const double x = kLeft + series * 150, y = height - 14;
-        out << "<line x1='" << num(x) << "' x2='" << num(x + 24) << "' y1='" << num(y - 4) << "' y2='"
-            << num(y - 4) << "' stroke='" << kColours[series % 4] << "' stroke-width='2.5'/>\n"
-            << "<text x='" << num(x + 30) << "' y='" << num(y) << "' font-size='12'>autoplayer skill "
-            << num(skill) << "</text>\n";
+        out << "<line x1='" << num(x) << "' x2='" << num(x + 24) << "' y1='" << num(y - 4)
+            << "' y2='" << num(y - 4) << "' stroke='" << kColours[series % 4]
+            << "' stroke-width='2.5'/>\n"
+            << "<text x='" << num(x + 30) << "' y='" << num(y)
+            << "' font-size='12'>autoplayer skill " << num(skill) << "</text>\n";
         ++series;
     }
     out << "</svg>\n";

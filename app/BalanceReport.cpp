@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "app/BalancePlot.h"
 
@@ -91,7 +91,8 @@ int BalanceReport::run(std::ostream& out) {
             cells.push_back(c);
             for (int done = 0, run = 0; done < pointsPerCell; done += kPointsPerRun, ++run) {
                 const int n = std::min(kPointsPerRun, pointsPerCell - done);
-                const uint32_t seed = options_.seed * 7919u + static_cast<uint32_t>(cells.size()) * 101u +
+                const uint32_t seed = options_.seed * 7919u +
+                                      static_cast<uint32_t>(cells.size()) * 101u +
                                       static_cast<uint32_t>(run);
                 jobs.push_back({cells.size() - 1, n, seed});
             }
@@ -103,7 +104,8 @@ int BalanceReport::run(std::ostream& out) {
         std::cerr << "zingaroo: cannot find its own executable: " << ec.message() << '\n';
         return 1;
     }
-    const fs::path scratch = fs::temp_directory_path() / ("zingaroo-balance-" + std::to_string(getpid()));
+    const fs::path scratch =
+        fs::temp_directory_path() / ("zingaroo-balance-" + std::to_string(getpid()));
     fs::create_directories(scratch, ec);
 
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
@@ -116,10 +118,11 @@ int BalanceReport::run(std::ostream& out) {
             const Job& job = jobs[i];
             const Cell& c = cells[job.cell];
             const fs::path dir = scratch / ("run" + std::to_string(i));
-            const std::string cmd = "'" + exe.string() + "' --headless --autoplay=" + fixed(c.skill, 2) +
-                                    " --level " + std::to_string(c.level) + " --points " +
-                                    std::to_string(job.points) + " --seed " + std::to_string(job.seed) +
-                                    " --data-dir '" + dir.string() + "' 2> '" + dir.string() + ".log'";
+            const std::string cmd =
+                "'" + exe.string() + "' --headless --autoplay=" + fixed(c.skill, 2) + " --level " +
+                std::to_string(c.level) + " --points " + std::to_string(job.points) + " --seed " +
+                std::to_string(job.seed) + " --data-dir '" + dir.string() + "' 2> '" +
+                dir.string() + ".log'";
             std::string summary;
             FILE* pipe = popen(cmd.c_str(), "r");
             int status = -1;
@@ -153,7 +156,8 @@ int BalanceReport::run(std::ostream& out) {
     writeCsv(csv, cells);
     std::ofstream svg(fs::path(options_.outDir) / "balance.svg");
     BalancePlot::write(svg, cells);
-    out << "balance: " << pointsPerCell << " points per level and skill, seed " << options_.seed << '\n';
+    out << "balance: " << pointsPerCell << " points per level and skill, seed " << options_.seed
+        << '\n';
     writeTable(out, cells);
 
     bool clean = csv.good() && svg.good();
@@ -166,14 +170,16 @@ void BalanceReport::writeCsv(std::ostream& out, const std::vector<Cell>& cells) 
     out << "level,skill,points,player_points,opponent_points,opponent_share,mean_hits,"
            "mean_seconds,max_seconds,stalls,errors,failed_runs\n";
     for (const Cell& c : cells)
-        out << c.level << ',' << fixed(c.skill, 2) << ',' << c.points << ',' << c.playerPoints << ','
-            << c.opponentPoints << ',' << fixed(c.opponentShare(), 4) << ',' << fixed(c.meanHits(), 3)
-            << ',' << fixed(c.meanSeconds(), 3) << ',' << fixed(c.maxSeconds, 2) << ',' << c.stalls
-            << ',' << c.errors << ',' << c.failedRuns << '\n';
+        out << c.level << ',' << fixed(c.skill, 2) << ',' << c.points << ',' << c.playerPoints
+            << ',' << c.opponentPoints << ',' << fixed(c.opponentShare(), 4) << ','
+            << fixed(c.meanHits(), 3) << ',' << fixed(c.meanSeconds(), 3) << ','
+            << fixed(c.maxSeconds, 2) << ',' << c.stalls << ',' << c.errors << ',' << c.failedRuns
+            << '\n';
 }
 
 void BalanceReport::writeTable(std::ostream& out, const std::vector<Cell>& cells) {
-    out << "| skill | level | points | opponent share | mean hits | mean s | longest s | stalls | errors |\n"
+    out << "| skill | level | points | opponent share | mean hits | mean s | longest s | stalls | "
+           "errors |\n"
            "|---|---|---|---|---|---|---|---|---|\n";
     for (const Cell& c : cells)
         out << "| " << fixed(c.skill, 1) << " | " << c.level << " | " << c.points << " | "

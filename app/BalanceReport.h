@@ -25,7 +25,8 @@ public:
     struct Cell {
         int level = 0;
         float skill = 0;
-        int points = 0, playerPoints = 0, opponentPoints = 0, stalls = 0, errors = 0, failedRuns = 0;
+        int points = 0, playerPoints = 0, opponentPoints = 0, stalls = 0, errors = 0,
+            failedRuns = 0;
         double hits = 0, seconds = 0, maxSeconds = 0;  // sums over points, and the longest point
         double opponentShare() const;
         double meanHits() const;

@@ -30,8 +30,8 @@ public:
         Log::info(cat(t(), "ball leaves ", other.gameObject().name()));
     }
     void OnCollisionEnter(const Collision& c) override {
-        Log::info(cat(t(), "ball hits ", c.gameObject ? c.gameObject->name() : "?",
-                      " at ", c.relativeSpeed, " m/s"));
+        Log::info(cat(t(), "ball hits ", c.gameObject ? c.gameObject->name() : "?", " at ",
+                      c.relativeSpeed, " m/s"));
     }
 
 private:

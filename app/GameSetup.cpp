@@ -5,21 +5,21 @@
 #include <filesystem>
 #include <string_view>
 
+#include "localization/LocalizationBuilder.h"
+#include "localization/SystemLanguage.h"
+#include "match/store/PrefKeys.h"
 #include "platform/Application.h"
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PrefCommitSystem.h"
 #include "platform/World.h"
-#include "match/store/PrefKeys.h"
+#include "platform/bullet/BulletPhysics.h"
 #include "platform/desktopsdk/DesktopRewardedVideo.h"
 #include "platform/desktopsdk/DesktopSdkBackend.h"
 #include "platform/headless/DesktopServices.h"
-#include "platform/bullet/BulletPhysics.h"
 #include "platform/sqlite/SqlitePrefStore.h"
 #include "scenes/SceneRegistry.h"
-#include "localization/LocalizationBuilder.h"
-#include "localization/SystemLanguage.h"
 
 namespace zg::app {
 namespace {

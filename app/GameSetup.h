@@ -12,7 +12,7 @@ namespace zg {
 class DesktopServices;
 class World;
 class PrefStore;
-}
+}  // namespace zg
 
 namespace zg::app {
 

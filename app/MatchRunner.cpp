@@ -66,7 +66,8 @@ void MatchRunner::endFrame(World& world) {
         if (!gm->matchStarted) {
             const bool player = gm->playerWins > winsAtLoad_[0];
             const bool opponent = gm->enemyWins > winsAtLoad_[1];
-            if (player || opponent) finishPoint(world, player, false, gm->playerWins, gm->enemyWins);
+            if (player || opponent)
+                finishPoint(world, player, false, gm->playerWins, gm->enemyWins);
             pointOver_ = true;
             loadFrame_ = world.time().frameCount();
             return;
@@ -74,7 +75,8 @@ void MatchRunner::endFrame(World& world) {
     }
 
     // A point that gets nowhere: a rally that never ends, or a scene nobody moves on from.
-    const bool rallyTooLong = rallyRunning_ && !pointOver_ && now - rallyStart_ > limits_.stallSeconds;
+    const bool rallyTooLong =
+        rallyRunning_ && !pointOver_ && now - rallyStart_ > limits_.stallSeconds;
     const bool stuck = world.time().frameCount() - loadFrame_ > limits_.stallFrames;
     if (!rallyTooLong && !stuck) return;
     if (gm && !pointOver_) {

@@ -42,7 +42,8 @@ std::string usage() {
 
 std::string defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/zingaroo";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/zingaroo";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.local/share/zingaroo";
     return "zingaroo-data";
 }
 
@@ -127,8 +128,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             const int count = static_cast<int>(localization::languageTablePaths().size());
             o.language = SystemLanguage::idFromArgument(v, count);
             if (!o.language) {
-                error = "--lang needs 0, 1, 2 or zh-Hans, zh-Hant, en (got \"" + std::string(v) +
-                        "\")";
+                error =
+                    "--lang needs 0, 1, 2 or zh-Hans, zh-Hant, en (got \"" + std::string(v) + "\")";
                 return std::nullopt;
             }
         } else if (a == "--out") {

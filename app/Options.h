@@ -9,21 +9,21 @@ namespace zg::app {
 
 struct Options {
     bool headless = false;
-    bool demo = false;             // the engine's demo scene instead of the game
-    std::string dataDir;           // empty: the per-user default
+    bool demo = false;    // the engine's demo scene instead of the game
+    std::string dataDir;  // empty: the per-user default
     uint32_t seed = 1;
-    long long frames = -1;         // stop after N frames; -1 = no limit
+    long long frames = -1;              // stop after N frames; -1 = no limit
     std::optional<std::string> script;  // automation script, "-" = standard input
     bool autoplay = false;
-    float autoplaySkill = 0.6f;    // --autoplay=S or --skill S; 0..1
-    bool watchVideos = false;      // the autoplayer takes extra lives for a rewarded video
-    int matches = 0;               // headless autoplay: stop after N decided matches
-    int points = 0;                // headless autoplay: stop after N points; with --balance, per cell
-    int level = -1;                // difficulty level to play at (0..5); -1 keeps the saved one
-    bool balance = false;          // the balance report
-    std::string outDir = ".";      // where the balance report writes balance.csv and balance.svg
-    std::string screenshot;        // offscreen PNG path (window back end)
-    bool offscreen = false;        // draw without a window (SDL's offscreen driver), virtual clock
+    float autoplaySkill = 0.6f;  // --autoplay=S or --skill S; 0..1
+    bool watchVideos = false;    // the autoplayer takes extra lives for a rewarded video
+    int matches = 0;             // headless autoplay: stop after N decided matches
+    int points = 0;              // headless autoplay: stop after N points; with --balance, per cell
+    int level = -1;              // difficulty level to play at (0..5); -1 keeps the saved one
+    bool balance = false;        // the balance report
+    std::string outDir = ".";    // where the balance report writes balance.csv and balance.svg
+    std::string screenshot;      // offscreen PNG path (window back end)
+    bool offscreen = false;      // draw without a window (SDL's offscreen driver), virtual clock
     int width = 1280, height = 720;  // window / offscreen surface, pixels
     bool verbose = false;
     // --lang: the language for this run (0 simplified Chinese, 1 traditional, 2 English); it

@@ -59,8 +59,8 @@ std::unique_ptr<WindowRun> WindowRun::open(Mode mode, int width, int height) {
 }
 
 WindowRun::~WindowRun() {
-    audio_.reset();  // uninstalls itself
-    haptics_.reset();  // so does this
+    audio_.reset();     // uninstalls itself
+    haptics_.reset();   // so does this
     renderer_.reset();  // its GL objects go before the context
     window_.reset();
 }
@@ -70,12 +70,8 @@ void WindowRun::attach(World& world) {
     world.input().setScreenSize(glm::vec2(window_->drawableSize()));
 }
 
-void WindowRun::beginFrame(World& world) {
-    window_->pumpEvents(world);
-}
-void WindowRun::endFrame() {
-    window_->swap();
-}
+void WindowRun::beginFrame(World& world) { window_->pumpEvents(world); }
+void WindowRun::endFrame() { window_->swap(); }
 
 void WindowRun::runRealtime(World& world, long long frames) {
     using Clock = std::chrono::steady_clock;
@@ -90,7 +86,8 @@ void WindowRun::runRealtime(World& world, long long frames) {
         world.step(done == 0 ? 1.0 / 60.0 : delta);
         busy += std::chrono::duration<double>(Clock::now() - start).count();
         endFrame();
-        if (done == 0) Log::info(cat("window: first frame shown ", msSinceStart(), " ms after start"));
+        if (done == 0)
+            Log::info(cat("window: first frame shown ", msSinceStart(), " ms after start"));
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
         const int fps = Application::targetFrameRate();
         if (!window_->vsync() && fps > 0 && spent < 1.0 / fps)

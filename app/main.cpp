@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     const bool offscreen = screenshot || options.offscreen;
     std::unique_ptr<app::WindowRun> display;
     if (offscreen) {
-        display = app::WindowRun::open(app::WindowRun::Mode::Offscreen, options.width,
-                                       options.height);
+        display =
+            app::WindowRun::open(app::WindowRun::Mode::Offscreen, options.width, options.height);
         if (!display) return 1;
         headless = true;
     } else if (!headless) {
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     // A match run: standard output carries the point, match and summary lines only.
     if (headless && bot && !screenshot && (options.matches > 0 || options.points > 0)) {
         if (!options.verbose) Log::setMinLevel(LogLevel::Warning);
-        const int status = app::MatchRunner::runHeadless(world, options, setup.frameSeconds(), std::cout);
+        const int status =
+            app::MatchRunner::runHeadless(world, options, setup.frameSeconds(), std::cout);
         setup.shutdown();
         return status;
     }
@@ -108,9 +109,10 @@ int main(int argc, char** argv) {
     // Without a script, a headless run shows what happens for a while (or --frames N): half a
     // minute idle, or three minutes of autoplay (a match or two); a screenshot two seconds.
     const long long frames = options.frames >= 0 ? options.frames
-                             : screenshot            ? 120
-                                                     : 60LL * (bot ? 180 : 30);
-    for (long long i = 0; i < frames && !world.quitRequested(); ++i) world.step(setup.frameSeconds());
+                             : screenshot        ? 120
+                                                 : 60LL * (bot ? 180 : 30);
+    for (long long i = 0; i < frames && !world.quitRequested(); ++i)
+        world.step(setup.frameSeconds());
     if (screenshot && !display->screenshot(options.screenshot)) return 1;
     if (bot)
         Log::info(cat("autoplay: ", bot->taps(), " taps, ", bot->presses(), " prompts pressed"));

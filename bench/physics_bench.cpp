@@ -31,9 +31,12 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     floor.addComponent<BoxCollider>().setSize({20, 1, 10});
     for (int i = 0; i < 20; ++i) {
         auto& o = world.createObject("body" + std::to_string(i));
-        o.transform().setPosition({-8.0f + (i % 10) * 1.7f, 0.5f + (i / 10) * 2.0f, (i % 3) - 1.0f});
-        if (i % 2) o.addComponent<SphereCollider>().setRadius(0.3f);
-        else o.addComponent<BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
+        o.transform().setPosition(
+            {-8.0f + (i % 10) * 1.7f, 0.5f + (i / 10) * 2.0f, (i % 3) - 1.0f});
+        if (i % 2)
+            o.addComponent<SphereCollider>().setRadius(0.3f);
+        else
+            o.addComponent<BoxCollider>().setSize({0.6f, 0.6f, 0.6f});
         auto& rb = o.addComponent<Rigidbody>();
         if (i % 5 == 0) rb.setIsKinematic(true);
         if (i == 1) {
@@ -55,7 +58,8 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) world.step(1.0 / 50);
     int frame = 0;
     for (auto _ : state) {
-        if (++frame % 25 == 0) ball.addForce({std::sin(frame * 0.1f), 6, 0}, ForceMode::VelocityChange);
+        if (++frame % 25 == 0)
+            ball.addForce({std::sin(frame * 0.1f), 6, 0}, ForceMode::VelocityChange);
         physics.fixedStep(world, Time::kFixedDeltaTime);
     }
     state.counters["bodies"] = double(physics.bodyCount());

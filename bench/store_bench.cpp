@@ -20,7 +20,8 @@ namespace {
 
 fs::path benchFolder() {
     const char* env = std::getenv("ZG_BENCH_DIR");
-    std::string pattern = ((env ? fs::path(env) : fs::current_path()) / "store-bench-XXXXXX").string();
+    std::string pattern =
+        ((env ? fs::path(env) : fs::current_path()) / "store-bench-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) return made;
     return fs::current_path() / "store-bench";
 }
@@ -31,7 +32,8 @@ struct BenchStore {
     std::unique_ptr<SqlitePrefStore> store;
     PrefStore* previous;
     explicit BenchStore(SqlitePrefStore::Options o)
-        : store(std::make_unique<SqlitePrefStore>(dir, o)), previous(PlayerPrefs::setStore(store.get())) {}
+        : store(std::make_unique<SqlitePrefStore>(dir, o)),
+          previous(PlayerPrefs::setStore(store.get())) {}
     ~BenchStore() {
         PlayerPrefs::setStore(previous);
         store.reset();

@@ -18,7 +18,8 @@ void buildMenu(World& world, int controls) {
     canvas.addComponent<Canvas>();
     for (int i = 0; i < controls; ++i) {
         GameObject& b = world.createObject("Button" + std::to_string(i), &canvas);
-        RectTransform::of(b).setFixed({0, 0}, {60, 40}, {float(i % 20) * 64, float(i / 20) * 44}, {0, 0});
+        RectTransform::of(b).setFixed({0, 0}, {60, 40}, {float(i % 20) * 64, float(i / 20) * 44},
+                                      {0, 0});
         b.addComponent<Image>();
         b.addComponent<Button>();
         GameObject& label = world.createObject("Label", &b);
@@ -41,8 +42,10 @@ void BM_FrameWithTap(benchmark::State& state) {
     world.step(1.0 / 60);
     bool down = true;
     for (auto _ : state) {
-        if (down) world.input().queuePointerDown({300, 100});
-        else world.input().queuePointerUp({300, 100});
+        if (down)
+            world.input().queuePointerDown({300, 100});
+        else
+            world.input().queuePointerUp({300, 100});
         down = !down;
         world.step(1.0 / 60);
     }

@@ -19,14 +19,18 @@ void ActivateAI::Start() {
 
 void ActivateAI::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();
-    if (o.compareTag("EnemyField")) follow(enemy, true);
-    else if (o.compareTag("PlayerField")) follow(player, true);
+    if (o.compareTag("EnemyField"))
+        follow(enemy, true);
+    else if (o.compareTag("PlayerField"))
+        follow(player, true);
 }
 
 void ActivateAI::OnTriggerExit(Collider& other) {
     GameObject& o = other.gameObject();
-    if (o.compareTag("EnemyField")) StartCoroutine(EnemyStopFollowing());
-    else if (o.compareTag("PlayerField")) StartCoroutine(PlayerStopFollowing());
+    if (o.compareTag("EnemyField"))
+        StartCoroutine(EnemyStopFollowing());
+    else if (o.compareTag("PlayerField"))
+        StartCoroutine(PlayerStopFollowing());
 }
 
 Co ActivateAI::EnemyStopFollowing() {

@@ -49,7 +49,8 @@ void BallConstantForce::Start() {
 
     const bool refereeHidden = gm && gm->isDebug && gm->hideReferee != 0;
     if (!refereeHidden) {
-        if (GameObject* r = world().findWithTag("RefereeHindge")) Referee = r->getComponent<HingeJoint>();
+        if (GameObject* r = world().findWithTag("RefereeHindge"))
+            Referee = r->getComponent<HingeJoint>();
     }
 }
 
@@ -67,7 +68,8 @@ void BallConstantForce::FixedUpdate() {
     float& bounce = c->material()->bounciness;
     bounce += world().time().deltaTime() * gm->bouncinessBallHardness;
     if (bounce >= kMaxSpeedBounciness) {
-        if (ParticleSystem* p = maxSpeedEffect.get(); p && !p->emissionEnabled) emission(maxSpeedEffect, true);
+        if (ParticleSystem* p = maxSpeedEffect.get(); p && !p->emissionEnabled)
+            emission(maxSpeedEffect, true);
     }
     if (bounce >= kBouncinessPinFrom) bounce = kBouncinessPinned;
 }
@@ -134,7 +136,8 @@ void BallConstantForce::playerSmash() {
 }
 
 void BallConstantForce::enemySmash() {
-    if (Rigidbody* body = ball.get()) body->addForce({kEnemySmashImpulse, 0, 0}, ForceMode::Impulse);
+    if (Rigidbody* body = ball.get())
+        body->addForce({kEnemySmashImpulse, 0, 0}, ForceMode::Impulse);
     fireball = true;
     refereeMotor(true);
     emission(fireEffect, true);
@@ -154,7 +157,8 @@ Co BallConstantForce::HindgeRefereeDisable() {
 Co BallConstantForce::FireEffectDisable() {
     co_await WaitForSeconds(kFireSeconds);
     show(normalBall, true);
-    for (const Ref<GameObject>* o : {&fireBall, &message, &message01, &message02, &laserBall}) show(*o, false);
+    for (const Ref<GameObject>* o : {&fireBall, &message, &message01, &message02, &laserBall})
+        show(*o, false);
     emission(fireEffect, false);
     emission(stunnedEffect, false);
     fireball = laserball = randomball = false;

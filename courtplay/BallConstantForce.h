@@ -31,7 +31,8 @@ public:
     Ref<ParticleSystem> fireEffect, stunnedEffect, maxSpeedEffect;
     // The ball's three looks; exactly one of the first two is shown.
     Ref<GameObject> normalBall, fireBall, laserBall;
-    ObjectTemplate smashGroundEffect;  // burst on the court after a smash that follows a court contact
+    ObjectTemplate
+        smashGroundEffect;  // burst on the court after a smash that follows a court contact
     Ref<GameObject> smashGroundParent;  // where that burst and the money burst are placed
     ObjectTemplate moneyEffect;
     Ref<GameObject> message, message01, message02;
@@ -40,7 +41,7 @@ public:
     bool fireball = false;
     bool laserball = false;
     bool randomball = false;
-    bool destroyEffect = false;  // armed by a court contact
+    bool destroyEffect = false;         // armed by a court contact
     Ref<KickBall> enemyKickBallScript;  // not used here
     Ref<RandomEmoji> changeRandomEmoji;
     Ref<GameObject> NetsAnim;

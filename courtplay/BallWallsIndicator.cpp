@@ -1,9 +1,9 @@
 #include "courtplay/BallWallsIndicator.h"
 
-#include "match/AudioManager.h"
-#include "match/GameManager.h"
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include "match/AudioManager.h"
+#include "match/GameManager.h"
 
 #include "platform/MeshRenderer.h"
 
@@ -32,12 +32,14 @@ void BallWallsIndicator::OnCollisionEnter(const Collision& c) {
     AudioManager* audio = gm->_audioManager.get();
     if (other->compareTag("Walls")) {
         if (MeshRenderer* r = ballMat.get()) r->color = material[1];
-        if (showWallEffect) world().instantiate(showWallEffect, c.point, turnOnto({0, 0, -1}, c.normal));
+        if (showWallEffect)
+            world().instantiate(showWallEffect, c.point, turnOnto({0, 0, -1}, c.normal));
         gm->StartLightImpactHaptic();
         if (audio) audio->PlaySoundEffect("wallBounce");
         StartCoroutine(NormalMat());
     } else if ((other->compareTag("Player") || other->compareTag("Enemy")) && HitBall) {
-        if (hitBallEffect) world().instantiate(hitBallEffect, c.point, turnOnto({0, 0, 1}, c.normal));
+        if (hitBallEffect)
+            world().instantiate(hitBallEffect, c.point, turnOnto({0, 0, 1}, c.normal));
         gm->StartMediumtImpactHaptic();
         HitBall = false;
         if (audio) audio->PlaySoundEffect("normalHitBall");

@@ -5,9 +5,7 @@
 
 namespace zg {
 
-void CourtDebreeDestroy::Start() {
-    StartCoroutine(scaleCube(LerpTime, ScaleTo));
-}
+void CourtDebreeDestroy::Start() { StartCoroutine(scaleCube(LerpTime, ScaleTo)); }
 
 Co CourtDebreeDestroy::scaleCube(float lerpTime, glm::vec3 scaleTo) {
     _tweenRunning = true;

@@ -47,7 +47,8 @@ bool KickBall::answers() const {
 void KickBall::Jump() {
     if (Animator* a = anim.get()) a->play("Jump");
     thrust = world().random().range(thrustMin, thrustMax);
-    if (Rigidbody* body = rb.get()) body->addForce({0, static_cast<float>(thrust), 0}, ForceMode::Acceleration);
+    if (Rigidbody* body = rb.get())
+        body->addForce({0, static_cast<float>(thrust), 0}, ForceMode::Acceleration);
     if (ParticleSystem* fx = JumpEffect.get()) fx->emit(kJumpParticles);
 }
 

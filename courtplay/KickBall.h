@@ -20,9 +20,9 @@ class Rigidbody;
 class KickBall : public Component {
 public:
     Ref<Rigidbody> rb;
-    bool isGrounded = false;    // stands in a "Ground" volume
-    bool groundedNets = false;  // stands in the "NetsArea" zone
-    int thrust = 0;             // the last jump's strength, m/s² for one physics step
+    bool isGrounded = false;           // stands in a "Ground" volume
+    bool groundedNets = false;         // stands in the "NetsArea" zone
+    int thrust = 0;                    // the last jump's strength, m/s² for one physics step
     int thrustMin = 0, thrustMax = 0;  // upper bound excluded
     Ref<ParticleSystem> JumpEffect;    // the descendant named "JumpParticle"
     Ref<GameObject> EnemyAnim;         // the opponent's model, set by the match

@@ -39,15 +39,17 @@ void PlayerJump::Start() {
     GameObject* model = PlayerAnim.get();
     PlayerStuff* stuff = model ? model->getComponent<PlayerStuff>() : nullptr;
     if (!stuff) {
-        Log::warning(cat("PlayerJump on \"", gameObject().name(),
-                         "\": the character model has no PlayerStuff; jumps show no dust and never smash"));
+        Log::warning(
+            cat("PlayerJump on \"", gameObject().name(),
+                "\": the character model has no PlayerStuff; jumps show no dust and never smash"));
         return;
     }
     smashTrigger = stuff->SmashBallTrigger;
     if (!isPlayer2)
         if (GameManager* gm = gameManager()) gm->winPlayerTrophy = stuff->winTrophy;
     setSmashVolume(false);
-    if (GameObject* dust = stuff->jumpParticle.get()) JumpEffect = dust->getComponent<ParticleSystem>();
+    if (GameObject* dust = stuff->jumpParticle.get())
+        JumpEffect = dust->getComponent<ParticleSystem>();
 }
 
 void PlayerJump::setSmashVolume(bool open) {
@@ -71,7 +73,8 @@ void PlayerJump::smashBall() {
     if (Animator* a = anim.get()) a->play("Smash");
     setSmashVolume(true);
     netsThrust = world().random().range(netsThrustMin, netsThrustMax);
-    if (Rigidbody* body = rb.get()) body->addForce({0, float(netsThrust), 0}, ForceMode::Acceleration);
+    if (Rigidbody* body = rb.get())
+        body->addForce({0, float(netsThrust), 0}, ForceMode::Acceleration);
     StartCoroutine(SmashBallDone());
 }
 

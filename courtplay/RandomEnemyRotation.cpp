@@ -11,7 +11,8 @@ void RandomEnemyRotation::Start() { transform().setRotation(math::euler(0, kStar
 void RandomEnemyRotation::Update() {
     const glm::quat target = math::euler(0, RotateMe ? to : from, 0);
     const glm::quat now = transform().rotation();
-    const glm::quat next = math::rotateTowards(now, target, kDegreesPerSecond * world().time().deltaTime());
+    const glm::quat next =
+        math::rotateTowards(now, target, kDegreesPerSecond * world().time().deltaTime());
     // A body already on its heading is left alone, so physics sees no move.
     if (next != now) transform().setRotation(next);
 }
@@ -23,8 +24,10 @@ void RandomEnemyRotation::OnTriggerEnter(Collider& other) {
 
 void RandomEnemyRotation::OnTriggerStay(Collider& other) {
     GameObject& o = other.gameObject();
-    if (o.compareTag("RotateTo")) RotateMe = true;
-    else if (o.compareTag("RotateBack")) RotateMe = false;
+    if (o.compareTag("RotateTo"))
+        RotateMe = true;
+    else if (o.compareTag("RotateBack"))
+        RotateMe = false;
 }
 
 }  // namespace zg

@@ -24,7 +24,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
 
-    static constexpr float kStartHeading = -120.0f;      // degrees
+    static constexpr float kStartHeading = -120.0f;  // degrees
     static constexpr float kDegreesPerSecond = 350.0f;
 };
 

@@ -11,7 +11,8 @@ void RunawayFromBall::Update() {
     const glm::vec3 own = transform().position();
     const glm::vec3 at = t->transform().position();
     const glm::vec3 aim{at.x - offset, own.y, at.z - offset};
-    transform().setPosition(math::smoothDamp(own, aim, velocity, smoothTime, world().time().deltaTime()));
+    transform().setPosition(
+        math::smoothDamp(own, aim, velocity, smoothTime, world().time().deltaTime()));
 }
 
 }  // namespace zg

@@ -12,7 +12,7 @@ namespace zg {
 class RunawayFromBall : public Component {
 public:
     Ref<GameObject> target;
-    float smoothTime = 0.3f;  // seconds
+    float smoothTime = 0.3f;   // seconds
     glm::vec3 velocity{0.0f};  // smoothing state, m/s
     float offset = 0;          // metres, along x and z
 

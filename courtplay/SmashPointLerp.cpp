@@ -17,7 +17,8 @@ void SmashPointLerp::FixedUpdate() {
         const float d = journeyLength / speed;
         fraction = math::clamp(math::pingPong(t, d) / journeyLength, 0.0f, 1.0f);
     }
-    transform().setPosition(math::lerp(a->transform().position(), b->transform().position(), fraction));
+    transform().setPosition(
+        math::lerp(a->transform().position(), b->transform().position(), fraction));
 }
 
 }  // namespace zg

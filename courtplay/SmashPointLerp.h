@@ -10,9 +10,9 @@ namespace zg {
 class SmashPointLerp : public Component {
 public:
     Ref<GameObject> startMarker, endMarker;  // their transforms
-    float speed = 1;          // world units per second
-    float journeyLength = 1;  // world units
-    float startTime = 0;      // seconds
+    float speed = 1;                         // world units per second
+    float journeyLength = 1;                 // world units
+    float startTime = 0;                     // seconds
     bool loop = false;
 
     void FixedUpdate() override;

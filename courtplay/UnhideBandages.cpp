@@ -12,8 +12,6 @@ void UnhideBandages::showBandagesUnder(GameObject& root) {
     }
 }
 
-void UnhideBandages::ShowBandage() {
-    showBandagesUnder(gameObject());
-}
+void UnhideBandages::ShowBandage() { showBandagesUnder(gameObject()); }
 
 }  // namespace zg

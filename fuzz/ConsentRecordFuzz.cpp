@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the consent record reader. Besides crashes and undefined behaviour
 // it checks that whatever the reader accepts is exactly what the writer would have written.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 namespace zg {
 
 class AssetPaths {
-  public:
+public:
     // The assets root folder, without a trailing slash.
     static std::string root();
     // root() + "/" + relative.

@@ -10,9 +10,7 @@
 
 namespace zg {
 
-void LanguageChooser::Start() {
-    Setup();
-}
+void LanguageChooser::Start() { Setup(); }
 
 void LanguageChooser::Setup() {
     if (wired_) return;

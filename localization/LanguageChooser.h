@@ -20,7 +20,7 @@ class Button;
 class Dropdown;
 
 class LanguageChooser : public Component {
-  public:
+public:
     Ref<Dropdown> dropdown;
     std::vector<Ref<Button>> options;   // options[i] picks language i
     std::function<void()> afterChange;  // e.g. reload the scene; may be empty
@@ -34,7 +34,7 @@ class LanguageChooser : public Component {
     // when a manager with loaded tables is there, so that the controls work before a frame runs.
     void Setup();
 
-  private:
+private:
     void showChoice();
     bool wired_ = false;
 };

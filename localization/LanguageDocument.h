@@ -11,7 +11,7 @@
 namespace zg {
 
 class LanguageDocument {
-  public:
+public:
     struct Result {
         std::optional<Language> language;  // empty when the document was rejected
         std::string error;                 // why it was rejected

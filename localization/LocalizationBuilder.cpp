@@ -28,9 +28,7 @@ std::optional<int>& runLanguage() {
 }
 }  // namespace
 
-void localization::setRunLanguage(std::optional<int> languageID) {
-    runLanguage() = languageID;
-}
+void localization::setRunLanguage(std::optional<int> languageID) { runLanguage() = languageID; }
 
 GameObject& buildLocalizationManager(World& w, Dropdown* dropDown) {
     w.beginBatch();

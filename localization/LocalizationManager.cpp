@@ -14,9 +14,7 @@ namespace zg {
 
 Ref<LocalizationManager> LocalizationManager::instance;
 
-LocalizationManager* LocalizationManager::Instance() {
-    return instance.get();
-}
+LocalizationManager* LocalizationManager::Instance() { return instance.get(); }
 
 void LocalizationManager::Awake() {
     instance = this;

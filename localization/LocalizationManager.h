@@ -21,7 +21,7 @@ namespace zg {
 class Dropdown;
 
 class LocalizationManager : public Component {
-  public:
+public:
     // What GetText returns for a key the current language does not define.
     static constexpr std::string_view kUndefined = "Undefined";
     // Language IDs the system-language rule depends on.
@@ -52,7 +52,7 @@ class LocalizationManager : public Component {
     // "zh", "zh-CN", "zh-Hans" are simplified; "zh-TW", "zh-HK", "zh-MO", "zh-Hant" traditional.
     static int chineseScriptOf(std::string_view systemLanguage);
 
-  private:
+private:
     void chooseLanguage();
     void selectInDropdown();
     // Stops at the first document that is missing or rejected; the ones before it stay.

@@ -7,9 +7,7 @@
 
 namespace zg {
 
-void LocalizationUIText::Start() {
-    SetNewText();
-}
+void LocalizationUIText::Start() { SetNewText(); }
 
 void LocalizationUIText::SetNewText() {
     Text* label = getComponent<Text>();

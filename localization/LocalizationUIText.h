@@ -10,7 +10,7 @@
 namespace zg {
 
 class LocalizationUIText : public Component {
-  public:
+public:
     std::string key;
 
     void Start() override;

@@ -9,7 +9,7 @@
 namespace zg {
 
 class SystemLanguage {
-  public:
+public:
     // Reads one environment variable; nullptr when it is not set.
     using Getenv = std::function<const char*(const char*)>;
 

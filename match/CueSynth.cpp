@@ -145,13 +145,14 @@ CueSynth::Clip CueSynth::cheer(float seconds, unsigned seed, bool withCrack) {
         const float t = i * kDt;
         const float u = static_cast<float>(i) / n;
         // Many voices: band-limited noise whose loudness flutters and swells, then dies away.
-        const float flutter = 0.75f + 0.25f * std::sin(kTwoPi * (5.0f + seed % 3) * t) *
-                                          std::sin(kTwoPi * 1.3f * t);
+        const float flutter =
+            0.75f + 0.25f * std::sin(kTwoPi * (5.0f + seed % 3) * t) * std::sin(kTwoPi * 1.3f * t);
         const float swell = std::min(1.0f, t / 0.25f) * std::pow(1.0f - u, 1.5f);
         float v = 0;
         const float white = noise.next();
         for (int k = 0; k < 3; ++k) {
-            voices[k].step(white, centres[k] * (1.0f + 0.1f * std::sin(kTwoPi * 0.7f * t + k)), 4.0f);
+            voices[k].step(white, centres[k] * (1.0f + 0.1f * std::sin(kTwoPi * 0.7f * t + k)),
+                           4.0f);
             v += voices[k].band;
         }
         s[static_cast<size_t>(i)] = 0.6f * v * flutter * swell;
@@ -168,8 +169,9 @@ CueSynth::Clip CueSynth::knock() {
     for (int i = 0; i < n; ++i) {
         const float t = i * kDt;
         phase += 320.0f * (1.0f + 0.6f * std::exp(-t / 0.01f)) * kDt;
-        s[static_cast<size_t>(i)] = (std::sin(kTwoPi * phase) + 0.3f * std::sin(kTwoPi * 2.7f * phase)) *
-                                    env(t, 0.001f, 0.025f);
+        s[static_cast<size_t>(i)] =
+            (std::sin(kTwoPi * phase) + 0.3f * std::sin(kTwoPi * 2.7f * phase)) *
+            env(t, 0.001f, 0.025f);
     }
     return finish("wallKnock", std::move(s), 0.45f);
 }
@@ -211,8 +213,9 @@ CueSynth::Clip CueSynth::jingle() {
         for (int i = count(starts[k]); i < n; ++i) {
             const float t = i * kDt - starts[k];
             const float w = kTwoPi * notes[k] * t;
-            s[static_cast<size_t>(i)] += (std::sin(w) + 0.3f * std::sin(2 * w) + 0.1f * std::sin(3 * w)) *
-                                         env(t, 0.005f, decay);
+            s[static_cast<size_t>(i)] +=
+                (std::sin(w) + 0.3f * std::sin(2 * w) + 0.1f * std::sin(3 * w)) *
+                env(t, 0.005f, decay);
         }
     }
     return finish("winJingle", std::move(s), 0.5f);

@@ -14,7 +14,7 @@ class Image;
 class Sprite;
 
 class EmojiManager : public Component {
-  public:
+public:
     using SpriteList = std::vector<std::shared_ptr<const Sprite>>;
 
     SpriteList smileyEmoticons, angryEmoticons;
@@ -32,7 +32,7 @@ class EmojiManager : public Component {
     // The cheerful bubble over the player; nothing for 0.
     void ShowEmoticonsPlayerWin(int player);
 
-  private:
+private:
     bool smileysHidden() const;
     // Draws three sprites of `list` into the slot indices and the given images.
     void fill(const SpriteList& list, Ref<Image>* const (&slots)[3],

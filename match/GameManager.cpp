@@ -13,8 +13,8 @@
 #include "match/EmojiManager.h"
 #include "match/MatchLinks.h"
 #include "match/MatchRules.h"
-#include "match/store/PrefKeys.h"
 #include "match/RoundManager.h"
+#include "match/store/PrefKeys.h"
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
 #include "platform/Rigidbody.h"
@@ -127,7 +127,8 @@ void GameManager::Start() {
         // The second characters keep to the same halves as the first ones.
         for (const Ref<Rigidbody>* extra : {&player2v2rb, &enemy2v2rb})
             if (Rigidbody* b = extra->get())
-                if (auto* box = b->transform().root().gameObject().getComponent<ConstrainToBox>()) box->FlipPlay();
+                if (auto* box = b->transform().root().gameObject().getComponent<ConstrainToBox>())
+                    box->FlipPlay();
         if (GameObject* rig = playerParentObject.get()) {
             if (auto* box = rig->getComponent<ConstrainToBox>()) box->FlipPlay();
             if (auto* follow = rig->getComponent<FollowBallSmoothly>()) {
@@ -166,9 +167,10 @@ void GameManager::registerRewardCallbacks() {
     Ref<Object> self(this);
     AnalyticsManager::registerRewardHandler("ExtraLifeVideoCallback", self,
                                             [this] { ExtraLifeVideoWatched(); });
-    AnalyticsManager::registerRewardHandler("video", self,
-                                            [this] { PlayerWinShowInterstitialCompleteCallback(); });
-    AnalyticsManager::setExtraLifeButtonHider(self, [this] { links::show(extraLifeButoon, false); });
+    AnalyticsManager::registerRewardHandler(
+        "video", self, [this] { PlayerWinShowInterstitialCompleteCallback(); });
+    AnalyticsManager::setExtraLifeButtonHider(self,
+                                              [this] { links::show(extraLifeButoon, false); });
 }
 
 void GameManager::Update() {
@@ -417,8 +419,9 @@ void GameManager::IncreaseScore(int ID) {
         }
         if (emoji) emoji->ShowEmoticons(0);
         if (!randomWining.empty())
-            links::setText(randomWinText,
-                           randomWining[static_cast<size_t>(random.range(0, int(randomWining.size())))]);
+            links::setText(
+                randomWinText,
+                randomWining[static_cast<size_t>(random.range(0, int(randomWining.size())))]);
         if (playerWins != 3) playPlayer("Win");
         if (audio) audio->PlaySoundEffect("matchWinSound");
         opponentReaction("Loose");
@@ -428,8 +431,9 @@ void GameManager::IncreaseScore(int ID) {
         links::levelFailed(_analyticsManager, totalGames);
         if (emoji) emoji->ShowEmoticons(1);
         if (!randomLose.empty())
-            links::setText(randomLoseText,
-                           randomLose[static_cast<size_t>(random.range(0, int(randomLose.size())))]);
+            links::setText(
+                randomLoseText,
+                randomLose[static_cast<size_t>(random.range(0, int(randomLose.size())))]);
         playPlayer("Loose");
         turnFlippedRigBack();
         opponentReaction("Win");
@@ -520,7 +524,8 @@ void GameManager::GamePaused() { setTimeScale(0); }
 void GameManager::GameUnPaused() { setTimeScale(1); }
 
 void GameManager::IncreaseGameBackgroundColor() {
-    currentGameBackgroundColor = currentGameBackgroundColor + 1 > 12 ? 0 : currentGameBackgroundColor + 1;
+    currentGameBackgroundColor =
+        currentGameBackgroundColor + 1 > 12 ? 0 : currentGameBackgroundColor + 1;
     prefs::set(prefs::currentGameBackgroundColor, currentGameBackgroundColor);
 }
 

@@ -251,7 +251,8 @@ public:
     void IncreaseSmathesCount();
     void IncreaseJumps();
 
-    // --- Settings panel and menu controls ---------------------------------------------------------
+    // --- Settings panel and menu controls
+    // ---------------------------------------------------------
     void ShowSettings();
     void HideSettings();
     void SetupSoundEffects();
@@ -293,7 +294,7 @@ public:
     static constexpr float kBallStuckSeconds = 2.0f;
     static constexpr float kSmashCooldownSeconds = 1.5f;
     static constexpr float kSmashTimeScale = 0.15f;
-    static constexpr double kFinishRealSeconds = 1.5;  // real time
+    static constexpr double kFinishRealSeconds = 1.5;      // real time
     static constexpr double kHapticGapRealSeconds = 0.05;  // real time
 
 private:

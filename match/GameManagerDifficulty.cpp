@@ -37,7 +37,8 @@ void GameManager::LoadDificultyPanel() {
     if (!lit) return;
     const Ref<GameObject>* buttons[] = {&buttonEasy, &buttonMedium, &buttonHard};
     for (int i = 0; i < 3; ++i)
-        links::setImageColor(*buttons[i], i == *lit ? bgActiveColorHardness : bgInactiveColorHardness);
+        links::setImageColor(*buttons[i],
+                             i == *lit ? bgActiveColorHardness : bgInactiveColorHardness);
 }
 
 void GameManager::IncreaseHardness() {}

@@ -4,8 +4,8 @@
 #include "match/GameManager.h"
 #include "match/MatchLinks.h"
 #include "match/MatchRules.h"
-#include "match/store/PrefKeys.h"
 #include "match/RoundManager.h"
+#include "match/store/PrefKeys.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "shop/LoadSkinForPanel.h"
@@ -36,7 +36,8 @@ Co GameManager::LostScreenTimer() {
 void GameManager::ExtraLife() {
     // The request goes through the live controller's facade, which outlives this scene.
     GameManager* live = _theGamemanagerInstance.get();
-    links::showRewardVideo(live ? live->_analyticsManager : _analyticsManager, "ExtraLifeVideoCallback");
+    links::showRewardVideo(live ? live->_analyticsManager : _analyticsManager,
+                           "ExtraLifeVideoCallback");
 }
 
 void GameManager::ExtraLifeVideoWatched() {

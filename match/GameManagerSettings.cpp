@@ -55,9 +55,7 @@ void GameManager::OpenConsentPanel() {
     ads->PrivacyPolicyButton();
 }
 
-void GameManager::ShowCourtsPanel() {
-    links::show(courtsProgressionsPanel, true);
-}
+void GameManager::ShowCourtsPanel() { links::show(courtsProgressionsPanel, true); }
 
 void GameManager::HideCourtsPanel() {
     links::show(courtsProgressionsPanel, false);

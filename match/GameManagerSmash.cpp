@@ -61,12 +61,24 @@ Co GameManager::hapticLink(int index) {
     if (allowHaptic != 0) co_return;
     links::haptic(links::Haptic::Heavy);
     switch (index) {
-        case 1: StartCoroutine(Heptic02()); break;
-        case 2: StartCoroutine(Heptic03()); break;
-        case 3: StartCoroutine(Heptic04()); break;
-        case 4: StartCoroutine(Heptic05()); break;
-        case 5: StartCoroutine(Heptic06()); break;
-        default: StartCoroutine(TimeScaleDone()); break;
+        case 1:
+            StartCoroutine(Heptic02());
+            break;
+        case 2:
+            StartCoroutine(Heptic03());
+            break;
+        case 3:
+            StartCoroutine(Heptic04());
+            break;
+        case 4:
+            StartCoroutine(Heptic05());
+            break;
+        case 5:
+            StartCoroutine(Heptic06());
+            break;
+        default:
+            StartCoroutine(TimeScaleDone());
+            break;
     }
 }
 

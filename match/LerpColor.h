@@ -20,7 +20,7 @@ namespace zg {
 class Camera;
 
 class LerpColor : public Component {
-  public:
+public:
     // With "colorChange" 1 the saved index runs 0..12, so the palette then needs 13 entries.
     static constexpr int kSavedPaletteSize = 13;
 
@@ -46,7 +46,7 @@ class LerpColor : public Component {
     // mode, again to the debug colour).
     void ChangeColor();
 
-  private:
+private:
     // "isDebug" on and "iGnoreDebugColor" not 1: the debug colour is the target.
     static bool debugColourMode();
     int drawIndex();

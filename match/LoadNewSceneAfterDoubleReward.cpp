@@ -9,7 +9,8 @@
 namespace zg {
 
 void LoadNewSceneAfterDoubleReward::Start() {
-    if (Text* t = dollarAmount.get()) t->setText("$ " + std::to_string(prefs::get(prefs::dollarsInThisGame)));
+    if (Text* t = dollarAmount.get())
+        t->setText("$ " + std::to_string(prefs::get(prefs::dollarsInThisGame)));
     StartCoroutine(LoadNextScene());
 }
 

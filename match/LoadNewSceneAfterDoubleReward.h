@@ -9,7 +9,7 @@ class Text;
 
 class LoadNewSceneAfterDoubleReward : public Component {
 public:
-    int sceneID = 1;         // scene setting
+    int sceneID = 1;          // scene setting
     float timeToWait = 1.5f;  // seconds
     Ref<Text> dollarAmount;   // scene setting
 

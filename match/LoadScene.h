@@ -8,7 +8,7 @@ namespace zg {
 
 class LoadScene : public Component {
 public:
-    float timer = 0;         // scaled seconds since start
+    float timer = 0;  // scaled seconds since start
     bool allowclick = false;
     Ref<GameObject> FadeOutAnim;  // not used
 

@@ -5,7 +5,9 @@
 
 namespace zg::rules {
 
-LadderPair firstLadder(bool newTournament) { return newTournament ? LadderPair{6, 5} : LadderPair{2, 1}; }
+LadderPair firstLadder(bool newTournament) {
+    return newTournament ? LadderPair{6, 5} : LadderPair{2, 1};
+}
 
 LadderStep ladderAfterWin(LadderPair current, int tournamentsWon, bool newTournament) {
     LadderStep step;
@@ -29,12 +31,18 @@ std::optional<DifficultyValues> difficultyFor(int level, bool flippedPlay) {
             // Flipped play turns the opponent's offset range round at the easiest level only.
             return flippedPlay ? DifficultyValues{0.25f, 1.0f, -2.0f, 0.001f, 0.002f}
                                : DifficultyValues{0.25f, -1.0f, 2.0f, 0.001f, 0.002f};
-        case 1: return DifficultyValues{0.175f, -1.0f, 1.8f, 0.001f, 0.005f};
-        case 2: return DifficultyValues{0.125f, -1.0f, 1.6f, 0.002f, 0.009f};
-        case 3: return DifficultyValues{0.1f, -0.5f, 1.4f, 0.004f, 0.01f};
-        case 4: return DifficultyValues{0.07f, 0.5f, 1.2f, 0.01f, 0.025f};
-        case 5: return DifficultyValues{0.05f, 0.5f, 1.0f, 0.02f, 0.025f};
-        default: return std::nullopt;
+        case 1:
+            return DifficultyValues{0.175f, -1.0f, 1.8f, 0.001f, 0.005f};
+        case 2:
+            return DifficultyValues{0.125f, -1.0f, 1.6f, 0.002f, 0.009f};
+        case 3:
+            return DifficultyValues{0.1f, -0.5f, 1.4f, 0.004f, 0.01f};
+        case 4:
+            return DifficultyValues{0.07f, 0.5f, 1.2f, 0.01f, 0.025f};
+        case 5:
+            return DifficultyValues{0.05f, 0.5f, 1.0f, 0.02f, 0.025f};
+        default:
+            return std::nullopt;
     }
 }
 

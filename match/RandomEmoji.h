@@ -14,7 +14,7 @@ class Sprite;
 class Text;
 
 class RandomEmoji : public Component {
-  public:
+public:
     std::vector<std::shared_ptr<const Sprite>> emojis;
     Ref<Image> emojiImage;
     std::vector<std::string> randomMessageText;

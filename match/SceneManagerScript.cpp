@@ -15,7 +15,9 @@ void SceneManagerScript::LoadNextScene() {
     scenes.loadScene(scenes.activeSceneIndex() + 1);
 }
 
-void SceneManagerScript::ReloadScenes() { world().scenes().loadScene(std::string("ControlsJoystickNormal")); }
+void SceneManagerScript::ReloadScenes() {
+    world().scenes().loadScene(std::string("ControlsJoystickNormal"));
+}
 
 void SceneManagerScript::OnTriggerEnter(Collider& other) {
     if (other.gameObject().compareTag("Ball")) RestartScene();

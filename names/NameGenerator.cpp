@@ -15,9 +15,7 @@ const std::string* drawFrom(Random& random, const std::vector<std::string>& list
 
 }  // namespace
 
-void NameGenerator::Start() {
-    SetupNames();
-}
+void NameGenerator::Start() { SetupNames(); }
 
 std::vector<std::string> NameGenerator::splitLines(const std::string& text) {
     std::vector<std::string> pieces;

@@ -13,7 +13,7 @@ namespace zg {
 class Text;
 
 class NameGenerator : public Component {
-  public:
+public:
     // The list as the game ships it, below the assets root.
     static constexpr const char* kNameListPath = "playernames.txt";
 
@@ -32,7 +32,7 @@ class NameGenerator : public Component {
     // The pieces of `text` between line feeds, in order; "a\n" gives {"a", ""}.
     static std::vector<std::string> splitLines(const std::string& text);
 
-  private:
+private:
     // A forename, a blank and a surname; not called by the game.
     std::string generateName();
 };

@@ -85,17 +85,27 @@ Animator::Value& Animator::param(const std::string& name, AnimatorParameterType 
         v.i = p->defaultInt;
         v.b = p->defaultBool;
     } else if (warned_.insert(name).second) {
-        Log::warning(cat("animator on '", gameObject().name(), "': parameter '", name,
-                         "' is not declared"));
+        Log::warning(
+            cat("animator on '", gameObject().name(), "': parameter '", name, "' is not declared"));
     }
     return params_.emplace(name, v).first->second;
 }
 
-void Animator::setTrigger(const std::string& name) { param(name, AnimatorParameterType::Trigger).b = true; }
-void Animator::resetTrigger(const std::string& name) { param(name, AnimatorParameterType::Trigger).b = false; }
-void Animator::setBool(const std::string& name, bool v) { param(name, AnimatorParameterType::Bool).b = v; }
-void Animator::setFloat(const std::string& name, float v) { param(name, AnimatorParameterType::Float).f = v; }
-void Animator::setInteger(const std::string& name, int v) { param(name, AnimatorParameterType::Int).i = v; }
+void Animator::setTrigger(const std::string& name) {
+    param(name, AnimatorParameterType::Trigger).b = true;
+}
+void Animator::resetTrigger(const std::string& name) {
+    param(name, AnimatorParameterType::Trigger).b = false;
+}
+void Animator::setBool(const std::string& name, bool v) {
+    param(name, AnimatorParameterType::Bool).b = v;
+}
+void Animator::setFloat(const std::string& name, float v) {
+    param(name, AnimatorParameterType::Float).f = v;
+}
+void Animator::setInteger(const std::string& name, int v) {
+    param(name, AnimatorParameterType::Int).i = v;
+}
 
 bool Animator::getTrigger(const std::string& name) const {
     const Value* v = find(name);
@@ -107,12 +117,14 @@ bool Animator::getBool(const std::string& name) const {
     return p && p->defaultBool;
 }
 float Animator::getFloat(const std::string& name) const {
-    if (const Value* v = find(name)) return v->type == AnimatorParameterType::Int ? float(v->i) : v->f;
+    if (const Value* v = find(name))
+        return v->type == AnimatorParameterType::Int ? float(v->i) : v->f;
     const AnimatorParameter* p = controller_ ? controller_->parameter(name) : nullptr;
     return p ? p->defaultFloat : 0.0f;
 }
 int Animator::getInteger(const std::string& name) const {
-    if (const Value* v = find(name)) return v->type == AnimatorParameterType::Float ? int(v->f) : v->i;
+    if (const Value* v = find(name))
+        return v->type == AnimatorParameterType::Float ? int(v->f) : v->i;
     const AnimatorParameter* p = controller_ ? controller_->parameter(name) : nullptr;
     return p ? p->defaultInt : 0;
 }
@@ -124,13 +136,20 @@ void Animator::setEventHandler(const std::string& function, std::function<void()
 bool Animator::conditionHolds(const AnimatorCondition& c) const {
     using Mode = AnimatorCondition::Mode;
     switch (c.mode) {
-        case Mode::Trigger: return getTrigger(c.parameter);
-        case Mode::If: return getBool(c.parameter);
-        case Mode::IfNot: return !getBool(c.parameter);
-        case Mode::Greater: return getFloat(c.parameter) > c.threshold;
-        case Mode::Less: return getFloat(c.parameter) < c.threshold;
-        case Mode::Equals: return getFloat(c.parameter) == c.threshold;
-        case Mode::NotEqual: return getFloat(c.parameter) != c.threshold;
+        case Mode::Trigger:
+            return getTrigger(c.parameter);
+        case Mode::If:
+            return getBool(c.parameter);
+        case Mode::IfNot:
+            return !getBool(c.parameter);
+        case Mode::Greater:
+            return getFloat(c.parameter) > c.threshold;
+        case Mode::Less:
+            return getFloat(c.parameter) < c.threshold;
+        case Mode::Equals:
+            return getFloat(c.parameter) == c.threshold;
+        case Mode::NotEqual:
+            return getFloat(c.parameter) != c.threshold;
     }
     return false;
 }
@@ -148,8 +167,8 @@ void Animator::runTransitions() {
         if (!ok) continue;
         if (!controller_->state(t.to)) {
             if (warned_.insert("state:" + t.to).second)
-                Log::warning(cat("animator on '", gameObject().name(), "': transition to missing state '",
-                                 t.to, "'"));
+                Log::warning(cat("animator on '", gameObject().name(),
+                                 "': transition to missing state '", t.to, "'"));
             continue;
         }
         for (const AnimatorCondition& c : t.conditions)
@@ -207,7 +226,8 @@ void Animator::advance(float dt) {
             fireEvents(*st.clip, clipTime(st, prev), clipTime(st, time_), fresh);
         } else {
             const int first = static_cast<int>(std::floor(prev / len));
-            const int last = std::min(static_cast<int>(std::floor(time_ / len)), first + kMaxLoopsPerFrame);
+            const int last =
+                std::min(static_cast<int>(std::floor(time_ / len)), first + kMaxLoopsPerFrame);
             for (int c = first; c <= last && current_ == entered; ++c) {
                 const float lo = c == first ? prev - c * len : 0.0f;
                 const float hi = c == last ? time_ - c * len : len;

@@ -5,9 +5,9 @@
 // unscaledTime) and writes the clip's pose. Scaled time 0 holds the pose.
 //
 // stateTime() is seconds played in the current state; normalizedTime() is stateTime / clip length
-// and keeps growing past 1 (its whole part counts the loops; a non-looping clip holds its last pose).
-// Parameters are stored by name; setting one the controller does not declare logs a warning once
-// and stores it anyway. Triggers stay set until a transition consumes them or resetTrigger.
+// and keeps growing past 1 (its whole part counts the loops; a non-looping clip holds its last
+// pose). Parameters are stored by name; setting one the controller does not declare logs a warning
+// once and stores it anyway. Triggers stay set until a transition consumes them or resetTrigger.
 // Animation events call the function registered under their name (a missing one logs once).
 // Owned by its GameObject; shares its controller.
 #include <functional>
@@ -39,7 +39,9 @@ public:
     // Enters a state. normalizedTime < 0: from the start, unless it is the current state, which
     // then continues. An unknown state logs a warning and keeps the current one; returns false.
     bool play(const std::string& state, float normalizedTime = -1.0f);
-    bool Play(const std::string& state, float normalizedTime = -1.0f) { return play(state, normalizedTime); }
+    bool Play(const std::string& state, float normalizedTime = -1.0f) {
+        return play(state, normalizedTime);
+    }
     bool hasState(const std::string& state) const;
 
     float speed() const { return speed_; }

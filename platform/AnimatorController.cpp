@@ -44,10 +44,16 @@ void AnimatorController::addTransition(AnimatorTransition t) {
     using Mode = AnimatorCondition::Mode;
     for (const AnimatorCondition& c : t.conditions) {
         switch (c.mode) {
-            case Mode::Trigger: declare(c.parameter, AnimatorParameterType::Trigger); break;
+            case Mode::Trigger:
+                declare(c.parameter, AnimatorParameterType::Trigger);
+                break;
             case Mode::If:
-            case Mode::IfNot: declare(c.parameter, AnimatorParameterType::Bool); break;
-            default: declare(c.parameter, AnimatorParameterType::Float); break;
+            case Mode::IfNot:
+                declare(c.parameter, AnimatorParameterType::Bool);
+                break;
+            default:
+                declare(c.parameter, AnimatorParameterType::Float);
+                break;
         }
     }
     transitions_.push_back(std::move(t));

@@ -1,8 +1,8 @@
 #pragma once
 // What an animator can play: named states (a clip, a loop flag and a speed), parameters with
 // defaults, and transitions between states. Built in code by a model's template and shared by every
-// animator of that model (std::shared_ptr). Changing it while animators use it is allowed: they read
-// it each frame.
+// animator of that model (std::shared_ptr). Changing it while animators use it is allowed: they
+// read it each frame.
 //
 // Transitions switch at once (no blending). One fires when its source matches (empty = any state
 // other than the target), every condition holds, and, with hasExitTime, the state has reached

@@ -18,7 +18,8 @@ std::shared_ptr<const AudioClip> AudioClip::silent(std::string name, float secon
 std::shared_ptr<const AudioClip> AudioClip::tone(std::string name, float hz, float seconds,
                                                  float volume, int sampleRate) {
     if (sampleRate <= 0) sampleRate = kDefaultRate;
-    const int n = std::isfinite(seconds) && seconds > 0 ? static_cast<int>(seconds * sampleRate) : 0;
+    const int n =
+        std::isfinite(seconds) && seconds > 0 ? static_cast<int>(seconds * sampleRate) : 0;
     std::vector<float> s(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / sampleRate;
@@ -28,10 +29,12 @@ std::shared_ptr<const AudioClip> AudioClip::tone(std::string name, float hz, flo
     return fromSamples(std::move(name), std::move(s), sampleRate);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name, std::vector<float> samples,
+std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name,
+                                                        std::vector<float> samples,
                                                         int sampleRate) {
     if (sampleRate <= 0) {
-        Log::error(cat("audio clip '", name, "': sample rate ", sampleRate, ", using ", kDefaultRate));
+        Log::error(
+            cat("audio clip '", name, "': sample rate ", sampleRate, ", using ", kDefaultRate));
         sampleRate = kDefaultRate;
     }
     for (float& v : samples) v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;

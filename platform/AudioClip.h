@@ -16,9 +16,11 @@ public:
     static std::shared_ptr<const AudioClip> silent(std::string name, float seconds);
     // A sine tone with a linear fade-out, for cues.
     static std::shared_ptr<const AudioClip> tone(std::string name, float hz, float seconds,
-                                                 float volume = 0.5f, int sampleRate = kDefaultRate);
+                                                 float volume = 0.5f,
+                                                 int sampleRate = kDefaultRate);
     // Samples (clamped to -1..1); a non-positive rate is logged and replaced by the default.
-    static std::shared_ptr<const AudioClip> fromSamples(std::string name, std::vector<float> samples,
+    static std::shared_ptr<const AudioClip> fromSamples(std::string name,
+                                                        std::vector<float> samples,
                                                         int sampleRate = kDefaultRate);
 
     const std::string& name() const { return name_; }

@@ -8,9 +8,15 @@ namespace zg {
 class BoxCollider : public Collider {
 public:
     const glm::vec3& center() const { return center_; }
-    void setCenter(const glm::vec3& c) { center_ = c; changed(); }
+    void setCenter(const glm::vec3& c) {
+        center_ = c;
+        changed();
+    }
     const glm::vec3& size() const { return size_; }
-    void setSize(const glm::vec3& s) { size_ = s; changed(); }
+    void setSize(const glm::vec3& s) {
+        size_ = s;
+        changed();
+    }
 
     glm::vec3 boundsCenter() const override { return transform().transformPoint(center_); }
     Shape shape() const override { return Shape::Box; }

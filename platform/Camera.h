@@ -38,7 +38,7 @@ public:
     // Enabled cameras on active objects, in drawing order (ascending depth).
     static std::vector<Camera*> allCameras(World& world);
 
-    float aspect() const;  // screen width / height
+    float aspect() const;                // screen width / height
     glm::mat4 viewMatrix() const;        // world -> camera (x right, y up, z forward)
     glm::mat4 projectionMatrix() const;  // camera -> clip, depth 0..1 near..far
     // Screen pixels and depth (metres along forward) of a world point.

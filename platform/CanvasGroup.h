@@ -1,7 +1,8 @@
 #pragma once
 // Fades and gates a user-interface subtree: alpha multiplies the drawn alpha of every graphic
 // below; interactable false makes every control below non-interactable; blocksRaycasts false takes
-// the subtree out of hit tests. Groups nest by multiplication / logical and. Owned by its GameObject.
+// the subtree out of hit tests. Groups nest by multiplication / logical and. Owned by its
+// GameObject.
 #include "platform/Component.h"
 
 namespace zg {

@@ -10,13 +10,25 @@ namespace zg {
 class CapsuleCollider : public Collider {
 public:
     const glm::vec3& center() const { return center_; }
-    void setCenter(const glm::vec3& c) { center_ = c; changed(); }
+    void setCenter(const glm::vec3& c) {
+        center_ = c;
+        changed();
+    }
     float radius() const { return radius_; }
-    void setRadius(float r) { radius_ = r; changed(); }
+    void setRadius(float r) {
+        radius_ = r;
+        changed();
+    }
     float height() const { return height_; }
-    void setHeight(float h) { height_ = h; changed(); }
+    void setHeight(float h) {
+        height_ = h;
+        changed();
+    }
     int direction() const { return direction_; }
-    void setDirection(int d) { direction_ = d < 0 || d > 2 ? 1 : d; changed(); }
+    void setDirection(int d) {
+        direction_ = d < 0 || d > 2 ? 1 : d;
+        changed();
+    }
 
     glm::vec3 boundsCenter() const override { return transform().transformPoint(center_); }
     Shape shape() const override { return Shape::Capsule; }

@@ -8,8 +8,9 @@
 //
 // Hit test: raycast-target graphics that are active and enabled, under an enabled canvas and not
 // blocked by a CanvasGroup, whose canvas rectangle contains the point, and, inside a scroll view,
-// where its viewport shows them (content scrolled out of sight never answers); the topmost wins: the higher
-// canvas sortingOrder, then the later one in drawing order (depth first, later siblings on top).
+// where its viewport shows them (content scrolled out of sight never answers); the topmost wins:
+// the higher canvas sortingOrder, then the later one in drawing order (depth first, later siblings
+// on top).
 //
 // One per world is enough; ensure() makes a surviving object "EventSystem" when none exists.
 // Owned by its GameObject.

@@ -18,7 +18,8 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
-    const bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+    const bool parentActive =
+        !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
     if (parentActive) world_.onActiveChanged(*this, active);
 }

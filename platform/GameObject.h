@@ -123,8 +123,7 @@ private:
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : getComponents<T>()) out.push_back(t);
-        for (Transform* c : transform_.children())
-            c->gameObject().collect<T>(out, includeInactive);
+        for (Transform* c : transform_.children()) c->gameObject().collect<T>(out, includeInactive);
     }
     static bool isDying(const Component& c);
     void adopt(std::unique_ptr<Component> c, unsigned frameHandlers);

@@ -45,8 +45,7 @@ public:
     Ref(T* p) : id_(p ? p->id() : Object::Id{}) {}
     Ref(T& p) : id_(p.id()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
 
     T* get() const { return static_cast<T*>(Object::lookup(id_)); }
     explicit operator bool() const { return get() != nullptr; }

@@ -28,11 +28,20 @@ struct JointLimits {
 class HingeJoint : public Component {
 public:
     Ref<Rigidbody> connectedBody() const { return connectedBody_; }
-    void setConnectedBody(Ref<Rigidbody> b) { connectedBody_ = b; changed(); }
+    void setConnectedBody(Ref<Rigidbody> b) {
+        connectedBody_ = b;
+        changed();
+    }
     const glm::vec3& anchor() const { return anchor_; }
-    void setAnchor(const glm::vec3& a) { anchor_ = a; changed(); }
+    void setAnchor(const glm::vec3& a) {
+        anchor_ = a;
+        changed();
+    }
     const glm::vec3& axis() const { return axis_; }
-    void setAxis(const glm::vec3& a) { axis_ = a; changed(); }
+    void setAxis(const glm::vec3& a) {
+        axis_ = a;
+        changed();
+    }
 
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool on) { useMotor_ = on; }
@@ -54,7 +63,10 @@ public:
 
     // Engine use.
     unsigned revision() const { return revision_; }
-    void setMeasured(float angleDeg, float velocityDeg) { angle_ = angleDeg; velocity_ = velocityDeg; }
+    void setMeasured(float angleDeg, float velocityDeg) {
+        angle_ = angleDeg;
+        velocity_ = velocityDeg;
+    }
 
 private:
     void changed() { ++revision_; }

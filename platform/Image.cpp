@@ -5,6 +5,8 @@
 
 namespace zg {
 
-void Image::setFillAmount(float f) { fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f); }
+void Image::setFillAmount(float f) {
+    fillAmount_ = std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0f);
+}
 
 }  // namespace zg

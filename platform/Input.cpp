@@ -16,8 +16,12 @@ void Input::snapshot() {
                 held_ = false;
                 position_ = e.pos;
                 break;
-            case Ev::Move: position_ = e.pos; break;
-            case Ev::Key: keysDown_.insert(e.key); break;
+            case Ev::Move:
+                position_ = e.pos;
+                break;
+            case Ev::Key:
+                keysDown_.insert(e.key);
+                break;
         }
     }
     queue_.clear();

@@ -1,8 +1,8 @@
 #include "platform/InputField.h"
 
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
-#include "platform/Canvas.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 

@@ -17,7 +17,9 @@ public:
     glm::vec4 color{1.0f};
 
     int positionCount() const { return static_cast<int>(points_.size()); }
-    void setPositionCount(int n) { points_.resize(n > 0 ? static_cast<size_t>(n) : 0, glm::vec3(0.0f)); }
+    void setPositionCount(int n) {
+        points_.resize(n > 0 ? static_cast<size_t>(n) : 0, glm::vec3(0.0f));
+    }
     void setPosition(int i, const glm::vec3& p) {
         if (i >= 0 && i < positionCount()) points_[static_cast<size_t>(i)] = p;
     }

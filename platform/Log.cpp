@@ -11,9 +11,12 @@ LogLevel gMin = LogLevel::Info;
 
 const char* prefix(LogLevel l) {
     switch (l) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }

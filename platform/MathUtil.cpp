@@ -96,7 +96,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 
 glm::vec3 smoothDamp(const glm::vec3& c, const glm::vec3& t, glm::vec3& v, float st, float dt,
                      float maxSpeed) {
-    return {smoothDamp(c.x, t.x, v.x, st, dt, maxSpeed), smoothDamp(c.y, t.y, v.y, st, dt, maxSpeed),
+    return {smoothDamp(c.x, t.x, v.x, st, dt, maxSpeed),
+            smoothDamp(c.y, t.y, v.y, st, dt, maxSpeed),
             smoothDamp(c.z, t.z, v.z, st, dt, maxSpeed)};
 }
 

@@ -39,7 +39,7 @@ glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
 
 // Turns from one rotation towards another by at most maxDegrees.
 glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
-float angle(const glm::quat& a, const glm::quat& b);  // degrees
+float angle(const glm::quat& a, const glm::quat& b);               // degrees
 glm::quat slerp(const glm::quat& a, const glm::quat& b, float t);  // t clamped
 // Rotation whose forward (+z) is `forward` and whose up is as close to `up` as possible.
 glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});

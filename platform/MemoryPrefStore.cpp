@@ -7,9 +7,12 @@ namespace {
 
 const char* kindName(std::size_t variantIndex) {
     switch (variantIndex) {
-        case 0: return "int";
-        case 1: return "float";
-        default: return "string";
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        default:
+            return "string";
     }
 }
 
@@ -20,8 +23,8 @@ const T* typed(const ValueMap& m, std::string_view key, const char* wanted) {
     auto it = m.find(key);
     if (it == m.end()) return nullptr;
     if (const T* v = std::get_if<T>(&it->second)) return v;
-    Log::warning(cat("prefs: key \"", key, "\" holds a ", kindName(it->second.index()), ", read as ",
-                     wanted, "; using the fallback"));
+    Log::warning(cat("prefs: key \"", key, "\" holds a ", kindName(it->second.index()),
+                     ", read as ", wanted, "; using the fallback"));
     return nullptr;
 }
 
@@ -49,8 +52,8 @@ void MemoryPrefStore::put(std::string_view key, Value value) {
         return;
     }
     if (it->second.index() != value.index())
-        Log::warning(cat("prefs: key \"", key, "\" changes kind from ", kindName(it->second.index()),
-                         " to ", kindName(value.index())));
+        Log::warning(cat("prefs: key \"", key, "\" changes kind from ",
+                         kindName(it->second.index()), " to ", kindName(value.index())));
     it->second = std::move(value);
 }
 

@@ -29,10 +29,14 @@ NotificationService* gInstalled = nullptr;
 
 const char* toString(NotificationStatus s) {
     switch (s) {
-        case NotificationStatus::Unavailable: return "unavailable";
-        case NotificationStatus::Unknown: return "unknown";
-        case NotificationStatus::Scheduled: return "scheduled";
-        case NotificationStatus::Delivered: return "delivered";
+        case NotificationStatus::Unavailable:
+            return "unavailable";
+        case NotificationStatus::Unknown:
+            return "unknown";
+        case NotificationStatus::Scheduled:
+            return "scheduled";
+        case NotificationStatus::Delivered:
+            return "delivered";
     }
     return "?";
 }

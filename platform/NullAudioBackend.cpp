@@ -31,8 +31,8 @@ void NullAudioBackend::update(VoiceId v, const VoiceParams& p) {
 }
 
 int NullAudioBackend::liveVoices() const {
-    return static_cast<int>(std::count_if(plays_.begin(), plays_.end(),
-                                          [](const Record& r) { return !r.stopped; }));
+    return static_cast<int>(
+        std::count_if(plays_.begin(), plays_.end(), [](const Record& r) { return !r.stopped; }));
 }
 
 int NullAudioBackend::playCount(const std::string& clip) const {

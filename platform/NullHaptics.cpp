@@ -7,9 +7,12 @@ namespace zg {
 namespace {
 const char* name(HapticImpact s) {
     switch (s) {
-        case HapticImpact::Light: return "light";
-        case HapticImpact::Medium: return "medium";
-        case HapticImpact::Heavy: return "heavy";
+        case HapticImpact::Light:
+            return "light";
+        case HapticImpact::Medium:
+            return "medium";
+        case HapticImpact::Heavy:
+            return "heavy";
     }
     return "?";
 }

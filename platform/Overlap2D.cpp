@@ -23,9 +23,15 @@ void notify(Collider2D& self, Collider2D& other, Phase phase) {
         Component* c = r.get();
         if (!c || c->engineState().destroyed) continue;
         switch (phase) {
-            case Phase::Enter: w.invoke(*c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); }); break;
-            case Phase::Stay: w.invoke(*c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); }); break;
-            case Phase::Exit: w.invoke(*c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); }); break;
+            case Phase::Enter:
+                w.invoke(*c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
+                break;
+            case Phase::Stay:
+                w.invoke(*c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
+                break;
+            case Phase::Exit:
+                w.invoke(*c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); });
+                break;
         }
     }
 }
@@ -74,7 +80,8 @@ void Overlap2D::step() {
             if (!a.isTrigger() && !b.isTrigger()) continue;
             if (!overlaps(a, b)) continue;
             // entries_ only grows at the back, so i < j keeps a < b.
-            now.push_back({entries_[i].seq, entries_[j].seq, entries_[i].collider, entries_[j].collider});
+            now.push_back(
+                {entries_[i].seq, entries_[j].seq, entries_[i].collider, entries_[j].collider});
         }
     }
     std::sort(now.begin(), now.end());
@@ -84,8 +91,7 @@ void Overlap2D::step() {
 
     for (auto& e : events) {
         // A handler may have switched a collider off meanwhile; its exit was reported then.
-        if (e.phase != Phase::Exit &&
-            !std::binary_search(pairs_.begin(), pairs_.end(), e.pair))
+        if (e.phase != Phase::Exit && !std::binary_search(pairs_.begin(), pairs_.end(), e.pair))
             continue;
         notifyBoth(e.pair.ca, e.pair.cb, e.phase);
     }

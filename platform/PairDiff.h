@@ -16,7 +16,8 @@ struct PairEvent {
 
 // `before` and `now` are sorted by Pair's operator<, without duplicates.
 template <class Pair>
-std::vector<PairEvent<Pair>> diffPairs(const std::vector<Pair>& before, const std::vector<Pair>& now) {
+std::vector<PairEvent<Pair>> diffPairs(const std::vector<Pair>& before,
+                                       const std::vector<Pair>& now) {
     std::vector<PairEvent<Pair>> events;
     events.reserve(before.size() + now.size());
     auto pi = before.begin();

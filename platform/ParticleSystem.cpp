@@ -35,11 +35,13 @@ void ParticleSystem::stopSelf(StopBehavior how) {
 }
 
 void ParticleSystem::play() {
-    for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true)) p->playSelf();
+    for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true))
+        p->playSelf();
 }
 
 void ParticleSystem::stop(StopBehavior how) {
-    for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true)) p->stopSelf(how);
+    for (ParticleSystem* p : gameObject().getComponentsInChildren<ParticleSystem>(true))
+        p->stopSelf(how);
 }
 
 void ParticleSystem::clear() { particles_.clear(); }
@@ -60,8 +62,8 @@ void ParticleSystem::spawn(int n) {
         const float turn = random_.range(0.0f, 2.0f * math::kPi);
         const glm::vec3 local{std::sin(tilt) * std::cos(turn), std::cos(tilt),
                               std::sin(tilt) * std::sin(turn)};
-        particles_.push_back({origin, rot * local * startSpeed, 0.0f, startLifetime, startSize,
-                              startColor});
+        particles_.push_back(
+            {origin, rot * local * startSpeed, 0.0f, startLifetime, startSize, startColor});
     }
     totalEmitted_ += n;
 }

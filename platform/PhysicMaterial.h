@@ -7,9 +7,9 @@
 namespace zg {
 
 struct PhysicMaterial {
-    float bounciness = 0.0f;        // 0 = no bounce, 1 = keeps all its speed
-    float dynamicFriction = 0.6f;   // friction while sliding
-    float staticFriction = 0.6f;    // friction at rest
+    float bounciness = 0.0f;       // 0 = no bounce, 1 = keeps all its speed
+    float dynamicFriction = 0.6f;  // friction while sliding
+    float staticFriction = 0.6f;   // friction at rest
 };
 
 using PhysicMaterialPtr = std::shared_ptr<PhysicMaterial>;

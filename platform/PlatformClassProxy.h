@@ -12,7 +12,8 @@ namespace zg {
 
 class PlatformClassProxy {
 public:
-    explicit PlatformClassProxy(std::string interfaceName) : interfaceName_(std::move(interfaceName)) {}
+    explicit PlatformClassProxy(std::string interfaceName)
+        : interfaceName_(std::move(interfaceName)) {}
     virtual ~PlatformClassProxy() = default;
     PlatformClassProxy(const PlatformClassProxy&) = delete;
     PlatformClassProxy& operator=(const PlatformClassProxy&) = delete;

@@ -5,7 +5,8 @@
 namespace zg {
 
 const char* PlatformClassValue::kindName() const {
-    static constexpr const char* kNames[] = {"none", "bool", "int", "float", "string", "object", "proxy"};
+    static constexpr const char* kNames[] = {"none",   "bool",   "int",  "float",
+                                             "string", "object", "proxy"};
     return kNames[v_.index()];
 }
 

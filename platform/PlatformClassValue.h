@@ -30,12 +30,12 @@ public:
     PlatformClassValue(const char* v) : v_(std::string(v ? v : "")) {}
     PlatformClassValue(PlatformObjectRef v) : v_(std::move(v)) {}
     template <class P>
-        requires std::is_convertible_v<P*, PlatformClassProxy*>
-    PlatformClassValue(std::shared_ptr<P> v) : v_(PlatformProxyRef(std::move(v))) {}
+    requires std::is_convertible_v<P*, PlatformClassProxy*> PlatformClassValue(std::shared_ptr<P> v)
+        : v_(PlatformProxyRef(std::move(v))) {}
     template <class O>
-        requires(std::is_convertible_v<O*, PlatformClassObject*> &&
-                 !std::is_same_v<O, PlatformClassObject>)
-    PlatformClassValue(std::shared_ptr<O> v) : v_(PlatformObjectRef(std::move(v))) {}
+    requires(std::is_convertible_v<O*, PlatformClassObject*> &&
+             !std::is_same_v<O, PlatformClassObject>) PlatformClassValue(std::shared_ptr<O> v)
+        : v_(PlatformObjectRef(std::move(v))) {}
 
     bool isNone() const { return std::holds_alternative<std::monostate>(v_); }
     template <class T>
@@ -56,13 +56,20 @@ public:
     // The read matching T (void reads nothing).
     template <class T>
     T as(std::string_view context = {}) const {
-        if constexpr (std::is_same_v<T, bool>) return asBool(context);
-        else if constexpr (std::is_same_v<T, int>) return asInt(context);
-        else if constexpr (std::is_same_v<T, float>) return asFloat(context);
-        else if constexpr (std::is_same_v<T, std::string>) return asString(context);
-        else if constexpr (std::is_same_v<T, PlatformObjectRef>) return asObject(context);
-        else if constexpr (std::is_same_v<T, PlatformProxyRef>) return asProxy(context);
-        else static_assert(std::is_void_v<T>, "no platform value of this type");
+        if constexpr (std::is_same_v<T, bool>)
+            return asBool(context);
+        else if constexpr (std::is_same_v<T, int>)
+            return asInt(context);
+        else if constexpr (std::is_same_v<T, float>)
+            return asFloat(context);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return asString(context);
+        else if constexpr (std::is_same_v<T, PlatformObjectRef>)
+            return asObject(context);
+        else if constexpr (std::is_same_v<T, PlatformProxyRef>)
+            return asProxy(context);
+        else
+            static_assert(std::is_void_v<T>, "no platform value of this type");
     }
 
     const Storage& storage() const { return v_; }
@@ -77,7 +84,8 @@ using PlatformClassArgs = std::vector<PlatformClassValue>;
 // Calls `invoke(args)` and reads the result as R; shared by classes, objects and proxies.
 template <class R, class F, class... A>
 R platformCall(F&& invoke, std::string_view method, A&&... args) {
-    PlatformClassValue result = invoke(PlatformClassArgs{PlatformClassValue(std::forward<A>(args))...});
+    PlatformClassValue result =
+        invoke(PlatformClassArgs{PlatformClassValue(std::forward<A>(args))...});
     if constexpr (!std::is_void_v<R>) return result.template as<R>(method);
 }
 

@@ -28,7 +28,9 @@ PrefStore* PlayerPrefs::setStore(PrefStore* store) {
 
 PrefStore& PlayerPrefs::store() { return gInstalled ? *gInstalled : fallbackStore(); }
 
-int PlayerPrefs::GetInt(std::string_view key, int fallback) { return store().getInt(key, fallback); }
+int PlayerPrefs::GetInt(std::string_view key, int fallback) {
+    return store().getInt(key, fallback);
+}
 void PlayerPrefs::SetInt(std::string_view key, int value) { store().setInt(key, value); }
 float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
     return store().getFloat(key, fallback);

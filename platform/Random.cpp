@@ -8,7 +8,8 @@ int Random::range(int min, int max) {
     // Rejection sampling keeps the draws uniform and independent of the library's distributions.
     const uint64_t limit = (uint64_t(1) << 32) - ((uint64_t(1) << 32) % span);
     uint64_t r;
-    do r = engine_(); while (r >= limit);
+    do r = engine_();
+    while (r >= limit);
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 

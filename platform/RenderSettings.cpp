@@ -11,10 +11,13 @@ float RenderSettings::fogFactor(float distance) {
     switch (fogMode) {
         case FogMode::Linear: {
             const float span = fogEndDistance - fogStartDistance;
-            visible = span > 0 ? (fogEndDistance - distance) / span : (distance < fogEndDistance ? 1.0f : 0.0f);
+            visible = span > 0 ? (fogEndDistance - distance) / span
+                               : (distance < fogEndDistance ? 1.0f : 0.0f);
             break;
         }
-        case FogMode::Exponential: visible = std::exp(-fogDensity * distance); break;
+        case FogMode::Exponential:
+            visible = std::exp(-fogDensity * distance);
+            break;
         case FogMode::ExponentialSquared: {
             const float d = fogDensity * distance;
             visible = std::exp(-d * d);

@@ -31,10 +31,18 @@ float Rigidbody::stepSeconds() const { return Time::kFixedDeltaTime; }
 
 void Rigidbody::addForce(const glm::vec3& f, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: sync_.deltaVelocity += f / mass_ * stepSeconds(); break;
-        case ForceMode::Acceleration: sync_.deltaVelocity += f * stepSeconds(); break;
-        case ForceMode::Impulse: sync_.deltaVelocity += f / mass_; break;
-        case ForceMode::VelocityChange: sync_.deltaVelocity += f; break;
+        case ForceMode::Force:
+            sync_.deltaVelocity += f / mass_ * stepSeconds();
+            break;
+        case ForceMode::Acceleration:
+            sync_.deltaVelocity += f * stepSeconds();
+            break;
+        case ForceMode::Impulse:
+            sync_.deltaVelocity += f / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            sync_.deltaVelocity += f;
+            break;
     }
     sync_.wakeRequest = true;
 }
@@ -51,10 +59,18 @@ void Rigidbody::addForceAtPosition(const glm::vec3& f, const glm::vec3& p, Force
 void Rigidbody::addTorque(const glm::vec3& t, ForceMode mode) {
     // Force and impulse need the inertia, which only the simulation knows.
     switch (mode) {
-        case ForceMode::Force: sync_.angularImpulse += t * stepSeconds(); break;
-        case ForceMode::Impulse: sync_.angularImpulse += t; break;
-        case ForceMode::Acceleration: sync_.deltaAngularVelocity += t * stepSeconds(); break;
-        case ForceMode::VelocityChange: sync_.deltaAngularVelocity += t; break;
+        case ForceMode::Force:
+            sync_.angularImpulse += t * stepSeconds();
+            break;
+        case ForceMode::Impulse:
+            sync_.angularImpulse += t;
+            break;
+        case ForceMode::Acceleration:
+            sync_.deltaAngularVelocity += t * stepSeconds();
+            break;
+        case ForceMode::VelocityChange:
+            sync_.deltaAngularVelocity += t;
+            break;
     }
     sync_.wakeRequest = true;
 }

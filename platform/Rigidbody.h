@@ -51,22 +51,43 @@ public:
     void setMass(float kg);
     // Linear and angular drag: per-second slowdown, v *= 1 / (1 + drag * step) every step.
     float drag() const { return drag_; }
-    void setDrag(float d) { drag_ = d < 0 ? 0 : d; changed(); }
+    void setDrag(float d) {
+        drag_ = d < 0 ? 0 : d;
+        changed();
+    }
     float angularDrag() const { return angularDrag_; }
-    void setAngularDrag(float d) { angularDrag_ = d < 0 ? 0 : d; changed(); }
+    void setAngularDrag(float d) {
+        angularDrag_ = d < 0 ? 0 : d;
+        changed();
+    }
     bool useGravity() const { return useGravity_; }
-    void setUseGravity(bool g) { useGravity_ = g; changed(); }
+    void setUseGravity(bool g) {
+        useGravity_ = g;
+        changed();
+    }
     // Kinematic bodies follow their Transform and push dynamic ones; switchable at run time.
     bool isKinematic() const { return isKinematic_; }
-    void setIsKinematic(bool k) { isKinematic_ = k; changed(); }
+    void setIsKinematic(bool k) {
+        isKinematic_ = k;
+        changed();
+    }
     RigidbodyConstraints constraints() const { return constraints_; }
-    void setConstraints(RigidbodyConstraints c) { constraints_ = c; changed(); }
+    void setConstraints(RigidbodyConstraints c) {
+        constraints_ = c;
+        changed();
+    }
     // Swept collision against thin geometry for fast bodies (the ball).
     bool continuous() const { return continuous_; }
-    void setContinuous(bool on) { continuous_ = on; changed(); }
+    void setContinuous(bool on) {
+        continuous_ = on;
+        changed();
+    }
     // Angular speed cap, radians per second.
     float maxAngularVelocity() const { return maxAngularVelocity_; }
-    void setMaxAngularVelocity(float w) { maxAngularVelocity_ = w; changed(); }
+    void setMaxAngularVelocity(float w) {
+        maxAngularVelocity_ = w;
+        changed();
+    }
 
     // As of the last fixed step, or as set since.
     const glm::vec3& velocity() const { return sync_.velocity; }

@@ -20,7 +20,7 @@ class Graphic;
 class RectTransform;
 
 class ScrollRect : public Component, public DragHandler {
-  public:
+public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;
@@ -50,7 +50,7 @@ class ScrollRect : public Component, public DragHandler {
     // view above it; none when no scroll view clips it. Drawing and hit tests share it.
     static std::optional<Rect> clipAreaOf(const Graphic& g);
 
-  private:
+private:
     Rect viewRect() const;
     // Moves the content by a canvas-pixel offset, clamped; returns the movement applied.
     glm::vec2 moveContent(glm::vec2 delta);

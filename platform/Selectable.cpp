@@ -17,9 +17,12 @@ Selectable::State Selectable::state() const {
 
 glm::vec4 Selectable::stateColor() const {
     switch (state()) {
-        case State::Disabled: return disabledColor;
-        case State::Pressed: return pressedColor;
-        default: return normalColor;
+        case State::Disabled:
+            return disabledColor;
+        case State::Pressed:
+            return pressedColor;
+        default:
+            return normalColor;
     }
 }
 

@@ -20,7 +20,8 @@ void Slider::set(float v, bool notify) {
     if (v == value_) return;
     value_ = v;
     const float t = normalizedValue();
-    const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    const bool vertical =
+        direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     const bool reverse = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     const int axis = vertical ? 1 : 0;
     if (RectTransform* f = fillRect.get()) {
@@ -71,10 +72,18 @@ void Slider::setFromScreen(glm::vec2 screen) {
     const glm::vec2 p = c->screenToCanvas(screen);
     float t = 0;
     switch (direction) {
-        case Direction::LeftToRight: t = r.width > 0 ? (p.x - r.x) / r.width : 0; break;
-        case Direction::RightToLeft: t = r.width > 0 ? (r.xMax() - p.x) / r.width : 0; break;
-        case Direction::BottomToTop: t = r.height > 0 ? (p.y - r.y) / r.height : 0; break;
-        case Direction::TopToBottom: t = r.height > 0 ? (r.yMax() - p.y) / r.height : 0; break;
+        case Direction::LeftToRight:
+            t = r.width > 0 ? (p.x - r.x) / r.width : 0;
+            break;
+        case Direction::RightToLeft:
+            t = r.width > 0 ? (r.xMax() - p.x) / r.width : 0;
+            break;
+        case Direction::BottomToTop:
+            t = r.height > 0 ? (p.y - r.y) / r.height : 0;
+            break;
+        case Direction::TopToBottom:
+            t = r.height > 0 ? (r.yMax() - p.y) / r.height : 0;
+            break;
     }
     setNormalizedValue(t);
 }

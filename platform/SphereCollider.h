@@ -8,9 +8,15 @@ namespace zg {
 class SphereCollider : public Collider {
 public:
     const glm::vec3& center() const { return center_; }
-    void setCenter(const glm::vec3& c) { center_ = c; changed(); }
+    void setCenter(const glm::vec3& c) {
+        center_ = c;
+        changed();
+    }
     float radius() const { return radius_; }
-    void setRadius(float r) { radius_ = r; changed(); }
+    void setRadius(float r) {
+        radius_ = r;
+        changed();
+    }
 
     glm::vec3 boundsCenter() const override { return transform().transformPoint(center_); }
     Shape shape() const override { return Shape::Sphere; }

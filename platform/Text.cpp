@@ -8,9 +8,9 @@ namespace zg {
 
 namespace {
 constexpr std::array<std::string_view, 22> kTags = {
-    "b",     "i",     "u",      "s",       "size",      "color",     "alpha", "mark",
-    "sup",   "sub",   "font",   "align",   "material",  "nobr",      "lowercase",
-    "uppercase", "smallcaps", "voffset", "cspace", "line-height", "indent", "br"};
+    "b",         "i",       "u",      "s",           "size",     "color", "alpha",     "mark",
+    "sup",       "sub",     "font",   "align",       "material", "nobr",  "lowercase", "uppercase",
+    "smallcaps", "voffset", "cspace", "line-height", "indent",   "br"};
 
 bool knownTag(std::string_view name) {
     std::string lower(name);

@@ -12,7 +12,7 @@ class Text;
 class World;
 
 class UiQuery {
-  public:
+public:
     // An active object named `name` with an enabled, interactable control (Button, Toggle, ...);
     // nullptr when there is none. Its click() presses it (a Toggle flips).
     static Selectable* findActiveButton(World& world, std::string_view name);

@@ -114,7 +114,9 @@ void World::destroy(Component& c) {
     componentDestroyQueue_.emplace_back(c);
 }
 
-void World::dontDestroyOnLoad(GameObject& obj) { obj.transform().root().gameObject().surviveLoads = true; }
+void World::dontDestroyOnLoad(GameObject& obj) {
+    obj.transform().root().gameObject().surviveLoads = true;
+}
 
 GameObject* World::find(std::string_view name) const {
     for (auto& o : objects_)
@@ -254,8 +256,8 @@ void World::onComponentEnabledChanged(Component& c) {
 CoroutineId World::startCoroutine(Component& owner, Co routine) {
     if (routine.done()) return 0;
     if (!owner.gameObject().activeInHierarchy() || owner.engineState().destroyed) {
-        Log::warning(cat("timed sequence not started: \"", owner.gameObject().name(),
-                         "\" is inactive"));
+        Log::warning(
+            cat("timed sequence not started: \"", owner.gameObject().name(), "\" is inactive"));
         return 0;
     }
     const CoroutineId id = nextRoutine_++;
@@ -291,11 +293,16 @@ void World::stopCoroutines(const Component* owner, const GameObject* object) {
 bool World::waitOver(const WaitState& w) const {
     if (time_.frameCount() <= w.frame) return false;  // never in the frame it suspended
     switch (w.kind) {
-        case WaitKind::ScaledSeconds: return time_.time() + 1e-9 >= w.until;
-        case WaitKind::RealSeconds: return time_.realtimeSinceStartup() + 1e-9 >= w.until;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Until: return !w.predicate || w.predicate();
-        case WaitKind::None: return true;
+        case WaitKind::ScaledSeconds:
+            return time_.time() + 1e-9 >= w.until;
+        case WaitKind::RealSeconds:
+            return time_.realtimeSinceStartup() + 1e-9 >= w.until;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Until:
+            return !w.predicate || w.predicate();
+        case WaitKind::None:
+            return true;
     }
     return true;
 }
@@ -330,14 +337,17 @@ void World::resumeRoutines() {
     });
 }
 
-void World::snapshot(const std::vector<Component*>& list) { snapshot_.assign(list.begin(), list.end()); }
+void World::snapshot(const std::vector<Component*>& list) {
+    snapshot_.assign(list.begin(), list.end());
+}
 
 void World::step(double realDelta) {
     if (auto due = scenes_.takeDueLoad()) applySceneLoad(*due);
     time_.beginFrame(realDelta);
     for (WorldSystem* s : allSystems_) s->beginFrame(*this);
 
-    fixedAccumulator_ = std::min<double>(fixedAccumulator_ + time_.deltaTime(), Time::kMaximumDeltaTime);
+    fixedAccumulator_ =
+        std::min<double>(fixedAccumulator_ + time_.deltaTime(), Time::kMaximumDeltaTime);
     while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         time_.setInFixedStep(true);
@@ -462,9 +472,8 @@ void World::sweep() {
     std::erase_if(fixedUpdaters_, destroyed);
     std::erase_if(updaters_, destroyed);
     std::erase_if(lateUpdaters_, destroyed);
-    std::erase_if(pendingAwake_, [](const Ref<Component>& r) {
-        return !r || r->engineState().destroyed;
-    });
+    std::erase_if(pendingAwake_,
+                  [](const Ref<Component>& r) { return !r || r->engineState().destroyed; });
     for (auto& o : objects_) {
         if (o->dead) continue;
         auto& comps = o->mutableComponents();
@@ -519,9 +528,8 @@ void World::sendApplicationFocus(bool focused) {
 }
 
 void World::sendApplicationQuit() {
-    forEachLiveComponent([&](Component& c) {
-        invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
-    });
+    forEachLiveComponent(
+        [&](Component& c) { invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void World::reportHandlerError(Component& c, const char* handler, const char* what) {

@@ -28,8 +28,8 @@
 #include "platform/World.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtBuilder.h"
-#include "scenes/MatchTuning.h"
 #include "scenes/CourtKit.h"
+#include "scenes/MatchTuning.h"
 
 namespace zg {
 
@@ -220,7 +220,6 @@ void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
     rig.theBallRotate = spin;
 }
 
-
 void copyBoxes(ConstrainToBox& to, const ConstrainToBox& from) {
     to.Target = from.Target;
     to.playerNormal = from.playerNormal;
@@ -236,8 +235,8 @@ namespace {
 
 // The opponent's body under its rig `enemyRig`: rigid body, solid capsule, trigger, smash volume,
 // jump dust, striking and turning; its model goes under the returned body's "parentEnemyPlayer".
-GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name, GameObject& rotateBack,
-                         bool second) {
+GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name,
+                         GameObject& rotateBack, bool second) {
     GameObject& enemy = w.createObject(name, &enemyRig);
     enemy.setTag("Enemy");
     auto& body = enemy.addComponent<Rigidbody>();
@@ -256,7 +255,8 @@ GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name
 
     GameObject& reach = w.createObject(second ? "enemyTrigger2" : "enemyTrigger", &enemy);
     auto& reachCapsule = reach.addComponent<CapsuleCollider>();
-    const float reachHeight = opponent::kBodyHeight + opponent::kReachBelowFeet + opponent::kReachAboveHead;
+    const float reachHeight =
+        opponent::kBodyHeight + opponent::kReachBelowFeet + opponent::kReachAboveHead;
     reachCapsule.setRadius(opponent::kReachRadius);
     reachCapsule.setHeight(reachHeight);
     reachCapsule.setCenter({0, reachHeight * 0.5f - opponent::kReachBelowFeet - kEnemyRig.y, 0});
@@ -291,10 +291,12 @@ GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name
 
     // The match places the model at a fixed local pose under parentEnemyPlayer; this turn and
     // place put its feet under the body whatever the body's heading.
-    GameObject& enemyParent = w.createObject(second ? "parentEnemyPlayer2" : "parentEnemyPlayer", &enemy);
+    GameObject& enemyParent =
+        w.createObject(second ? "parentEnemyPlayer2" : "parentEnemyPlayer", &enemy);
     const glm::quat turned = math::euler(0, opponent::kModelYaw, 0);
     enemyParent.transform().setLocalRotation(turned);
-    enemyParent.transform().setLocalPosition(glm::vec3(0, -kEnemyRig.y, 0) - turned * opponent::kModelInParent);
+    enemyParent.transform().setLocalPosition(glm::vec3(0, -kEnemyRig.y, 0) -
+                                             turned * opponent::kModelInParent);
     return enemy;
 }
 

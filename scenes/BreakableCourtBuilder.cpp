@@ -73,8 +73,9 @@ glm::vec3 crackSegment(World& w, GameObject& cracked, const std::string& name, g
                        float yaw, float length, float width) {
     const float a = glm::radians(yaw);
     const glm::vec3 dir{std::cos(a), 0, -std::sin(a)};
-    GameObject& o = drawn(w, name.c_str(), cracked, from + dir * (length * 0.5f),
-                          {length + width, breakable::kCrackThickness, width}, breakable::kCrackColour, yaw);
+    GameObject& o =
+        drawn(w, name.c_str(), cracked, from + dir * (length * 0.5f),
+              {length + width, breakable::kCrackThickness, width}, breakable::kCrackColour, yaw);
     o.getComponent<MeshRenderer>()->lit = false;
     return from + dir * length;
 }
@@ -90,14 +91,15 @@ void crack(World& w, GameObject& cracked, int index, glm::vec3 at, float heading
         yaw += bends[seg] * (index % 2 ? -1.0f : 1.0f);
         const float width = breakable::kCrackWidth * (1.0f - 0.15f * seg);
         const glm::vec3 joint = p;
-        p = crackSegment(w, cracked, base + "_" + std::to_string(seg + 1), p, yaw, lengths[seg], width);
+        p = crackSegment(w, cracked, base + "_" + std::to_string(seg + 1), p, yaw, lengths[seg],
+                         width);
         if (seg == 1 || seg == 2) {
             // A branch leaves the joint to one side and forks once more.
             const float side = seg == 1 ? 40.0f : -45.0f;
-            const glm::vec3 q = crackSegment(w, cracked, base + "Branch" + std::to_string(seg), joint,
-                                             yaw + side, 0.7f, width * 0.6f);
-            crackSegment(w, cracked, base + "Twig" + std::to_string(seg), q, yaw + side * 0.4f, 0.45f,
-                         width * 0.45f);
+            const glm::vec3 q = crackSegment(w, cracked, base + "Branch" + std::to_string(seg),
+                                             joint, yaw + side, 0.7f, width * 0.6f);
+            crackSegment(w, cracked, base + "Twig" + std::to_string(seg), q, yaw + side * 0.4f,
+                         0.45f, width * 0.45f);
         }
     }
 }
@@ -118,8 +120,9 @@ void courtLooks(World& w, GameObject& court) {
     for (int i = 0; i < 5; ++i) {
         const glm::vec3 at{-9.0f + 4.5f * i, top, (i % 2 ? 1.5f : -1.2f)};
         crack(w, cracked, i, at, headings[i]);
-        GameObject& chip = drawn(w, ("Chip" + std::to_string(i + 1)).c_str(), cracked, at,
-                                 {0.5f, breakable::kCrackThickness, 0.5f}, breakable::kCrackColour, headings[i]);
+        GameObject& chip =
+            drawn(w, ("Chip" + std::to_string(i + 1)).c_str(), cracked, at,
+                  {0.5f, breakable::kCrackThickness, 0.5f}, breakable::kCrackColour, headings[i]);
         chip.getComponent<MeshRenderer>()->lit = false;
         auto& shrink = chip.addComponent<CourtDebreeDestroy>();
         shrink.LerpTime = breakable::kChipSeconds;

@@ -16,8 +16,8 @@ using namespace tuning;
 // One whole-figure pose. Every key sets every part: states switch without blending, so a part a
 // clip left out would keep the pose of the state before.
 struct Pose {
-    float hipsRise = 0;        // metres above the rest height
-    glm::vec3 hips{0.0f};      // Euler degrees
+    float hipsRise = 0;    // metres above the rest height
+    glm::vec3 hips{0.0f};  // Euler degrees
     glm::vec3 armL{0.0f};
     glm::vec3 armR{0.0f};
     glm::vec3 head{0.0f};
@@ -48,9 +48,8 @@ std::shared_ptr<const AnimationClip> clip(const char* name, std::initializer_lis
 
 std::shared_ptr<const AnimationClip> idleClip(const char* name) {
     const float t = kIdleSeconds;
-    return clip(name, {{0, {}},
-                       {t * 0.5f, {kIdleBob, {}, {0, 0, -6}, {0, 0, 6}, {4, 0, 0}}},
-                       {t, {}}});
+    return clip(name,
+                {{0, {}}, {t * 0.5f, {kIdleBob, {}, {0, 0, -6}, {0, 0, 6}, {4, 0, 0}}}, {t, {}}});
 }
 
 std::shared_ptr<AnimatorController> buildCharacter() {
@@ -59,34 +58,41 @@ std::shared_ptr<AnimatorController> buildCharacter() {
     c->addState("IdleIt", idleClip("IdleIt"), true);
 
     const float j = kJumpSeconds;
-    c->addState("Jump", clip("Jump", {{0, {}},
-                                      {j * 0.2f, {-kJumpCrouch, {10, 0, 0}, {-30, 0, 0}, {-30, 0, 0}, {}}},
-                                      {j * 0.5f, {0.1f, {}, kArmLUp, kArmRUp, {-10, 0, 0}}},
-                                      {j, {}}}));
+    c->addState("Jump",
+                clip("Jump", {{0, {}},
+                              {j * 0.2f, {-kJumpCrouch, {10, 0, 0}, {-30, 0, 0}, {-30, 0, 0}, {}}},
+                              {j * 0.5f, {0.1f, {}, kArmLUp, kArmRUp, {-10, 0, 0}}},
+                              {j, {}}}));
     c->addExitTransition("Jump", "Idle");
 
     const float s = kSmashSeconds;
     // The hitting arm winds up behind the head and comes over the top (keys under 180 degrees
     // apart, so each blend turns the way the swing goes).
-    c->addState("Smash", clip("Smash", {{0, {}},
-                                        {s * 0.25f, {0.1f, {-10, 0, 0}, {}, {150, 0, 0}, {-10, 0, 0}}},
-                                        {s * 0.45f, {0.1f, {0, 0, 0}, {}, {-150, 0, 0}, {0, 0, 0}}},
-                                        {s * 0.6f, {0, {kSmashLean, 0, 0}, {-20, 0, 0}, {-60, 0, 0}, {15, 0, 0}}},
-                                        {s, {}}}));
+    c->addState(
+        "Smash",
+        clip("Smash", {{0, {}},
+                       {s * 0.25f, {0.1f, {-10, 0, 0}, {}, {150, 0, 0}, {-10, 0, 0}}},
+                       {s * 0.45f, {0.1f, {0, 0, 0}, {}, {-150, 0, 0}, {0, 0, 0}}},
+                       {s * 0.6f, {0, {kSmashLean, 0, 0}, {-20, 0, 0}, {-60, 0, 0}, {15, 0, 0}}},
+                       {s, {}}}));
     c->addExitTransition("Smash", "Idle");
 
     // Arms up in a V that keeps the hands outside the head's outline in the front view.
     const float w = kWinSeconds;
     const glm::vec3 vL{0, 0, -145}, vR{0, 0, 145}, vLWide{0, 0, -125}, vRWide{0, 0, 125};
-    c->addState("Win", clip("Win", {{0, {0, {}, vL, vR, {-10, 0, 0}}},
-                                    {w * 0.5f, {kWinHop, {}, vLWide, vRWide, {-15, 0, 0}}},
-                                    {w, {0, {}, vL, vR, {-10, 0, 0}}}}),
+    c->addState("Win",
+                clip("Win", {{0, {0, {}, vL, vR, {-10, 0, 0}}},
+                             {w * 0.5f, {kWinHop, {}, vLWide, vRWide, {-15, 0, 0}}},
+                             {w, {0, {}, vL, vR, {-10, 0, 0}}}}),
                 true);
 
     const float l = kLooseSeconds;
-    c->addState("Loose", clip("Loose", {{0, {}},
-                                        {l * 0.4f, {-0.05f, {kLooseSlump * 0.6f, 0, 0}, {0, 0, -4}, {0, 0, 4}, {20, 0, 0}}},
-                                        {l, {-0.1f, {kLooseSlump, 0, 0}, {-10, 0, 0}, {-10, 0, 0}, {35, 0, 0}}}}));
+    c->addState(
+        "Loose",
+        clip("Loose",
+             {{0, {}},
+              {l * 0.4f, {-0.05f, {kLooseSlump * 0.6f, 0, 0}, {0, 0, -4}, {0, 0, 4}, {20, 0, 0}}},
+              {l, {-0.1f, {kLooseSlump, 0, 0}, {-10, 0, 0}, {-10, 0, 0}, {35, 0, 0}}}}));
 
     // The trophy arm holds still (the cup stays upright in it); the body sways and hops and the
     // free arm waves. No full turn: the body turns from the net toward the won view and sways
@@ -94,13 +100,15 @@ std::shared_ptr<AnimatorController> buildCharacter() {
     const float tw = kTournamentWinSeconds;
     const glm::vec3 cupArm{0, 0, -CharacterAnimations::kTrophyArmLift};
     constexpr float kCelebrateTurn = -50;
-    c->addState("TournamentWin",
-                clip("TournamentWin", {{0, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}},
-                                       {tw * 0.25f, {kWinHop, {0, kCelebrateTurn + 18, 0}, cupArm, vRWide, {-15, 0, 0}}},
-                                       {tw * 0.5f, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}},
-                                       {tw * 0.75f, {kWinHop, {0, kCelebrateTurn - 18, 0}, cupArm, vRWide, {-15, 0, 0}}},
-                                       {tw, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}}}),
-                true);
+    c->addState(
+        "TournamentWin",
+        clip("TournamentWin",
+             {{0, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}},
+              {tw * 0.25f, {kWinHop, {0, kCelebrateTurn + 18, 0}, cupArm, vRWide, {-15, 0, 0}}},
+              {tw * 0.5f, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}},
+              {tw * 0.75f, {kWinHop, {0, kCelebrateTurn - 18, 0}, cupArm, vRWide, {-15, 0, 0}}},
+              {tw, {0, {0, kCelebrateTurn, 0}, cupArm, vR, {-10, 0, 0}}}}),
+        true);
     c->setDefaultState("Idle");
     return c;
 }
@@ -112,8 +120,12 @@ std::shared_ptr<AnimatorController> buildReferee() {
     // The referee faces the court from its far side: its left arm points to the player's half.
     auto signal = [r](const char* name, glm::vec3 armL, glm::vec3 armR, glm::vec3 head) {
         return clip(name, {{0, {0, {}, armL, armR, head}},
-                           {r * 0.5f, {0.05f, {}, armL + glm::vec3{0, 0, armL.z < -45 ? 15.f : 0.f},
-                                       armR + glm::vec3{0, 0, armR.z > 45 ? -15.f : 0.f}, head}},
+                           {r * 0.5f,
+                            {0.05f,
+                             {},
+                             armL + glm::vec3{0, 0, armL.z < -45 ? 15.f : 0.f},
+                             armR + glm::vec3{0, 0, armR.z > 45 ? -15.f : 0.f},
+                             head}},
                            {r, {0, {}, armL, armR, head}}});
     };
     c->addState("PlayerWin", signal("PlayerWin", kArmLOut, {}, {0, -30, 0}), true);

@@ -29,13 +29,15 @@ MeshRenderer& mesh(GameObject& o, PrimitiveMesh kind, glm::vec3 size, glm::vec4 
 }
 
 GameObject& arm(World& w, const char* name, GameObject& hips, float side, float up,
-               const CharacterLook& look) {
+                const CharacterLook& look) {
     GameObject& shoulder = node(w, name, hips, {side, up, 0});
-    GameObject& limb = node(w, (std::string(name) + "Mesh").c_str(), shoulder, {0, -kArmLength * 0.5f, 0});
+    GameObject& limb =
+        node(w, (std::string(name) + "Mesh").c_str(), shoulder, {0, -kArmLength * 0.5f, 0});
     const float d = kArmRadius * 2 * look.bulk;
     mesh(limb, PrimitiveMesh::Capsule, {d, kArmLength, d}, look.shirt);
     if (look.gear & kGearWristbands) {
-        GameObject& band = node(w, (std::string(name) + "Wristband").c_str(), shoulder, {0, -kArmLength * 0.85f, 0});
+        GameObject& band = node(w, (std::string(name) + "Wristband").c_str(), shoulder,
+                                {0, -kArmLength * 0.85f, 0});
         mesh(band, PrimitiveMesh::Cylinder, {d * 1.25f, 0.14f, d * 1.25f}, look.trim);
     }
     if (look.gear & kGearShoulderPads) {
@@ -49,23 +51,27 @@ GameObject& arm(World& w, const char* name, GameObject& hips, float side, float 
 void face(World& w, GameObject& head, float r, const CharacterLook& look) {
     const glm::vec4 dark{0.08f, 0.08f, 0.1f, 1};
     if (look.face == Face::Shades || look.face == Face::Mask) {
-        GameObject& band = node(w, look.face == Face::Shades ? "Shades" : "Mask", head,
-                                {0, r * 0.15f, r * 0.82f});
-        mesh(band, PrimitiveMesh::Box, {r * 1.5f, r * (look.face == Face::Mask ? 0.45f : 0.3f), r * 0.35f},
+        GameObject& band =
+            node(w, look.face == Face::Shades ? "Shades" : "Mask", head, {0, r * 0.15f, r * 0.82f});
+        mesh(band, PrimitiveMesh::Box,
+             {r * 1.5f, r * (look.face == Face::Mask ? 0.45f : 0.3f), r * 0.35f},
              look.face == Face::Mask ? look.trim : dark);
     }
     for (float side : {-1.0f, 1.0f}) {
-        GameObject& eye = node(w, side < 0 ? "EyeL" : "EyeR", head,
-                               {side * r * 0.38f, r * 0.15f, r * 0.88f});
+        GameObject& eye =
+            node(w, side < 0 ? "EyeL" : "EyeR", head, {side * r * 0.38f, r * 0.15f, r * 0.88f});
         // Behind shades the eyes stay hidden; behind a mask they glow.
         const glm::vec4 colour = look.face == Face::Mask ? glm::vec4{1.0f, 0.3f, 0.15f, 1} : dark;
-        if (look.face != Face::Shades) mesh(eye, PrimitiveMesh::Sphere, glm::vec3(r * 0.22f), colour);
+        if (look.face != Face::Shades)
+            mesh(eye, PrimitiveMesh::Sphere, glm::vec3(r * 0.22f), colour);
         if (look.face == Face::Brows || look.face == Face::Angry) {
             GameObject& brow = node(w, side < 0 ? "BrowL" : "BrowR", head,
                                     {side * r * 0.38f, r * 0.42f, r * 0.84f});
             // Angry brows slope down toward the nose.
-            brow.transform().setLocalEulerAngles({0, 0, look.face == Face::Angry ? side * 22.0f : 0.0f});
-            mesh(brow, PrimitiveMesh::Box, {r * 0.4f, r * 0.09f, r * 0.1f}, look.hairColour * 0.7f + glm::vec4(0, 0, 0, 0.3f));
+            brow.transform().setLocalEulerAngles(
+                {0, 0, look.face == Face::Angry ? side * 22.0f : 0.0f});
+            mesh(brow, PrimitiveMesh::Box, {r * 0.4f, r * 0.09f, r * 0.1f},
+                 look.hairColour * 0.7f + glm::vec4(0, 0, 0, 0.3f));
         }
     }
     if (look.face == Face::Smile) {
@@ -76,7 +82,8 @@ void face(World& w, GameObject& head, float r, const CharacterLook& look) {
 
 void hairAndHeadgear(World& w, GameObject& head, float r, const CharacterLook& look) {
     switch (look.hair) {
-        case Hair::None: break;
+        case Hair::None:
+            break;
         case Hair::Cap:
             mesh(node(w, "HairCap", head, {0, r * 0.45f, -r * 0.05f}), PrimitiveMesh::Sphere,
                  {r * 2.05f, r * 1.1f, r * 2.05f}, look.hairColour);
@@ -86,7 +93,8 @@ void hairAndHeadgear(World& w, GameObject& head, float r, const CharacterLook& l
                 GameObject& spike = node(w, ("HairSpike" + std::to_string(i + 1)).c_str(), head,
                                          {r * 0.4f * (i - 2), r * 0.85f, -r * 0.1f});
                 spike.transform().setLocalEulerAngles({0, 0, -14.0f * (i - 2)});
-                mesh(spike, PrimitiveMesh::Capsule, {r * 0.25f, r * 0.9f, r * 0.25f}, look.hairColour);
+                mesh(spike, PrimitiveMesh::Capsule, {r * 0.25f, r * 0.9f, r * 0.25f},
+                     look.hairColour);
             }
             break;
         case Hair::Bun:
@@ -103,13 +111,15 @@ void hairAndHeadgear(World& w, GameObject& head, float r, const CharacterLook& l
              {r * 2.08f, r * 0.22f, r * 2.08f}, look.trim);
     if (look.gear & kGearHorns)
         for (float side : {-1.0f, 1.0f}) {
-            GameObject& horn = node(w, side < 0 ? "HornL" : "HornR", head, {side * r * 0.65f, r * 0.8f, 0});
+            GameObject& horn =
+                node(w, side < 0 ? "HornL" : "HornR", head, {side * r * 0.65f, r * 0.8f, 0});
             horn.transform().setLocalEulerAngles({0, 0, -side * 30.0f});
-            mesh(horn, PrimitiveMesh::Capsule, {r * 0.28f, r * 0.8f, r * 0.28f}, {0.92f, 0.88f, 0.78f, 1});
+            mesh(horn, PrimitiveMesh::Capsule, {r * 0.28f, r * 0.8f, r * 0.28f},
+                 {0.92f, 0.88f, 0.78f, 1});
         }
     if (look.gear & kGearCrown)
-        mesh(node(w, "Crown", head, {0, r * 1.0f, 0}), PrimitiveMesh::Cylinder, {r * 1.1f, r * 0.4f, r * 1.1f},
-             kTrophyColour);
+        mesh(node(w, "Crown", head, {0, r * 1.0f, 0}), PrimitiveMesh::Cylinder,
+             {r * 1.1f, r * 0.4f, r * 1.1f}, kTrophyColour);
 }
 
 // The cup the player lifts on winning a tournament, in metres, from the grip on its stem: a
@@ -131,22 +141,31 @@ GameObject& trophyInHand(World& w, GameObject& model) {
     GameObject& trophy = node(w, "winPlayerTrophy", shoulder, {0, -kArmLength - 0.02f, 0});
     trophy.transform().setLocalEulerAngles({0, 0, CharacterAnimations::kTrophyArmLift});
     trophy.transform().setLocalScale(glm::vec3(kTrophyScale));
-    trophyPart(w, trophy, "TrophyPlinth", PrimitiveMesh::Box, {0, -0.36f, 0}, {0.46f, 0.14f, 0.46f}, kPlinthColour);
-    trophyPart(w, trophy, "TrophyFoot", PrimitiveMesh::Cylinder, {0, -0.26f, 0}, {0.36f, 0.07f, 0.36f}, kTrophyShade);
-    trophyPart(w, trophy, "TrophyStem", PrimitiveMesh::Cylinder, {0, -0.08f, 0}, {0.1f, 0.32f, 0.1f}, kTrophyColour);
-    trophyPart(w, trophy, "TrophyKnot", PrimitiveMesh::Sphere, {0, 0.06f, 0}, glm::vec3(0.18f), kTrophyShade);
-    trophyPart(w, trophy, "TrophyBowl", PrimitiveMesh::Sphere, {0, 0.3f, 0}, {0.62f, 0.5f, 0.62f}, kTrophyColour);
-    trophyPart(w, trophy, "TrophyRim", PrimitiveMesh::Cylinder, {0, 0.5f, 0}, {0.64f, 0.22f, 0.64f}, kTrophyColour);
-    trophyPart(w, trophy, "TrophyLip", PrimitiveMesh::Cylinder, {0, 0.62f, 0}, {0.68f, 0.04f, 0.68f}, kTrophyShade);
+    trophyPart(w, trophy, "TrophyPlinth", PrimitiveMesh::Box, {0, -0.36f, 0}, {0.46f, 0.14f, 0.46f},
+               kPlinthColour);
+    trophyPart(w, trophy, "TrophyFoot", PrimitiveMesh::Cylinder, {0, -0.26f, 0},
+               {0.36f, 0.07f, 0.36f}, kTrophyShade);
+    trophyPart(w, trophy, "TrophyStem", PrimitiveMesh::Cylinder, {0, -0.08f, 0},
+               {0.1f, 0.32f, 0.1f}, kTrophyColour);
+    trophyPart(w, trophy, "TrophyKnot", PrimitiveMesh::Sphere, {0, 0.06f, 0}, glm::vec3(0.18f),
+               kTrophyShade);
+    trophyPart(w, trophy, "TrophyBowl", PrimitiveMesh::Sphere, {0, 0.3f, 0}, {0.62f, 0.5f, 0.62f},
+               kTrophyColour);
+    trophyPart(w, trophy, "TrophyRim", PrimitiveMesh::Cylinder, {0, 0.5f, 0}, {0.64f, 0.22f, 0.64f},
+               kTrophyColour);
+    trophyPart(w, trophy, "TrophyLip", PrimitiveMesh::Cylinder, {0, 0.62f, 0},
+               {0.68f, 0.04f, 0.68f}, kTrophyShade);
     for (float side : {-1.0f, 1.0f}) {
         // Each handle is an ear of three thin bars: out from the rim, down, and back to the bowl.
         const bool left = side < 0;
-        trophyPart(w, trophy, left ? "TrophyHandleTopL" : "TrophyHandleTopR", PrimitiveMesh::Capsule,
-                   {side * 0.38f, 0.52f, 0}, {0.06f, 0.2f, 0.06f}, kTrophyColour, 90);
+        trophyPart(w, trophy, left ? "TrophyHandleTopL" : "TrophyHandleTopR",
+                   PrimitiveMesh::Capsule, {side * 0.38f, 0.52f, 0}, {0.06f, 0.2f, 0.06f},
+                   kTrophyColour, 90);
         trophyPart(w, trophy, left ? "TrophyHandleL" : "TrophyHandleR", PrimitiveMesh::Capsule,
                    {side * 0.46f, 0.4f, 0}, {0.06f, 0.28f, 0.06f}, kTrophyColour, side * -12);
-        trophyPart(w, trophy, left ? "TrophyHandleLowL" : "TrophyHandleLowR", PrimitiveMesh::Capsule,
-                   {side * 0.36f, 0.26f, 0}, {0.06f, 0.22f, 0.06f}, kTrophyColour, side * 60);
+        trophyPart(w, trophy, left ? "TrophyHandleLowL" : "TrophyHandleLowR",
+                   PrimitiveMesh::Capsule, {side * 0.36f, 0.26f, 0}, {0.06f, 0.22f, 0.06f},
+                   kTrophyColour, side * 60);
     }
     return trophy;
 }
@@ -169,7 +188,8 @@ GameObject& CharacterModels::figure(World& w, const std::string& name, const Cha
     const float girth = kBodyRadius * 2 * look.bulk;
     mesh(torso, PrimitiveMesh::Capsule, {girth, bodyHeight, girth}, look.shirt);
     GameObject& shorts = node(w, "Shorts", torso, {0, -bodyHeight * 0.18f, 0});
-    mesh(shorts, PrimitiveMesh::Cylinder, {girth * 1.04f, bodyHeight * 0.22f, girth * 1.04f}, look.trim);
+    mesh(shorts, PrimitiveMesh::Cylinder, {girth * 1.04f, bodyHeight * 0.22f, girth * 1.04f},
+         look.trim);
     GameObject& head = node(w, "Head", hips, {0, kHeadOffset + rise, 0});
     const float r = kHeadRadius * look.headScale;
     mesh(head, PrimitiveMesh::Sphere, glm::vec3(r * 2), look.skin);

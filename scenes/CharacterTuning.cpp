@@ -40,9 +40,7 @@ glm::vec4 hsv(float h, float s, float v) {
 }
 
 // A small fixed wobble per entry, so neighbours on the ladder are not built alike.
-float jitter(int i, int salt) {
-    return static_cast<float>((i * 37 + salt * 11) % 7) / 6.0f - 0.5f;
-}
+float jitter(int i, int salt) { return static_cast<float>((i * 37 + salt * 11) % 7) / 6.0f - 0.5f; }
 
 constexpr glm::vec4 kSkins[] = {kSkinLight, kSkinTan, kSkinDark, kSkinPale, kSkinDeep};
 constexpr glm::vec4 kHairColours[] = {

@@ -20,8 +20,8 @@ inline constexpr unsigned kGearHeadband = 1, kGearWristbands = 2, kGearShoulderP
 
 struct CharacterLook {
     const char* name;
-    glm::vec4 shirt;  // body and arms
-    glm::vec4 skin;   // head
+    glm::vec4 shirt;                            // body and arms
+    glm::vec4 skin;                             // head
     glm::vec4 trim{0.15f, 0.15f, 0.18f, 1.0f};  // shorts band, brows, gear
     glm::vec4 hairColour{0.25f, 0.16f, 0.10f, 1.0f};
     float bulk = 1.0f;       // girth of body and arms
@@ -63,13 +63,27 @@ inline constexpr glm::vec4 kSkinDeep{0.38f, 0.25f, 0.17f, 1.0f};
 
 inline constexpr CharacterLook kPlayerLook{"Player", {0.16f, 0.45f, 0.95f, 1.0f}, kSkinLight};
 // The player's partner in the two-character game.
-inline constexpr CharacterLook kPlayerTeammateLook{"PlayerTeammate", {0.10f, 0.75f, 0.85f, 1.0f}, kSkinTan,
-                                                   {0.95f, 0.95f, 0.95f, 1.0f}, {0.08f, 0.07f, 0.07f, 1.0f},
-                                                   1.0f, 1.0f, 1.0f, Hair::Cap};
+inline constexpr CharacterLook kPlayerTeammateLook{"PlayerTeammate",
+                                                   {0.10f, 0.75f, 0.85f, 1.0f},
+                                                   kSkinTan,
+                                                   {0.95f, 0.95f, 0.95f, 1.0f},
+                                                   {0.08f, 0.07f, 0.07f, 1.0f},
+                                                   1.0f,
+                                                   1.0f,
+                                                   1.0f,
+                                                   Hair::Cap};
 // The opponent's partner in the two-character games.
-inline constexpr CharacterLook kOpponentTeammateLook{"OpponentTeammate", {0.55f, 0.55f, 0.60f, 1.0f}, kSkinDark,
-                                                     {0.85f, 0.20f, 0.20f, 1.0f}, {0.08f, 0.07f, 0.07f, 1.0f},
-                                                     1.1f, 1.0f, 1.0f, Hair::Spikes, Face::Brows, kGearWristbands};
+inline constexpr CharacterLook kOpponentTeammateLook{"OpponentTeammate",
+                                                     {0.55f, 0.55f, 0.60f, 1.0f},
+                                                     kSkinDark,
+                                                     {0.85f, 0.20f, 0.20f, 1.0f},
+                                                     {0.08f, 0.07f, 0.07f, 1.0f},
+                                                     1.1f,
+                                                     1.0f,
+                                                     1.0f,
+                                                     Hair::Spikes,
+                                                     Face::Brows,
+                                                     kGearWristbands};
 inline constexpr CharacterLook kRefereeLook{"Referee", {0.12f, 0.12f, 0.14f, 1.0f}, kSkinTan};
 
 // The roster, met in order: entry i is the opponent after i won matches. Its looks are made from
@@ -77,19 +91,19 @@ inline constexpr CharacterLook kRefereeLook{"Referee", {0.12f, 0.12f, 0.14f, 1.0
 // darker and more geared up towards the top.
 inline constexpr int kRosterSize = 100;
 inline constexpr const char* kOpponentNames[kRosterSize] = {
-    "Bopsy", "Tillo", "Marlu", "Quenby", "Pudgett", "Lorrin", "Zibble", "Dorvo",
-    "Fennik", "Olbrey", "Ruskel", "Mipsa", "Gorvan", "Smash", "Kelvra", "Tumblo",
-    "Yarlen", "Brisko", "Nelloway", "Crumbo", "Vessa", "Hollin", "Dravik", "Pembrin",
-    "Sorrel", "Jaxby", "Quillon", "Marrup", "Tazzle", "Brontel", "Wexley", "Ombra",
-    "Kestrin", "Zanthemia", "Grubber", "Fallek", "Rasko", "Velko", "Nimbra", "Torrik",
-    "Hexbury", "Barnook", "Skiv", "Ulvek", "Crag", "Maddrin", "Ferrik", "Ysmera",
-    "Grimbal", "Korvash", "Lumbo", "Tessik", "Brakka", "Vordel", "Quarro", "Sablo",
-    "Mirok", "Thunder", "Dunmak", "Ostrel", "Pyrrik", "Halgrun", "Zolvek", "Tamrik",
-    "Kraggul", "Belvash", "Skorvel", "Rulla", "Gravik", "Morvain", "Jorvek", "Cindra",
-    "Baltor", "Vexa", "Drummok", "Irongrin", "Sleet", "Warrek", "Ozzar", "Talvane",
-    "Brimlok", "Kaldra", "Volgar", "Nyxen", "Harrok", "Straga", "Grundar", "Embryl",
-    "Tyrask", "Vulkara", "Obsidra", "Krovish", "Dravesse", "Morvask", "Zarvok", "Skalgor",
-    "Vantrok", "Gorrath", "Malvora", "Valtorax",
+    "Bopsy",   "Tillo",     "Marlu",    "Quenby",   "Pudgett",  "Lorrin",  "Zibble",  "Dorvo",
+    "Fennik",  "Olbrey",    "Ruskel",   "Mipsa",    "Gorvan",   "Smash",   "Kelvra",  "Tumblo",
+    "Yarlen",  "Brisko",    "Nelloway", "Crumbo",   "Vessa",    "Hollin",  "Dravik",  "Pembrin",
+    "Sorrel",  "Jaxby",     "Quillon",  "Marrup",   "Tazzle",   "Brontel", "Wexley",  "Ombra",
+    "Kestrin", "Zanthemia", "Grubber",  "Fallek",   "Rasko",    "Velko",   "Nimbra",  "Torrik",
+    "Hexbury", "Barnook",   "Skiv",     "Ulvek",    "Crag",     "Maddrin", "Ferrik",  "Ysmera",
+    "Grimbal", "Korvash",   "Lumbo",    "Tessik",   "Brakka",   "Vordel",  "Quarro",  "Sablo",
+    "Mirok",   "Thunder",   "Dunmak",   "Ostrel",   "Pyrrik",   "Halgrun", "Zolvek",  "Tamrik",
+    "Kraggul", "Belvash",   "Skorvel",  "Rulla",    "Gravik",   "Morvain", "Jorvek",  "Cindra",
+    "Baltor",  "Vexa",      "Drummok",  "Irongrin", "Sleet",    "Warrek",  "Ozzar",   "Talvane",
+    "Brimlok", "Kaldra",    "Volgar",   "Nyxen",    "Harrok",   "Straga",  "Grundar", "Embryl",
+    "Tyrask",  "Vulkara",   "Obsidra",  "Krovish",  "Dravesse", "Morvask", "Zarvok",  "Skalgor",
+    "Vantrok", "Gorrath",   "Malvora",  "Valtorax",
 };
 std::array<CharacterLook, kRosterSize> makeOpponentLooks();
 inline const std::array<CharacterLook, kRosterSize> kOpponentLooks = makeOpponentLooks();

@@ -53,11 +53,13 @@ CourtRig CourtBuilder::build(World& w) {
 
     GameObject& ground = box(w, "Ground", tuning::kGroundCenter, tuning::kGroundSize, false);
     ground.setTag("Ground");
-    ground.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kGroundSize, tuning::kGroundColour);
+    ground.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kGroundSize,
+                                      tuning::kGroundColour);
     GameObject& court = box(w, "court", tuning::kCourtCenter, tuning::kCourtSize, false);
     court.setTag("Court");
     // Its look is a child, so that a breaking court can swap it for the cracked one.
-    GameObject& lost = box(w, "BallOutOfPlay", tuning::kOutOfPlayCenter, tuning::kOutOfPlaySize, true);
+    GameObject& lost =
+        box(w, "BallOutOfPlay", tuning::kOutOfPlayCenter, tuning::kOutOfPlaySize, true);
     lost.addComponent<BallOutOfPlay>();
     lost.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kOutOfPlaySize).visible = false;
     CourtScenery::lines(w, court);

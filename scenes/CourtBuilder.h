@@ -2,8 +2,8 @@
 // Builds the court, the ball and the two rigs of the match scene: what court play works on.
 // The plain court here has a floor, a scoring volume on each half and an idle ball over the
 // player's half, so that an untouched ball falls in and ends the point; the characters are
-// CharacterModels figures and the net, lines and stands are CourtScenery (drawn only). The objects are named
-// after the controller fields that hold them; the result hands them to the match builder.
+// CharacterModels figures and the net, lines and stands are CourtScenery (drawn only). The objects
+// are named after the controller fields that hold them; the result hands them to the match builder.
 #include "platform/Handle.h"
 
 namespace zg {

@@ -37,7 +37,8 @@ void CourtScenery::lines(World& w, GameObject& court) {
     // The court's origin is the middle of its box; its top face is half a height above.
     const float top = kCourtSize.y * 0.5f + 0.01f;
     const float hx = kCourtSize.x * 0.5f, hz = kCourtSize.z * 0.5f;
-    const glm::vec3 alongX{kCourtSize.x, 0.02f, kLineWidth}, alongZ{kLineWidth, 0.02f, kCourtSize.z};
+    const glm::vec3 alongX{kCourtSize.x, 0.02f, kLineWidth},
+        alongZ{kLineWidth, 0.02f, kCourtSize.z};
     drawn(w, "SideLineNear", &court, {0, top, -hz}, PrimitiveMesh::Box, alongX, kLineColour);
     drawn(w, "SideLineFar", &court, {0, top, hz}, PrimitiveMesh::Box, alongX, kLineColour);
     drawn(w, "EndLineEnemy", &court, {-hx, top, 0}, PrimitiveMesh::Box, alongZ, kLineColour);
@@ -50,10 +51,12 @@ GameObject& CourtScenery::net(World& w) {
     const float span = kCourtSize.z + 0.8f;
     drawn(w, "NetMesh", &net, {0, kNetTop - kNetDepth * 0.5f, 0}, PrimitiveMesh::Box,
           {0.05f, kNetDepth, span}, kNetColour);
-    drawn(w, "NetBand", &net, {0, kNetTop, 0}, PrimitiveMesh::Box, {0.08f, 0.14f, span}, kNetBandColour);
+    drawn(w, "NetBand", &net, {0, kNetTop, 0}, PrimitiveMesh::Box, {0.08f, 0.14f, span},
+          kNetBandColour);
     for (float side : {-1.0f, 1.0f})
-        drawn(w, side < 0 ? "NetPostNear" : "NetPostFar", &net, {0, kNetTop * 0.5f, side * span * 0.5f},
-              PrimitiveMesh::Cylinder, {kNetPostRadius * 2, kNetTop, kNetPostRadius * 2}, kNetPostColour);
+        drawn(w, side < 0 ? "NetPostNear" : "NetPostFar", &net,
+              {0, kNetTop * 0.5f, side * span * 0.5f}, PrimitiveMesh::Cylinder,
+              {kNetPostRadius * 2, kNetTop, kNetPostRadius * 2}, kNetPostColour);
     return net;
 }
 
@@ -62,16 +65,17 @@ void CourtScenery::stands(World& w) {
     for (int r = 0; r < kCrowdRows; ++r) {
         const float h = kTierRise * static_cast<float>(r + 1);
         drawn(w, "StandsTier" + std::to_string(r + 1), &stands,
-              {0, h * 0.5f, kStandsZ + kTierDepth * (static_cast<float>(r) + 0.5f)}, PrimitiveMesh::Box,
-              {kStandsLength, h, kTierDepth}, kStandsColour);
+              {0, h * 0.5f, kStandsZ + kTierDepth * (static_cast<float>(r) + 0.5f)},
+              PrimitiveMesh::Box, {kStandsLength, h, kTierDepth}, kStandsColour);
     }
-    GameObject& wall =
-        drawn(w, "BackWall", nullptr, kBackWall, PrimitiveMesh::Box, kBackWallSize, kBackWallColour);
+    GameObject& wall = drawn(w, "BackWall", nullptr, kBackWall, PrimitiveMesh::Box, kBackWallSize,
+                             kBackWallColour);
     drawn(w, "BackWallStripe", &wall, {0, kBackWallSize.y * 0.5f - 0.5f, -kBackWallSize.z * 0.5f},
           PrimitiveMesh::Box, {kBackWallSize.x, 0.35f, 0.05f}, kBackWallStripeColour);
 }
 
-GameObject& CourtScenery::crowd(World& w, const std::string& name, float xFrom, float xTo, int palette) {
+GameObject& CourtScenery::crowd(World& w, const std::string& name, float xFrom, float xTo,
+                                int palette) {
     GameObject& crowd = w.createObject(name);
     for (int r = 0; r < kCrowdRows; ++r) {
         for (int i = 0; i < kCrowdPerRow; ++i) {
@@ -83,11 +87,12 @@ GameObject& CourtScenery::crowd(World& w, const std::string& name, float xFrom, 
                                  kStandsZ + kTierDepth * (static_cast<float>(r) + 0.5f)};
             const auto idx = static_cast<size_t>(n * 5 + palette * 3 + r);
             const std::string fan = name + "Fan" + std::to_string(n + 1);
-            GameObject& body = drawn(w, fan, &crowd, feet + glm::vec3{0, kFanHeight * 0.5f, 0},
-                                     PrimitiveMesh::Capsule, {kFanRadius * 2, kFanHeight, kFanRadius * 2},
-                                     kShirts[idx % kShirts.size()]);
+            GameObject& body = drawn(
+                w, fan, &crowd, feet + glm::vec3{0, kFanHeight * 0.5f, 0}, PrimitiveMesh::Capsule,
+                {kFanRadius * 2, kFanHeight, kFanRadius * 2}, kShirts[idx % kShirts.size()]);
             drawn(w, fan + "Head", &body, {0, kFanHeight * 0.5f + kFanHeadRadius * 0.8f, 0},
-                  PrimitiveMesh::Sphere, glm::vec3(kFanHeadRadius * 2), kSkins[(idx / 2) % kSkins.size()]);
+                  PrimitiveMesh::Sphere, glm::vec3(kFanHeadRadius * 2),
+                  kSkins[(idx / 2) % kSkins.size()]);
         }
     }
     return crowd;

@@ -20,7 +20,8 @@ public:
     static void stands(World& w);
     // A crowd set named `name`: figures on the stands' tiers between x = xFrom and xTo, their
     // colours picked from a fixed palette by `palette` (so every load looks the same).
-    static GameObject& crowd(World& w, const std::string& name, float xFrom, float xTo, int palette);
+    static GameObject& crowd(World& w, const std::string& name, float xFrom, float xTo,
+                             int palette);
 };
 
 }  // namespace zg

@@ -14,7 +14,7 @@ class GameObject;
 class World;
 
 class LanguageDropdownBuilder {
-  public:
+public:
     // Builds the row under `panel`, centred at `centre` (canvas pixels from the screen's centre),
     // `size` wide and high.
     static Dropdown& build(World& w, GameObject& panel, GameManager& gm, glm::vec2 centre,

@@ -44,14 +44,15 @@ void MatchCameras::build(World& w, GameManager& gm) {
     LerpColor& lerp = main.addComponent<LerpColor>();
     lerp.theColors.assign(std::begin(tuning::kBackdropPalette), std::end(tuning::kBackdropPalette));
     lerp.speed = tuning::kBackdropBlendSpeed;
-    for (const Ref<GameObject>* view : {&gm.betweenRoundsCamera, &gm.winCamera, &gm.endCamera, &gm.feverModeCam})
+    for (const Ref<GameObject>* view :
+         {&gm.betweenRoundsCamera, &gm.winCamera, &gm.endCamera, &gm.feverModeCam})
         if (GameObject* o = view->get()) lerp.sharedCameras.push_back(o->getComponent<Camera>());
     gm._lertpColor = lerp;
 
     // Every view keeps its place over the play when the court drop moves the camera's volume.
     if (GameObject* volume = gm.cameraTrigger.get()) {
-        for (const Ref<GameObject>* view :
-             {&gm.mainCamera, &gm.betweenRoundsCamera, &gm.winCamera, &gm.endCamera, &gm.feverModeCam}) {
+        for (const Ref<GameObject>* view : {&gm.mainCamera, &gm.betweenRoundsCamera, &gm.winCamera,
+                                            &gm.endCamera, &gm.feverModeCam}) {
             GameObject* o = view->get();
             if (!o) continue;
             auto& follow = o->addComponent<FollowCameraVolume>();

@@ -128,7 +128,8 @@ void MatchSceneBuilder::build(World& w) {
     gm._destroyCourt = rig.destroyCourt;
 
     MatchCameras::build(w, gm);
-    if (BallConstantForce* ball = rig.ballConstantForce.get()) ball->changeBackground = gm.mainCamera;
+    if (BallConstantForce* ball = rig.ballConstantForce.get())
+        ball->changeBackground = gm.mainCamera;
     GameObject& fx = w.createObject("Effects");
     gm.winEffects = ui::panel(w, fx, "winEffects", false);
     gm.looseEffects = ui::panel(w, fx, "looseEffects", false);
@@ -176,48 +177,56 @@ void MatchSceneBuilder::build(World& w) {
     gm.roundScreen = round;
 
     GameObject& controls = ui::panel(w, hud, "MatchControls");
-    Button& pause = ui::button(w, controls, "pauseButton", "II", call(self, &GameManager::GamePaused),
-                               {580, 300}, {80, 80});
+    Button& pause = ui::button(w, controls, "pauseButton", "II",
+                               call(self, &GameManager::GamePaused), {580, 300}, {80, 80});
     pause.gameObject().setActive(false);
     gm.pauseButton = pause.gameObject();
     GameObject& pausePanel = ui::panel(w, controls, "PausePanel", false);
-    pausePanel.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.45f};  // the game dims, taps stop
+    pausePanel.addComponent<Image>().color = {0.02f, 0.03f, 0.08f,
+                                              0.45f};  // the game dims, taps stop
     ui::card(w, pausePanel, "pauseCard", {360, 300}, {0, -60});
     pause.onClick.addListener([p = Ref<GameObject>(pausePanel)] {
         if (GameObject* o = p.get()) o->setActive(true);
     });
-    Button& resume = ui::button(w, pausePanel, "GameUnPaused", "Resume", call(self, &GameManager::GameUnPaused));
+    Button& resume =
+        ui::button(w, pausePanel, "GameUnPaused", "Resume", call(self, &GameManager::GameUnPaused));
     resume.onClick.addListener([p = Ref<GameObject>(pausePanel)] {
         if (GameObject* o = p.get()) o->setActive(false);
     });
-    ui::button(w, pausePanel, "RestartMatch", "Restart", call(self, &GameManager::RestartMatch), {0, -120});
-    Button& settings = ui::button(w, controls, "settingsButton", "Settings", call(self, &GameManager::ShowSettings),
-                                  {-550, 210}, kSideButton);
+    ui::button(w, pausePanel, "RestartMatch", "Restart", call(self, &GameManager::RestartMatch),
+               {0, -120});
+    Button& settings = ui::button(w, controls, "settingsButton", "Settings",
+                                  call(self, &GameManager::ShowSettings), {-550, 210}, kSideButton);
     settings.onClick.addListener([b = Ref<GameObject>(settings.gameObject())] {
         if (GameObject* o = b.get()) o->setActive(false);
     });
     gm.settingsButton = settings.gameObject();
-    GameObject& shopButton = ui::button(w, controls, "shopButtonObject", "Shop", nullptr, {-550, 120}, kSideButton)
-                                 .gameObject();
+    GameObject& shopButton =
+        ui::button(w, controls, "shopButtonObject", "Shop", nullptr, {-550, 120}, kSideButton)
+            .gameObject();
     shopButton.setActive(false);
     gm.shopButtonObject = shopButton;
-    GameObject& diffButton = ui::button(w, controls, "difficultyButton", "Level",
-                                        call(self, &GameManager::LoadDificultyPanel), {-550, 30}, kSideButton)
-                                 .gameObject();
+    GameObject& diffButton =
+        ui::button(w, controls, "difficultyButton", "Level",
+                   call(self, &GameManager::LoadDificultyPanel), {-550, 30}, kSideButton)
+            .gameObject();
     diffButton.setActive(false);
     gm.difficultyButton = diffButton;
-    GameObject& board = ui::button(w, controls, "leaderBoardButton", "Top", call(self, &GameManager::ShowLeaderBoard),
-                                   {-550, -60}, kSideButton)
-                            .gameObject();
+    GameObject& board =
+        ui::button(w, controls, "leaderBoardButton", "Top",
+                   call(self, &GameManager::ShowLeaderBoard), {-550, -60}, kSideButton)
+            .gameObject();
     board.setActive(false);
     gm.leaderBoardButton = board;
     // The corner controls keep to their edges on wider and taller screens.
     ui::pinTo(pause.gameObject(), {1, 1});
-    for (GameObject* side : {&settings.gameObject(), &shopButton, &diffButton, &board}) ui::pinTo(*side, {0, 0.5f});
+    for (GameObject* side : {&settings.gameObject(), &shopButton, &diffButton, &board})
+        ui::pinTo(*side, {0, 0.5f});
     pausePanel.transform().setAsLastSibling();  // over the side controls while paused
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
-    gm.currencyDollarsText = ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});
+    gm.currencyDollarsText =
+        ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});
     ui::pinTo(gm.currencyDollarsText->gameObject(), {1, 0});
     gm.currencyDollarsObject = dollars;
 
@@ -230,7 +239,8 @@ void MatchSceneBuilder::build(World& w) {
     // --- Between points: its own canvas, switched on by the controller ----------------------
     GameObject& between = ui::rootCanvas(w, "canvasBetweenRounds", 5);
     between.getComponent<Canvas>()->setEnabled(false);
-    ui::button(w, between, "StartRoundCanvas", "Next point", call(self, &GameManager::StartRoundCanvas));
+    ui::button(w, between, "StartRoundCanvas", "Next point",
+               call(self, &GameManager::StartRoundCanvas));
     gm.canvasBetweenRounds = between;
     GameObject& extra = ui::panel(w, between, "extraRoundCanvas", false);
     ui::staticLabel(w, extra, "extraRoundText", "Extra life! The match goes on", {0, 160});
@@ -245,11 +255,13 @@ void MatchSceneBuilder::build(World& w) {
     gm.winScreen = win;
     GameObject& winPanel = ui::panel(w, outcome, "winMatchPanel", false);
     ui::staticLabel(w, winPanel, "winMatchText", "You won!", {0, 120});
-    ui::button(w, winPanel, "ShowIntertistialAndMoveOn", "Next", call(self, &GameManager::ShowIntertistialAndMoveOn));
+    ui::button(w, winPanel, "ShowIntertistialAndMoveOn", "Next",
+               call(self, &GameManager::ShowIntertistialAndMoveOn));
     gm.winMatchPanel = winPanel;
     gm.winMatchPanelConfeti = ui::panel(w, outcome, "winMatchPanelConfeti", false);
     gm.randomSkinRVButton =
-        ui::button(w, outcome, "randomSkinRVButton", "Random skin", nullptr, {0, -200}).gameObject();
+        ui::button(w, outcome, "randomSkinRVButton", "Random skin", nullptr, {0, -200})
+            .gameObject();
     gm.randomSkinRVButton->setActive(false);
     GameObject& doublePanel = ui::panel(w, outcome, "doubleDollarPanel", false);
     gm.dollarsWon = ui::label(w, doublePanel, "dollarsWon", "$ 0", {0, 120});
@@ -261,18 +273,20 @@ void MatchSceneBuilder::build(World& w) {
     ui::card(w, lost, "lostCard", {480, 440}, {0, 40});
     gm.playerScoreLose = ui::label(w, lost, "playerScoreLose", "0", {120, 200}, {80, 60});
     gm.enemyScoreLose = ui::label(w, lost, "enemyScoreLose", "0", {-120, 200}, {80, 60});
-    ui::button(w, lost, "RestartGameWithAds", "Restart", call(self, &GameManager::RestartGameWithAds), {0, 0});
-    gm.extraLifeButoon =
-        ui::button(w, lost, "extraLifeButoon", "Extra life", call(self, &GameManager::ExtraLife), {0, -120})
-            .gameObject();
+    ui::button(w, lost, "RestartGameWithAds", "Restart",
+               call(self, &GameManager::RestartGameWithAds), {0, 0});
+    gm.extraLifeButoon = ui::button(w, lost, "extraLifeButoon", "Extra life",
+                                    call(self, &GameManager::ExtraLife), {0, -120})
+                             .gameObject();
     gm.lostScreen = lost;
     gm.looseEffectsCOnfete = ui::panel(w, outcome, "looseEffectsCOnfete", false);
 
     // --- Difficulty panel: each button's image is highlighted, its control picks the level ----
     GameObject& diff = ui::panel(w, outcome, "dificultyPanel", false);
     diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // a level must be picked
-    const std::pair<const char*, int> levels[] = {
-        {"buttonEasy", tuning::kEasyLevel}, {"buttonMedium", tuning::kMediumLevel}, {"buttonHard", tuning::kHardLevel}};
+    const std::pair<const char*, int> levels[] = {{"buttonEasy", tuning::kEasyLevel},
+                                                  {"buttonMedium", tuning::kMediumLevel},
+                                                  {"buttonHard", tuning::kHardLevel}};
     Ref<GameObject>* slots[] = {&gm.buttonEasy, &gm.buttonMedium, &gm.buttonHard};
     for (int i = 0; i < 3; ++i) {
         GameObject& holder = w.createObject(levels[i].first, &diff);

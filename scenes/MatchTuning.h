@@ -80,7 +80,7 @@ inline constexpr glm::vec4 kNetPostColour{0.25f, 0.25f, 0.28f, 1.0f};
 // The stands behind the far side line: tiers of seats with a crowd on them, and a low hoarding
 // behind them; the backdrop colour shows above it.
 inline constexpr int kCrowdRows = 2;
-inline constexpr int kCrowdPerRow = 8;   // per crowd set; the two sets share the stands
+inline constexpr int kCrowdPerRow = 8;    // per crowd set; the two sets share the stands
 inline constexpr float kStandsZ = 11.0f;  // front edge of the first tier
 inline constexpr float kTierDepth = 2.0f;
 inline constexpr float kTierRise = 1.2f;
@@ -105,7 +105,8 @@ struct CameraShot {
 };
 // The play view stands a little to the player's side of the net, so the net is not seen edge-on.
 inline constexpr CameraShot kMainCamera{{3.0f, 8.0f, -25.0f}, {0.0f, 2.5f, 0.0f}, 40.0f, 0.0f};
-inline constexpr CameraShot kBetweenRoundsCamera{{2.0f, 9.5f, -23.0f}, {0.0f, 2.0f, 0.0f}, 42.0f, 1.0f};
+inline constexpr CameraShot kBetweenRoundsCamera{
+    {2.0f, 9.5f, -23.0f}, {0.0f, 2.0f, 0.0f}, 42.0f, 1.0f};
 // The won view looks at the player from the net's side of its half, so the celebration (and
 // the trophy) is seen from the front rather than over the shoulder.
 inline constexpr CameraShot kWinCamera{{2.5f, 3.4f, -8.5f}, {7.0f, 2.0f, 0.0f}, 38.0f, 2.0f};
@@ -126,8 +127,8 @@ namespace player {
 // The rig is a body of kRigMass kg whose capsule stands on the court; only its height is
 // simulated (jumps, gravity), the ball following moves it along the court.
 inline constexpr float kRigMass = 2500.0f;
-inline constexpr float kBodyRadius = 0.55f;  // arms included
-inline constexpr float kBodyHeight = 2.8f;   // feet to a little above the head
+inline constexpr float kBodyRadius = 0.55f;     // arms included
+inline constexpr float kBodyHeight = 2.8f;      // feet to a little above the head
 inline constexpr float kBodyBounciness = 1.0f;  // a lively return off the head and shoulders
 // The rig's trigger: reaches a little below the feet (to feel the ground volume) and a little
 // around the body (a ball resting on the head stays inside it).
@@ -155,7 +156,8 @@ inline constexpr float kSmashRadius = 1.1f;
 // side of the net, tall enough that a rig stays in it through its jump.
 inline constexpr glm::vec3 kGroundVolumeCenter{0.0f, -0.25f, 0.0f};
 inline constexpr glm::vec3 kGroundVolumeSize{24.0f, 0.4f, 10.0f};
-inline constexpr glm::vec3 kNetsAreaCenter{1.65f, 3.8f, 0.0f};  // player's side; mirrored for the opponent
+inline constexpr glm::vec3 kNetsAreaCenter{1.65f, 3.8f,
+                                           0.0f};  // player's side; mirrored for the opponent
 inline constexpr glm::vec3 kNetsAreaSize{2.7f, 8.5f, 10.0f};
 // Movement boxes of the rigs' centres, one per half (the player's is on +x in normal play).
 inline constexpr glm::vec3 kMoveBoxCenter{6.35f, 7.0f, 0.0f};  // +x half; mirrored for the -x half
@@ -165,7 +167,6 @@ inline constexpr glm::vec3 kPlayerSmashPoint{-7.0f, 0.5f, 0.0f};
 inline constexpr glm::vec3 kPlayerSmashPointFlipped{7.0f, 0.5f, 0.0f};
 // The idle ball's spin, degrees per frame about its own axes.
 inline constexpr glm::vec3 kIdleBallSpinPerFrame{0.0f, 1.5f, 0.0f};
-
 
 // --- The ball's flight, the walls and net it meets, and the opponent ----------------------------
 namespace ball {
@@ -196,8 +197,8 @@ namespace walls {
 // Glass walls round the court keep a ball in play; a ball meeting one keeps about half its speed.
 inline constexpr float kHeight = 30.0f;  // a ball thrown up reaches about 19 m
 inline constexpr float kThickness = 0.2f;
-inline constexpr float kEndX = 12.6f;   // centre of each end wall
-inline constexpr float kSideZ = 5.5f;   // centre of each side wall
+inline constexpr float kEndX = 12.6f;  // centre of each end wall
+inline constexpr float kSideZ = 5.5f;  // centre of each side wall
 inline constexpr float kBounciness = 0.6f;
 inline constexpr glm::vec4 kGlassColour{0.75f, 0.9f, 1.0f, 0.12f};
 // The net stops the ball where it is drawn: the band from kNetTop - kNetDepth to the top.

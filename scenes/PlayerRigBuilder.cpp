@@ -13,11 +13,11 @@
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
-#include "scenes/CharacterModels.h"
 #include "scenes/BallAndOpponentBuilder.h"
+#include "scenes/CharacterModels.h"
 #include "scenes/CourtBuilder.h"
-#include "scenes/MatchTuning.h"
 #include "scenes/CourtKit.h"
+#include "scenes/MatchTuning.h"
 
 namespace zg {
 
@@ -25,13 +25,12 @@ namespace {
 
 using namespace tuning;
 
-glm::vec3 mirrored(glm::vec3 p) {
-    return {-p.x, p.y, p.z};
-}
+glm::vec3 mirrored(glm::vec3 p) { return {-p.x, p.y, p.z}; }
 
 // The boxes reach down to the breakable court's lower floor; the upper floor holds the rigs
 // above that part while it stands.
-constexpr glm::vec3 kBoxCenter = kMoveBoxCenter - glm::vec3(0, breakable::kMoveBoxReachBelow * 0.5f, 0);
+constexpr glm::vec3 kBoxCenter =
+    kMoveBoxCenter - glm::vec3(0, breakable::kMoveBoxReachBelow * 0.5f, 0);
 constexpr glm::vec3 kBoxSize = kMoveBoxSize + glm::vec3(0, breakable::kMoveBoxReachBelow, 0);
 
 struct Boxes {
@@ -44,14 +43,14 @@ Boxes movementBoxes(World& w) {
     Boxes b;
     GameObject& normal = w.createObject("normalGame");
     GameObject& flipped = w.createObject("flippedGame");
-    b.playerNormal = kit::hiddenVolume(w, "playerNormal", "PlayerConstraint", kBoxCenter,
-                                       kBoxSize, &normal);
+    b.playerNormal =
+        kit::hiddenVolume(w, "playerNormal", "PlayerConstraint", kBoxCenter, kBoxSize, &normal);
     b.enemyNormal = kit::hiddenVolume(w, "enemyNormal", "EnemyConstraint", mirrored(kBoxCenter),
                                       kBoxSize, &normal);
     b.playerFlipped = kit::hiddenVolume(w, "playerFlipped", "PlayerConstraint",
                                         mirrored(kBoxCenter), kBoxSize, &flipped);
-    b.enemyFlipped = kit::hiddenVolume(w, "enemyFlipped", "EnemyConstraint", kBoxCenter,
-                                       kBoxSize, &flipped);
+    b.enemyFlipped =
+        kit::hiddenVolume(w, "enemyFlipped", "EnemyConstraint", kBoxCenter, kBoxSize, &flipped);
     flipped.setActive(false);
     b.normalGame = normal;
     b.flippedGame = flipped;
@@ -160,9 +159,11 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
 }
 
 GameObject& PlayerRigBuilder::secondPlayer(World& w, CourtRig& rig) {
-    GameObject& second = makeRig(w, "player2v2rb", "playerTrigger2", kPlayerRig + kSecondCharacterOffset);
+    GameObject& second =
+        makeRig(w, "player2v2rb", "playerTrigger2", kPlayerRig + kSecondCharacterOffset);
     if (GameObject* first = rig.playerParentObject.get())
-        if (auto* box = first->getComponent<ConstrainToBox>()) copyBoxes(*second.getComponent<ConstrainToBox>(), *box);
+        if (auto* box = first->getComponent<ConstrainToBox>())
+            copyBoxes(*second.getComponent<ConstrainToBox>(), *box);
     auto& follow = *second.getComponent<FollowBallSmoothly>();
     follow.target = rig.ballObject;
     follow.isPlayer2 = true;
@@ -171,7 +172,8 @@ GameObject& PlayerRigBuilder::secondPlayer(World& w, CourtRig& rig) {
     jump.isPlayer2 = true;
     jump.setEnabled(true);
     // The shop dresses one model; the second character has its own.
-    GameObject& model = CharacterModels::figure(w, "PlayerAnim2", kPlayerTeammateLook, -90, &second);
+    GameObject& model =
+        CharacterModels::figure(w, "PlayerAnim2", kPlayerTeammateLook, -90, &second);
     model.transform().setLocalPosition({0, -kPlayerRig.y, 0});
     model.setTag("Player");
     jump.PlayerAnim = model;

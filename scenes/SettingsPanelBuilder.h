@@ -15,7 +15,7 @@ class LumoroAdsManager;
 class World;
 
 class SettingsPanelBuilder {
-  public:
+public:
     // Canvas pixels between rows; row 0 is the title.
     static constexpr float kRowStep = 66.0f;
     // The row a language chooser goes in (440 x 52 canvas pixels, free for it).

@@ -50,7 +50,8 @@ void SimpleScenes::buildLadder(World& w) {
 
     GameObject& podium = w.createObject("LadderPodium");
     podium.transform().setPosition({0, -0.15f, 0});
-    podium.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{3.0f, 0.3f, 3.0f}, kPodiumColour);
+    podium.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{3.0f, 0.3f, 3.0f},
+                                      kPodiumColour);
     const tuning::CharacterLook* next = nextOpponent();
     if (next) {
         // Turned from its net-facing heading toward the view.
@@ -67,9 +68,11 @@ void SimpleScenes::buildLadder(World& w) {
     ui::label(w, canvas, "ladderOpponentName", next ? next->name : "", {-330, 30}, {400, 70});
     auto& standIn = w.createObject("LadderStandIn").addComponent<LadderStandIn>();
     Ref<LadderStandIn> ref(standIn);
-    ui::button(w, canvas, "Continue", "Continue", [ref] {
-        if (LadderStandIn* s = ref.get()) s->Continue();
-    }, {-330, -110});
+    ui::button(w, canvas, "Continue", "Continue",
+               [ref] {
+                   if (LadderStandIn* s = ref.get()) s->Continue();
+               },
+               {-330, -110});
 }
 
 void SimpleScenes::buildReload(World& w) {
@@ -80,9 +83,11 @@ void SimpleScenes::buildReload(World& w) {
     ui::button(w, canvas, "InstantReload", "Play", [ref] {
         if (LoadScene* l = ref.get()) l->InstantReload();
     });
-    ui::button(w, canvas, "Reload", "Again", [ref] {
-        if (LoadScene* l = ref.get()) l->Reload();
-    }, {0, -120});
+    ui::button(w, canvas, "Reload", "Again",
+               [ref] {
+                   if (LoadScene* l = ref.get()) l->Reload();
+               },
+               {0, -120});
 }
 
 void SimpleScenes::buildDoubleReward(World& w) {

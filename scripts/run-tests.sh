@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite: the debug preset (warnings as
+# Installs what is missing, checks the C++ formatting, builds and runs the whole test suite: the debug preset (warnings as
 # errors), then the ASan+UBSan preset. --quick runs the debug preset only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+./scripts/check-format.sh
 jobs=$(nproc)
 presets=(debug asan)
 [ "${1:-}" = "--quick" ] && presets=(debug)

@@ -12,12 +12,11 @@ namespace zg {
 class TornamentRoaster : public Component {
 public:
     std::vector<TornamentSpace> tournamentModels;  // scene setting
-    bool tournamentScene = false;                   // scene setting: true in the matchup scene
-    int tournamentPosition = 0;                     // the saved "playerTournamentPosition"
+    bool tournamentScene = false;                  // scene setting: true in the matchup scene
+    int tournamentPosition = 0;                    // the saved "playerTournamentPosition"
 
     // The entry for a won-match count, or nullptr when the index is outside the roster.
     const TornamentSpace* entry(int index) const;
-
 };
 
 }  // namespace zg

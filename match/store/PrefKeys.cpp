@@ -62,7 +62,9 @@ constexpr KeyInfo entry(FloatKey k, bool written = true) {
 constexpr KeyInfo entry(StringKey k, bool written = true) {
     return {k.name, PrefKind::String, KeyForm::Single, written};
 }
-constexpr KeyInfo entry(IntFamily f) { return {f.prefix, PrefKind::Int, KeyForm::IndexFamily, true}; }
+constexpr KeyInfo entry(IntFamily f) {
+    return {f.prefix, PrefKind::Int, KeyForm::IndexFamily, true};
+}
 constexpr KeyInfo entry(StringFamily f) {
     return {f.prefix, PrefKind::String, KeyForm::IndexFamily, true};
 }
@@ -72,67 +74,135 @@ constexpr KeyInfo entry(PresenceFamily f) {
 }
 
 constexpr auto kRegister = std::to_array<KeyInfo>({
-    entry(matchNumber), entry(playerWins), entry(enemyWins), entry(totalGames), entry(lossess),
-    entry(totalWins), entry(totalWins1000), entry(absoluteWins), entry(smatches),
-    entry(totalJumps), entry(hardnessLevel), entry(extraPanel), entry(offerShownSkin),
+    entry(matchNumber),
+    entry(playerWins),
+    entry(enemyWins),
+    entry(totalGames),
+    entry(lossess),
+    entry(totalWins),
+    entry(totalWins1000),
+    entry(absoluteWins),
+    entry(smatches),
+    entry(totalJumps),
+    entry(hardnessLevel),
+    entry(extraPanel),
+    entry(offerShownSkin),
 
-    entry(playerTournamentPosition), entry(totalEnemiesToDefeat), entry(totalTournamentsWon),
-    entry(aftetTournament), entry(prepareForWin), entry(trophyNumber),
+    entry(playerTournamentPosition),
+    entry(totalEnemiesToDefeat),
+    entry(totalTournamentsWon),
+    entry(aftetTournament),
+    entry(prepareForWin),
+    entry(trophyNumber),
     entry(newTournament, kReadOnly),
 
-    entry(currencyDollars), entry(dollarsInThisGame),
+    entry(currencyDollars),
+    entry(dollarsInThisGame),
 
-    entry(allowSoundEffect), entry(allowHaptic), entry(courtIndex),
-    entry(currentGameBackgroundColor), entry(userSetsLanguage), entry(currentLanguageID),
+    entry(allowSoundEffect),
+    entry(allowHaptic),
+    entry(courtIndex),
+    entry(currentGameBackgroundColor),
+    entry(userSetsLanguage),
+    entry(currentLanguageID),
 
-    entry(isDebug), entry(iGnoreDebugColor), entry(setHexBackgroundColor), entry(cameraF),
-    entry(cameraFEnemy), entry(cantWin), entry(cantLose), entry(showSmile), entry(showBigEmoji),
-    entry(hideReferee), entry(hideCrowd), entry(hideCanvasScore), entry(hideCameraControll),
-    entry(cameraControllPitch, kReadOnly), entry(cameraControllYaw, kReadOnly),
+    entry(isDebug),
+    entry(iGnoreDebugColor),
+    entry(setHexBackgroundColor),
+    entry(cameraF),
+    entry(cameraFEnemy),
+    entry(cantWin),
+    entry(cantLose),
+    entry(showSmile),
+    entry(showBigEmoji),
+    entry(hideReferee),
+    entry(hideCrowd),
+    entry(hideCanvasScore),
+    entry(hideCameraControll),
+    entry(cameraControllPitch, kReadOnly),
+    entry(cameraControllYaw, kReadOnly),
     entry(cameraControllDistance, kReadOnly),
 
-    entry(k2v2, kReadOnly), entry(k2v1, kReadOnly), entry(k5matchAds, kReadOnly),
-    entry(totalMatchAdsWon, kReadOnly), entry(realisticCrowd, kReadOnly),
-    entry(leaderBoard, kReadOnly), entry(randomSkinRV, kReadOnly), entry(currencyOn, kReadOnly),
-    entry(colorChange, kReadOnly), entry(doubleTapSmash, kReadOnly),
-    entry(crumblingCourts, kReadOnly), entry(skinreceivedfromrv, kReadOnly),
+    entry(k2v2, kReadOnly),
+    entry(k2v1, kReadOnly),
+    entry(k5matchAds, kReadOnly),
+    entry(totalMatchAdsWon, kReadOnly),
+    entry(realisticCrowd, kReadOnly),
+    entry(leaderBoard, kReadOnly),
+    entry(randomSkinRV, kReadOnly),
+    entry(currencyOn, kReadOnly),
+    entry(colorChange, kReadOnly),
+    entry(doubleTapSmash, kReadOnly),
+    entry(crumblingCourts, kReadOnly),
+    entry(skinreceivedfromrv, kReadOnly),
     entry(reftrue, kReadOnly),
 
-    entry(needToUnlock), entry(unlockType), entry(unlockRuleText), entry(skinCurrencyUnlock),
-    entry(ballSkinsneedToUnlock), entry(ballSkinsunlockType), entry(ballSkinsunlockRuleText),
-    entry(ballCurrencyUnlock), entry(customSkinModelsneedToUnlock),
-    entry(customSkinModelsunlockType), entry(customSkinModelsunlockRuleText),
-    entry(customHatsModelsneedToUnlock), entry(customHatsModelsunlockType),
-    entry(customHatsModelsunlockRuleText), entry(hatsCurrencyUnlock),
-    entry(customGlassesModelsneedToUnlock), entry(customGlassesModelsunlockType),
-    entry(customGlassesModelsunlockRuleText), entry(glassesCurrencyUnlock),
-    entry(currentCharaterSkin), entry(currentCustomCharacterSkin), entry(currentCustomHat),
-    entry(currentCustomGlasses), entry(currentBallID), entry(unlockingNextSkingRandom),
-    entry(justUnlocked), entry(unlockedcurrentCharaterSkin), entry(shopNotification),
-    entry(firstTime), entry(newUpdate1_7),
+    entry(needToUnlock),
+    entry(unlockType),
+    entry(unlockRuleText),
+    entry(skinCurrencyUnlock),
+    entry(ballSkinsneedToUnlock),
+    entry(ballSkinsunlockType),
+    entry(ballSkinsunlockRuleText),
+    entry(ballCurrencyUnlock),
+    entry(customSkinModelsneedToUnlock),
+    entry(customSkinModelsunlockType),
+    entry(customSkinModelsunlockRuleText),
+    entry(customHatsModelsneedToUnlock),
+    entry(customHatsModelsunlockType),
+    entry(customHatsModelsunlockRuleText),
+    entry(hatsCurrencyUnlock),
+    entry(customGlassesModelsneedToUnlock),
+    entry(customGlassesModelsunlockType),
+    entry(customGlassesModelsunlockRuleText),
+    entry(glassesCurrencyUnlock),
+    entry(currentCharaterSkin),
+    entry(currentCustomCharacterSkin),
+    entry(currentCustomHat),
+    entry(currentCustomGlasses),
+    entry(currentBallID),
+    entry(unlockingNextSkingRandom),
+    entry(justUnlocked),
+    entry(unlockedcurrentCharaterSkin),
+    entry(shopNotification),
+    entry(firstTime),
+    entry(newUpdate1_7),
 
-    entry(playingCourstsFirstTime), entry(courtUnlocked_),
+    entry(playingCourstsFirstTime),
+    entry(courtUnlocked_),
 
-    entry(shopItem_), entry(selectedShopItem),
+    entry(shopItem_),
+    entry(selectedShopItem),
 
-    entry(rewardVideoType), entry(userIDset), entry(userName), entry(cpSettingsVersion),
-    entry(promotedGameClicked), entry(todaydownloadedvideo), entry(todaydownloadedvideo_id),
-    entry(androidLink), entry(iosLink),
+    entry(rewardVideoType),
+    entry(userIDset),
+    entry(userName),
+    entry(cpSettingsVersion),
+    entry(promotedGameClicked),
+    entry(todaydownloadedvideo),
+    entry(todaydownloadedvideo_id),
+    entry(androidLink),
+    entry(iosLink),
 });
 
 bool allDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // How much of `key` the family entry accounts for, or 0 when the key is not one of its members.
 std::size_t familyMatch(const KeyInfo& e, std::string_view key) {
     if (key.size() <= e.text.size()) return 0;
     switch (e.form) {
-        case KeyForm::Single: return 0;
+        case KeyForm::Single:
+            return 0;
         case KeyForm::IndexFamily:
-            return key.starts_with(e.text) && allDigits(key.substr(e.text.size())) ? e.text.size() : 0;
-        case KeyForm::NamePrefix: return key.starts_with(e.text) ? e.text.size() : 0;
-        case KeyForm::NameSuffix: return key.ends_with(e.text) ? e.text.size() : 0;
+            return key.starts_with(e.text) && allDigits(key.substr(e.text.size())) ? e.text.size()
+                                                                                   : 0;
+        case KeyForm::NamePrefix:
+            return key.starts_with(e.text) ? e.text.size() : 0;
+        case KeyForm::NameSuffix:
+            return key.ends_with(e.text) ? e.text.size() : 0;
     }
     return 0;
 }

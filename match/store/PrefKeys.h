@@ -150,7 +150,7 @@ constexpr IntFamily courtUnlocked_{"courtUnlocked_"};
 
 // Paged item shop.
 constexpr PresenceFamily shopItem_{"shopItem_", "", PrefKind::Int};  // "shopItem_" + item name
-constexpr StringKey selectedShopItem{"selectedShopItem"};             // item "_" page
+constexpr StringKey selectedShopItem{"selectedShopItem"};            // item "_" page
 
 // Services.
 constexpr StringKey rewardVideoType{"rewardVideoType"};

@@ -11,7 +11,7 @@
 namespace zg::RandomGenerator::Scripts {
 
 class Definition {
-  public:
+public:
     virtual ~Definition() = default;
 
     std::string Name;

@@ -17,7 +17,7 @@ class Text;
 namespace zg::RandomGenerator::Sample::Scripts {
 
 class FantasyNameGenerator : public Component {
-  public:
+public:
     FantasyNameGenerator();
 
     RandomGenerator::Scripts::RandomSource m_random;

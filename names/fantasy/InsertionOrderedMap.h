@@ -10,7 +10,7 @@ namespace zg::RandomGenerator::Scripts {
 
 template <class K, class V>
 class InsertionOrderedMap {
-  public:
+public:
     using Entry = std::pair<K, V>;
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
@@ -43,7 +43,7 @@ class InsertionOrderedMap {
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
-  private:
+private:
     std::vector<Entry> entries_;
     std::unordered_map<K, std::size_t> index_;
 };

@@ -18,7 +18,7 @@
 namespace zg::RandomGenerator::Scripts {
 
 class PartDefinition {
-  public:
+public:
     // Type name -> examples, in insertion order (a draw over the types follows this order).
     using SourceList = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
@@ -40,7 +40,7 @@ class PartDefinition {
     void ClearGenerators() { m_generators.clear(); }
     size_t cachedGeneratorCount() const { return m_generators.size(); }
 
-  private:
+private:
     std::shared_ptr<Generators::IGenerator> generatorFor(Scripts::Mode m, const std::string& type,
                                                          const RandomSource& random);
 

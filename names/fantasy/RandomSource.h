@@ -13,9 +13,7 @@ namespace zg::RandomGenerator::Scripts {
 using RandomSource = std::shared_ptr<Random>;
 
 // A uniform integer in [0, n); 0 when n <= 0.
-inline int drawBelow(Random& r, int n) {
-    return r.range(0, n);
-}
+inline int drawBelow(Random& r, int n) { return r.range(0, n); }
 
 // A uniform fraction in [0, 1), in steps of 2^-30.
 inline double drawFraction(Random& r) {

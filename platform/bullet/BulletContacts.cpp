@@ -37,9 +37,15 @@ void sendTrigger(Collider& self, Collider& other, Phase phase) {
     forReceivers(self, [&](Component& c) {
         World& w = c.world();
         switch (phase) {
-            case Phase::Enter: w.invoke(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); }); break;
-            case Phase::Stay: w.invoke(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); }); break;
-            case Phase::Exit: w.invoke(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); }); break;
+            case Phase::Enter:
+                w.invoke(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+                break;
+            case Phase::Stay:
+                w.invoke(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); });
+                break;
+            case Phase::Exit:
+                w.invoke(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+                break;
         }
     });
 }
@@ -58,9 +64,15 @@ void sendCollision(Collider& self, Collider& other, const ContactPair& p, float 
     forReceivers(self, [&](Component& c) {
         World& w = c.world();
         switch (phase) {
-            case Phase::Enter: w.invoke(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(col); }); break;
-            case Phase::Stay: w.invoke(c, "OnCollisionStay", [&] { c.OnCollisionStay(col); }); break;
-            case Phase::Exit: w.invoke(c, "OnCollisionExit", [&] { c.OnCollisionExit(col); }); break;
+            case Phase::Enter:
+                w.invoke(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(col); });
+                break;
+            case Phase::Stay:
+                w.invoke(c, "OnCollisionStay", [&] { c.OnCollisionStay(col); });
+                break;
+            case Phase::Exit:
+                w.invoke(c, "OnCollisionExit", [&] { c.OnCollisionExit(col); });
+                break;
         }
     });
 }
@@ -145,7 +157,8 @@ void BulletPhysics::Scene::dispatchTriggers() {
             if (quick == OverlapResult::Overlap) {
                 test.hit = true;
                 test.point = (a.object->getWorldTransform().getOrigin() +
-                              b.object->getWorldTransform().getOrigin()) * 0.5f;
+                              b.object->getWorldTransform().getOrigin()) *
+                             0.5f;
             } else {
                 world.contactPairTest(a.object.get(), b.object.get(), test);
                 if (!test.hit) continue;
@@ -212,7 +225,8 @@ struct RayTest : btCollisionWorld::RayResultCallback {
     int layerMask = ~0;
     ColliderRec* rec = nullptr;
     btVector3 normal{0, 0, 0};
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderRec* c = scene->colliderAt(r.m_collisionObject, child);
         if (!c) return m_closestHitFraction;

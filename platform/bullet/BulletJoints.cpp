@@ -101,7 +101,8 @@ void BulletPhysics::Scene::measureJoints() {
     for (auto& jp : joints) {
         JointRec& j = *jp;
         if (!j.hinge) continue;
-        j.joint->setMeasured(j.hinge->getHingeAngle() * math::kRad2Deg * j.angleSign, hingeSpeed(j));
+        j.joint->setMeasured(j.hinge->getHingeAngle() * math::kRad2Deg * j.angleSign,
+                             hingeSpeed(j));
     }
 }
 

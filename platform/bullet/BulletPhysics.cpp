@@ -112,8 +112,9 @@ void BulletPhysics::Scene::rebuild() {
             want->dirty = true;
         } else {
             r.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-            world.addCollisionObject(r.object.get(), btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+            world.addCollisionObject(
+                r.object.get(), btBroadphaseProxy::StaticFilter,
+                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             r.inWorld = true;
         }
     }
@@ -142,7 +143,8 @@ void BulletPhysics::Scene::rebuildBody(BodyRec& b) {
         }
     auto compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
     const btTransform inv = pose.inverse();
-    for (ColliderRec* c : b.children) compound->addChildShape(inv * colliderPose(*c->collider), c->shape.get());
+    for (ColliderRec* c : b.children)
+        compound->addChildShape(inv * colliderPose(*c->collider), c->shape.get());
     b.body->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&b.empty)
                                                  : compound.get());
     b.compound = std::move(compound);
@@ -175,15 +177,17 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
                 b.children[i]->shape->calculateLocalInertia(share, li);
                 // Parallel axes: a collider off the body's origin turns with a longer arm.
                 const btVector3 d = b.compound->getChildTransform(int(i)).getOrigin();
-                li += share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
-                                        d.x() * d.x() + d.y() * d.y());
+                li +=
+                    share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                                      d.x() * d.x() + d.y() * d.y());
                 inertia += li;
             }
         }
     }
     body.setMassProps(mass, inertia);
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT;
+    if (b.kinematic)
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT;
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
 

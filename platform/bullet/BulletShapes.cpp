@@ -15,9 +15,12 @@ constexpr float kMinExtent = 1e-4f;  // a zero-sized shape would break the solve
 
 glm::vec3 centerOf(const Collider& c) {
     switch (c.shape()) {
-        case Collider::Shape::Box: return static_cast<const BoxCollider&>(c).center();
-        case Collider::Shape::Sphere: return static_cast<const SphereCollider&>(c).center();
-        case Collider::Shape::Capsule: return static_cast<const CapsuleCollider&>(c).center();
+        case Collider::Shape::Box:
+            return static_cast<const BoxCollider&>(c).center();
+        case Collider::Shape::Sphere:
+            return static_cast<const SphereCollider&>(c).center();
+        case Collider::Shape::Capsule:
+            return static_cast<const CapsuleCollider&>(c).center();
     }
     return glm::vec3(0.0f);
 }

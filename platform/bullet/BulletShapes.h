@@ -15,7 +15,9 @@ inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline glm::quat toGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTransform(toBt(q), toBt(p)); }
+inline btTransform toBt(const glm::vec3& p, const glm::quat& q) {
+    return btTransform(toBt(q), toBt(p));
+}
 
 // A new shape for the collider, centred on its own origin (the centre offset goes into the pose).
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, const glm::vec3& worldScale);

@@ -18,7 +18,7 @@ struct ContactPair {
     uint64_t a = 0, b = 0;  // registration sequences, a < b
     Ref<Collider> ca, cb;
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};        // from cb towards ca
+    glm::vec3 normal{0.0f};            // from cb towards ca
     glm::vec3 relativeVelocity{0.0f};  // velocity of ca minus that of cb
     bool operator<(const ContactPair& o) const { return a != o.a ? a < o.a : b < o.b; }
     bool sameKey(const ContactPair& o) const { return a == o.a && b == o.b; }

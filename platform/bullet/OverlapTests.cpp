@@ -19,7 +19,8 @@ bool sphereBox(const btVector3& c, btScalar r, const btTransform& box, const btV
 }
 
 // Separating axes of two oriented boxes (the 3 + 3 face normals and 9 edge crossings).
-bool boxBox(const btTransform& ta, const btVector3& ha, const btTransform& tb, const btVector3& hb) {
+bool boxBox(const btTransform& ta, const btVector3& ha, const btTransform& tb,
+            const btVector3& hb) {
     const btMatrix3x3& A = ta.getBasis();
     const btMatrix3x3& B = tb.getBasis();
     const btVector3 d = tb.getOrigin() - ta.getOrigin();
@@ -119,7 +120,9 @@ OverlapResult quickOverlap(const btCollisionObject& a, const btCollisionObject& 
     auto half = [](const btCollisionShape* s) {
         return static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
     };
-    auto radius = [](const btCollisionShape* s) { return static_cast<const btSphereShape*>(s)->getRadius(); };
+    auto radius = [](const btCollisionShape* s) {
+        return static_cast<const btSphereShape*>(s)->getRadius();
+    };
     if (ka == SPHERE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
         return result(sphereSphere(ta.getOrigin(), radius(sa), tb.getOrigin(), radius(sb)));
     if (ka == SPHERE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)

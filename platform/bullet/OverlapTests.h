@@ -1,6 +1,7 @@
 #pragma once
-// Exact overlap tests for the common trigger shapes (boxes, spheres, capsules against either), far cheaper than
-// Bullet's general narrow phase (GJK/EPA) on the same pair. Only for use inside platform/bullet.
+// Exact overlap tests for the common trigger shapes (boxes, spheres, capsules against either), far
+// cheaper than Bullet's general narrow phase (GJK/EPA) on the same pair. Only for use inside
+// platform/bullet.
 #include <btBulletDynamicsCommon.h>
 
 namespace zg {

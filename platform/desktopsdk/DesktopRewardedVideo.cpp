@@ -19,7 +19,8 @@ constexpr auto kDeliveryLimit = std::chrono::seconds(2);
 
 double DesktopRewardedVideo::now() {
     if (gVirtual) return gVirtualNow;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 DesktopRewardedVideo::DesktopRewardedVideo(double seconds, PlatformProxyRef listener)
@@ -48,7 +49,8 @@ void DesktopRewardedVideo::runCountdown(std::stop_token stop) {
             if (dueLocked()) break;
             const auto wait = gVirtual ? std::chrono::duration<double>(kVirtualPoll)
                                        : std::chrono::duration<double>(deadline_ - now());
-            wake_.wait_for(lock, stop, wait, [&] { return state_ != State::Running || dueLocked(); });
+            wake_.wait_for(lock, stop, wait,
+                           [&] { return state_ != State::Running || dueLocked(); });
         }
         // The state decides under the lock, so a close racing the deadline either wins or
         // comes too late, never both.

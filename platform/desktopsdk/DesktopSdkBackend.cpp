@@ -39,7 +39,8 @@ bool DesktopSdkBackend::hasClass(std::string_view className) const {
     return instances_.find(className) != instances_.end();
 }
 
-PlatformClassValue DesktopSdkBackend::callStatic(std::string_view className, std::string_view method,
+PlatformClassValue DesktopSdkBackend::callStatic(std::string_view className,
+                                                 std::string_view method,
                                                  const PlatformClassArgs&) {
     auto it = instances_.find(className);
     if (it == instances_.end()) {
@@ -66,7 +67,8 @@ std::shared_ptr<DesktopSdkObject> DesktopSdkBackend::makeUser() const {
     auto user = std::make_shared<DesktopSdkObject>("com.lumora.sdk.UserInfo");
     user->define("getUserId", [id = settings_.userId](auto&) { return PlatformClassValue(id); });
     user->define("getUserName", [n = settings_.userName](auto&) { return PlatformClassValue(n); });
-    user->define("getUserToken", [t = settings_.userToken](auto&) { return PlatformClassValue(t); });
+    user->define("getUserToken",
+                 [t = settings_.userToken](auto&) { return PlatformClassValue(t); });
     return user;
 }
 
@@ -83,7 +85,8 @@ std::shared_ptr<DesktopSdkObject> DesktopSdkBackend::makeSdk() {
         return PlatformClassValue();
     });
     sdk->define("isSupport", [this](const PlatformClassArgs& args) {
-        return PlatformClassValue(stringArg(args, 0, "isSupport") == "exit" && settings_.supportsExit);
+        return PlatformClassValue(stringArg(args, 0, "isSupport") == "exit" &&
+                                  settings_.supportsExit);
     });
     sdk->define("exit", [](auto&) {
         Log::info("desktop SDK: exit");

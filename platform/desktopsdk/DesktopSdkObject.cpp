@@ -4,7 +4,8 @@
 
 namespace zg {
 
-PlatformClassValue DesktopSdkObject::invoke(std::string_view method, const PlatformClassArgs& args) {
+PlatformClassValue DesktopSdkObject::invoke(std::string_view method,
+                                            const PlatformClassArgs& args) {
     auto it = methods_.find(method);
     if (it == methods_.end()) {
         Log::warning(cat("desktop SDK: ", className_, " has no method ", method));

@@ -18,10 +18,14 @@ constexpr const char* kHeader = "zgnotifications 1";
 std::string escape(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else out.push_back(c);
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out.push_back(c);
     }
     return out;
 }
@@ -81,7 +85,8 @@ void DesktopNotificationService::load() {
     if (!in) return;  // nothing scheduled yet
     std::string line;
     if (!std::getline(in, line) || line != kHeader) {
-        Log::error(cat("notifications: ", filePath(), " is not a notification list; starting empty"));
+        Log::error(
+            cat("notifications: ", filePath(), " is not a notification list; starting empty"));
         return;
     }
     int lineNo = 1;

@@ -56,9 +56,7 @@ std::shared_ptr<const FontFace> FontFace::defaultFace() {
     return face;
 }
 
-float FontFace::scale(float px) const {
-    return stbtt_ScaleForMappingEmToPixels(info_.get(), px);
-}
+float FontFace::scale(float px) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), px); }
 
 bool FontFace::hasGlyph(uint32_t cp) const {
     return stbtt_FindGlyphIndex(info_.get(), static_cast<int>(cp)) != 0;
@@ -76,15 +74,9 @@ float FontFace::kerning(uint32_t left, uint32_t right, float px) const {
            scale(px);
 }
 
-float FontFace::ascent(float px) const {
-    return ascent_ * scale(px);
-}
-float FontFace::descent(float px) const {
-    return descent_ * scale(px);
-}
-float FontFace::lineHeight(float px) const {
-    return (ascent_ - descent_ + lineGap_) * scale(px);
-}
+float FontFace::ascent(float px) const { return ascent_ * scale(px); }
+float FontFace::descent(float px) const { return descent_ * scale(px); }
+float FontFace::lineHeight(float px) const { return (ascent_ - descent_ + lineGap_) * scale(px); }
 
 FontFace::Bitmap FontFace::rasterize(uint32_t cp, float px) const {
     Bitmap b;

@@ -16,7 +16,7 @@ class FontFace {
 public:
     struct Bitmap {
         int width = 0, height = 0;
-        int left = 0, top = 0;  // offset of the top-left pixel from the pen, y down
+        int left = 0, top = 0;          // offset of the top-left pixel from the pen, y down
         std::vector<uint8_t> coverage;  // width * height, top row first
     };
 

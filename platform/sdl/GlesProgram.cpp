@@ -69,8 +69,6 @@ int GlesProgram::uniform(const char* name) {
     return loc;
 }
 
-void GlesProgram::use() const {
-    glUseProgram(program_);
-}
+void GlesProgram::use() const { glUseProgram(program_); }
 
 }  // namespace zg

@@ -11,7 +11,7 @@
 namespace zg {
 
 struct PrimitiveGeometry {
-    std::vector<float> vertices;  // x y z nx ny nz per vertex
+    std::vector<float> vertices;    // x y z nx ny nz per vertex
     std::vector<uint16_t> indices;  // triangles
 
     size_t vertexCount() const { return vertices.size() / 6; }

@@ -13,7 +13,7 @@ struct _SDL_Haptic;
 namespace zg {
 
 class SdlHaptics : public Haptics {
-  public:
+public:
     // Rumble of each impact: strength 0..1 and length in milliseconds.
     struct Pulse {
         float strength;
@@ -33,7 +33,7 @@ class SdlHaptics : public Haptics {
     const std::vector<HapticImpact>& impacts() const { return sent_; }
     static Pulse pulseFor(HapticImpact strength);
 
-  private:
+private:
     SdlHaptics() = default;
     _SDL_Haptic* device_ = nullptr;
     bool subsystem_ = false;

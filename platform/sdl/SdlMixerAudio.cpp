@@ -130,8 +130,8 @@ AudioBackend::VoiceId SdlMixerAudio::play(const AudioClip& clip, const VoicePara
         int ch = 0;
         while (ch < kMixChannels && Mix_Playing(ch)) ++ch;
         if (ch == kMixChannels) {
-            Log::warning(cat("audio: all ", kMixChannels, " channels busy; '", clip.name(),
-                             "' is dropped"));
+            Log::warning(
+                cat("audio: all ", kMixChannels, " channels busy; '", clip.name(), "' is dropped"));
         } else {
             applyVolume(ch, p);
             if (Mix_PlayChannel(ch, chunk, p.loop ? -1 : 0) < 0) {

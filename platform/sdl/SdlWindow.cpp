@@ -56,9 +56,7 @@ bool SdlWindow::displayAvailable() {
     return false;
 }
 
-void SdlWindow::useOffscreenDriver() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-}
+void SdlWindow::useOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
 
 SdlWindow::SdlWindow(const Config& config) : offscreen_(config.offscreen) {
     if (offscreen_) useOffscreenDriver();

@@ -4,7 +4,8 @@
 // their colour, or their sprite as a texture (tinted, fill amount and preserve-aspect applied);
 // labels draw through TextLayout and a glyph atlas of the default font, with their drop shadow.
 // A control's target graphic is tinted by its state (pressed, disabled); graphics inside a scroll
-// view are clipped to its viewport. Quads are batched until the texture or the clip changes. Needs a current GL ES 3.0 context for its whole life; owned by GlesRenderer.
+// view are clipped to its viewport. Quads are batched until the texture or the clip changes. Needs
+// a current GL ES 3.0 context for its whole life; owned by GlesRenderer.
 #include <memory>
 #include <unordered_map>
 #include <vector>

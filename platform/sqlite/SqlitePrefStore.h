@@ -41,7 +41,7 @@ namespace zg {
 class MemoryPrefStore;
 
 class SqlitePrefStore : public PrefStore {
-  public:
+public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
 
     // Knobs for measuring the alternatives; the game uses the defaults.
@@ -76,7 +76,7 @@ class SqlitePrefStore : public PrefStore {
     // Where a damaged file found at open was moved, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
-  private:
+private:
     struct Statements;
     enum class OpenResult { Ok, Damaged, Failed };
     // What the file holds for a key, as last read or written; absent keys are cached too.

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "match/store/PrefKeys.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
-#include "match/store/PrefKeys.h"
 #include "platform/World.h"
 #include "services/consent/Consent.h"
 #include "services/consent/PersistentData.h"
@@ -82,7 +82,8 @@ bool AnalyticsManager::grantRow(int row) {
     // Copy first: a grant may register a new handler for its own row (e.g. a scene reload).
     RewardHandler f = grant;
     if (f && f()) return true;
-    Log::warning(cat("reward \"", r.rewardType, "\" not granted: ", r.callback, " has no live owner"));
+    Log::warning(
+        cat("reward \"", r.rewardType, "\" not granted: ", r.callback, " has no live owner"));
     return false;
 }
 
@@ -94,7 +95,8 @@ void AnalyticsManager::Awake() {
         Log::warning("AnalyticsManager: no \"GDPRManager\" object");
     }
     const PersistentData* record = persistentData.get();
-    if (!record || !record->analyticsOn || !record->hasAccepted) Log::info("ga was not yet approved");
+    if (!record || !record->analyticsOn || !record->hasAccepted)
+        Log::info("ga was not yet approved");
 }
 
 void AnalyticsManager::Start() {
@@ -116,13 +118,13 @@ void AnalyticsManager::ShowRewardVideo(const std::string& rewardVideoTypeString)
     rewardVideoType = rewardVideoTypeString;
     // One loaded action serves every request; the completion is bound to this facade.
     static const std::function<void()> onLoaded = [] { Log::info("onAdsLoad"); };
-    auto listener = std::make_shared<IAdsListener>(
-        onLoaded, [self = Ref<AnalyticsManager>(this), rewardVideoTypeString] {
-            if (AnalyticsManager* m = self.get())
-                m->GiveRewardChina(rewardVideoTypeString);
-            else
-                Log::warning("rewarded video completed after the ads facade was destroyed: no reward");
-        });
+    auto listener = std::make_shared<IAdsListener>(onLoaded, [self = Ref<AnalyticsManager>(this),
+                                                              rewardVideoTypeString] {
+        if (AnalyticsManager* m = self.get())
+            m->GiveRewardChina(rewardVideoTypeString);
+        else
+            Log::warning("rewarded video completed after the ads facade was destroyed: no reward");
+    });
     LumoraSDK::GetInstance().RewardedVideoAd(std::move(listener));
 }
 
@@ -130,8 +132,8 @@ void AnalyticsManager::GiveRewardChina(const std::string&) {
     // The store, not the request, decides: a later request or interstitial overwrote it.
     rewardVideoType = prefs::get(prefs::rewardVideoType);
     if (const RewardRow* row = rowFor(rewardVideoType)) grantRow(row->number);
-    Log::info(cat("reward dispatch: placement ", placementId, ", reward type \"", rewardVideoType, "\"",
-                  rowFor(rewardVideoType) ? "" : " matches no reward"));
+    Log::info(cat("reward dispatch: placement ", placementId, ", reward type \"", rewardVideoType,
+                  "\"", rowFor(rewardVideoType) ? "" : " matches no reward"));
     TrackRewardVideoShown(rewardVideoType);
 }
 
@@ -182,7 +184,8 @@ void AnalyticsManager::OnInterstitialFailedEvent(const std::string& adUnitId, in
     StartCoroutine(RetryAfter(kAdRetrySeconds, &AnalyticsManager::LoadInterstitial));
 }
 
-void AnalyticsManager::InterstitialFailedToDisplayEvent(const std::string& adUnitId, int errorCode) {
+void AnalyticsManager::InterstitialFailedToDisplayEvent(const std::string& adUnitId,
+                                                        int errorCode) {
     Log::info(cat("interstitial failed to display: ", adUnitId, " code ", errorCode));
 }
 

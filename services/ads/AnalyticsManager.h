@@ -26,7 +26,7 @@ class PersistentData;
 
 // One row of the reward table, in the order the dispatch tests them.
 struct RewardRow {
-    int number;                  // 1..9
+    int number;                   // 1..9
     std::string_view rewardType;  // stored under "rewardVideoType" by the request
     std::string_view callback;    // the method that grants it, "Owner.Method" (for log lines)
 };
@@ -51,10 +51,10 @@ public:
     // Scene fields.
     Ref<LumoroAdsManager> _lumoroAdsManager;  // shows interstitials
     bool isBannerShowing = false;
-    std::string placementId = "video";         // written to the log with each dispatch
-    std::string rewardVideoType;               // mirror of the store key "rewardVideoType"
-    Ref<PersistentData> persistentData;        // found on "GDPRManager" at creation
-    Ref<Consent> consentSettingsPanel;         // found on "GDPRManager" at creation
+    std::string placementId = "video";   // written to the log with each dispatch
+    std::string rewardVideoType;         // mirror of the store key "rewardVideoType"
+    Ref<PersistentData> persistentData;  // found on "GDPRManager" at creation
+    Ref<Consent> consentSettingsPanel;   // found on "GDPRManager" at creation
     // The store page the rate prompt opens (a desktop stands in for the phone's own prompt).
     std::string ratePageUrl = "https://zingaroo.example/rate/com.zingaroo.volley";
 

@@ -12,7 +12,9 @@
 
 namespace zg {
 
-const PersistentData* AnalyticsHooks::consentRecord() const { return PersistentData::Instance.get(); }
+const PersistentData* AnalyticsHooks::consentRecord() const {
+    return PersistentData::Instance.get();
+}
 
 Consent* AnalyticsHooks::consentPanel() const {
     const PersistentData* record = consentRecord();
@@ -113,7 +115,8 @@ void AnalyticsHooks::CreateUserName(Random& draws) {
     if (prefs::get(prefs::userIDset) != 0) return;
     const int length = draws.range(5, 24);
     for (int i = 0; i < length; ++i)
-        random.push_back(glyphs[static_cast<size_t>(draws.range(0, static_cast<int>(glyphs.size())))]);
+        random.push_back(
+            glyphs[static_cast<size_t>(draws.range(0, static_cast<int>(glyphs.size())))]);
     userName += random;
     Log::info(cat("user name: ", userName));
     prefs::set(prefs::userIDset, 1);

@@ -76,8 +76,7 @@ public:
     void TrackRewardVideoShown(const std::string& videoAd);
     void TrackCustomEvent(const std::string& customEvent);
     void Track_Analytic_InApp_Curency_Added(const std::string& cointype, float amount,
-                                            const std::string& itemType,
-                                            const std::string& itemID);
+                                            const std::string& itemType, const std::string& itemID);
     void Track_Analytic_InApp_Curency_Sinked(const std::string& currency, float amount,
                                              const std::string& contentType,
                                              const std::string& itemID);

@@ -45,8 +45,8 @@ public:
         return win;
     }
 
-    Text& label(GameObject& parent, const std::string& name, const std::string& text,
-                glm::vec2 pos, glm::vec2 size, float fontSize = 28) {
+    Text& label(GameObject& parent, const std::string& name, const std::string& text, glm::vec2 pos,
+                glm::vec2 size, float fontSize = 28) {
         GameObject& o = w_.createObject(name, &parent);
         RectTransform::of(o).setFixed({0.5f, 0.5f}, size, pos);
         Text& t = o.addComponent<Text>();
@@ -144,12 +144,12 @@ GameObject& buildConsentPanel(World& world) {
     kit.label(*box, "ThirdWindowTitle", "Privacy settings", {0, 220}, {700, 60}, 40);
     auto& ads = kit.toggleSwitch<ToggleControllerPersonalisedAds>(*box, "togglePersonalisedAds",
                                                                   gdpr, {-260, 80});
-    Text& adsLabel = kit.label(*box, "seePersonalisedAds",
-                               std::string(ToggleControllerPersonalisedAds::kOffText), {60, 80},
-                               {520, 80});
+    Text& adsLabel =
+        kit.label(*box, "seePersonalisedAds",
+                  std::string(ToggleControllerPersonalisedAds::kOffText), {60, 80}, {520, 80});
     ads.seePersonalisedAds = &adsLabel.gameObject();
-    auto& stats = kit.toggleSwitch<ToggleControllerAnalytics>(*box, "toggleAnalytics", gdpr,
-                                                              {-260, -40});
+    auto& stats =
+        kit.toggleSwitch<ToggleControllerAnalytics>(*box, "toggleAnalytics", gdpr, {-260, -40});
     kit.label(*box, "AnalyticsLabel", "Share anonymous play statistics", {60, -40}, {520, 80});
     Button& save = kit.button(*box, "ClickOnSave", "Save", &Consent::ClickOnSave, {0, -190});
     // Saving before the welcome window was answered leads back to it; afterwards it stays shut.
@@ -165,15 +165,14 @@ GameObject& buildConsentPanel(World& world) {
               "time in the settings.",
               {0, 80}, {680, 200});
     kit.button(*box, "FixSettings", "Settings", &Consent::FixSettings, {-140, -170});
-    kit.button(*box, "ClickIUnderstand", "I understand", &Consent::ClickIUnderstand,
-               {140, -170});
+    kit.button(*box, "ClickIUnderstand", "I understand", &Consent::ClickIUnderstand, {140, -170});
 
     // The entry that reopens the settings once the panel is done: a small corner control.
     GameObject& settings = world.createObject("settings", &gdpr);
     RectTransform::of(settings);
     settings.addComponent<Canvas>().sortingOrder = kConsentSettingsCanvasOrder;
-    Button& reopen = kit.button(settings, "ClickOnSettings", "Privacy", &Consent::ClickOnSettings,
-                                {0, 0});
+    Button& reopen =
+        kit.button(settings, "ClickOnSettings", "Privacy", &Consent::ClickOnSettings, {0, 0});
     RectTransform::of(reopen.gameObject()).setFixed({0, 1}, {150, 56}, {16, -16}, {0, 1});
     settings.setActive(false);
 

@@ -7,9 +7,9 @@
 // Tree: GDPRManager (PersistentData, Consent)
 //         gdprCanvas (Canvas, above the game's panels)
 //           firstWindow:  toggleAge, ClickedPlay, ClickedMoreInfoFirstWindow
-//           secondWindow: ClickedMoreInfoSecondWindow, ClickedBackSecondWindow, ClickedPrivacyPolicy
-//           thirdWindow:  togglePersonalisedAds, seePersonalisedAds, toggleAnalytics, ClickOnSave
-//           fourthWindow: ClickIUnderstand, FixSettings
+//           secondWindow: ClickedMoreInfoSecondWindow, ClickedBackSecondWindow,
+//           ClickedPrivacyPolicy thirdWindow:  togglePersonalisedAds, seePersonalisedAds,
+//           toggleAnalytics, ClickOnSave fourthWindow: ClickIUnderstand, FixSettings
 //         settings (Canvas, under the game's screens): ClickOnSettings
 namespace zg {
 

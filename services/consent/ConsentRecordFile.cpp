@@ -83,7 +83,8 @@ ConsentRecordFile::ReadResult ConsentRecordFile::read(const std::string& path) {
 bool ConsentRecordFile::write(const std::string& path, const PlayerData& data, std::string* error) {
     // The panel saves the same record several times in a row; a flush to disk costs
     // milliseconds, so a file that already holds these bytes is left alone.
-    if (const ReadResult now = read(path); now.status == Status::Ok && now.data == data) return true;
+    if (const ReadResult now = read(path); now.status == Status::Ok && now.data == data)
+        return true;
     const std::string tmp = path + ".tmp";
     auto failed = [&](std::string why) {
         if (error) *error = std::move(why);

@@ -49,7 +49,8 @@ void ToggleSwitch::Toggle(bool toggleStatus) {
     const glm::vec4& fromColour = toggleStatus ? onColorBg : offColorBg;
     const glm::vec4& toColour = toggleStatus ? offColorBg : onColorBg;
     t += step;
-    if (toggleBgImage) toggleBgImage->color = glm::mix(fromColour, toColour, std::clamp(t, 0.0f, 1.0f));
+    if (toggleBgImage)
+        toggleBgImage->color = glm::mix(fromColour, toColour, std::clamp(t, 0.0f, 1.0f));
     onColourStep(toColour, !toggleStatus);
 
     const float fromX = toggleStatus ? onPosX : offPosX;

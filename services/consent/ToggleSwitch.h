@@ -24,15 +24,15 @@ public:
     bool isOn = false;
     glm::vec4 onColorBg{0.30f, 0.78f, 0.39f, 1.0f};
     glm::vec4 offColorBg{0.62f, 0.62f, 0.64f, 1.0f};
-    Ref<Image> toggleBgImage;         // the background image
-    Ref<RectTransform> toggle;        // the switch's rectangle
-    Ref<GameObject> handle;           // the knob
+    Ref<Image> toggleBgImage;            // the background image
+    Ref<RectTransform> toggle;           // the switch's rectangle
+    Ref<GameObject> handle;              // the knob
     Ref<RectTransform> handleTransform;  // taken from `handle` at creation
-    Ref<GameObject> data;             // the "GDPRManager" object
-    float handleSize = 0;             // knob width, canvas pixels (from the knob at creation)
-    float onPosX = 0, offPosX = 0;    // knob local x for on / off, canvas pixels
-    float handleOffset = 4;           // gap between knob and switch edge, canvas pixels
-    float speed = 4;                  // progress per second, applied twice a frame
+    Ref<GameObject> data;                // the "GDPRManager" object
+    float handleSize = 0;                // knob width, canvas pixels (from the knob at creation)
+    float onPosX = 0, offPosX = 0;       // knob local x for on / off, canvas pixels
+    float handleOffset = 4;              // gap between knob and switch edge, canvas pixels
+    float speed = 4;                     // progress per second, applied twice a frame
     bool switching = false;
     Ref<PersistentData> persistentData;
 

@@ -18,8 +18,8 @@ Notification MobileNotificationManager::reminder(double fireTime) {
 
 void MobileNotificationManager::sendReminder() {
     NotificationService& service = NotificationService::current();
-    identifier = service.sendNotification(reminder(service.now() + kDelaySeconds),
-                                          std::string(kChannelId));
+    identifier =
+        service.sendNotification(reminder(service.now() + kDelaySeconds), std::string(kChannelId));
 }
 
 void MobileNotificationManager::Start() {

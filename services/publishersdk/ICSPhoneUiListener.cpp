@@ -18,7 +18,8 @@ void ICSPhoneUiListener::onFailed() {
         Log::info("onFailed null");
 }
 
-PlatformClassValue ICSPhoneUiListener::invoke(std::string_view method, const PlatformClassArgs& args) {
+PlatformClassValue ICSPhoneUiListener::invoke(std::string_view method,
+                                              const PlatformClassArgs& args) {
     if (method == "onSucceed")
         onSucceed(args.empty() ? std::string() : args.front().asString(method));
     else if (method == "onFailed")

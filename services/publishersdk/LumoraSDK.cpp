@@ -87,8 +87,8 @@ void LumoraSDK::RewardedVideoAd(std::shared_ptr<IAdsListener> listener) {
 }
 
 void LumoraSDK::CSContactInformationAPI(std::shared_ptr<ICSPhoneUiListener> iCSPhoneUiListener) {
-    auto listener = iCSPhoneUiListener ? std::move(iCSPhoneUiListener)
-                                       : std::make_shared<ICSPhoneUiListener>();
+    auto listener =
+        iCSPhoneUiListener ? std::move(iCSPhoneUiListener) : std::make_shared<ICSPhoneUiListener>();
     std::shared_ptr<LumoraCallbackQueue> q = queue;
     auto toMainLoop = std::make_shared<ICSPhoneUiListener>(
         [q, listener](std::string text) {

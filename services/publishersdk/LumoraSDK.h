@@ -13,8 +13,8 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/PlatformClassValue.h"
-#include "services/publishersdk/ICSPhoneUiListener.h"
 #include "services/publishersdk/IAdsListener.h"
+#include "services/publishersdk/ICSPhoneUiListener.h"
 #include "services/publishersdk/IInitListener.h"
 #include "services/publishersdk/LumoraCallbackQueue.h"
 

@@ -16,7 +16,7 @@ class LumoroLogics : public Component {
 public:
     Ref<GameObject> contactInformationButton;  // hidden when the stored text cannot be had
     std::string contactInformation;
-    Ref<Text> text;                            // hidden when its text cannot be had
+    Ref<Text> text;  // hidden when its text cannot be had
 
     void Start() override;
 

@@ -46,11 +46,12 @@ struct DriverFixture : ::testing::Test {
     void TearDown() override { PlayerPrefs::setStore(nullptr); }
 
     int run(const std::string& script) {
-        app::AutomationDriver driver(world, out, err, [](const std::string& k) -> std::optional<PrefKind> {
-            if (k == "totalGames") return PrefKind::Int;
-            if (k == "absoluteWins") return PrefKind::Float;
-            return std::nullopt;
-        });
+        app::AutomationDriver driver(world, out, err,
+                                     [](const std::string& k) -> std::optional<PrefKind> {
+                                         if (k == "totalGames") return PrefKind::Int;
+                                         if (k == "absoluteWins") return PrefKind::Float;
+                                         return std::nullopt;
+                                     });
         std::istringstream in(script);
         return driver.run(in);
     }
@@ -59,21 +60,21 @@ struct DriverFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(DriverFixture, CommandsPrintInTheDocumentedFormat) {
-    const int status = run(
-        "# comment\n"
-        "\n"
-        "text counter\n"
-        "pref totalGames\n"
-        "click Press\n"
-        "text counter\n"
-        "pref totalGames\n"
-        "active panel\n"
-        "scene\n"
-        "timescale\n"
-        "wait 0.5\n"
-        "frames 3\n"
-        "quit\n"
-        "text nothing-after-quit\n");
+    const int status =
+        run("# comment\n"
+            "\n"
+            "text counter\n"
+            "pref totalGames\n"
+            "click Press\n"
+            "text counter\n"
+            "pref totalGames\n"
+            "active panel\n"
+            "scene\n"
+            "timescale\n"
+            "wait 0.5\n"
+            "frames 3\n"
+            "quit\n"
+            "text nothing-after-quit\n");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out.str(),
               "text counter 0\n"

@@ -20,9 +20,11 @@ constexpr int kSoakPoints = 50;
 // Queues recorded pointer events at the frames they were recorded for.
 class PressReplay : public WorldSystem {
 public:
-    explicit PressReplay(std::vector<app::Autoplayer::Press> presses) : presses_(std::move(presses)) {}
+    explicit PressReplay(std::vector<app::Autoplayer::Press> presses)
+        : presses_(std::move(presses)) {}
     void beginFrame(World& world) override {
-        for (; next_ < presses_.size() && presses_[next_].frame == world.time().frameCount(); ++next_) {
+        for (; next_ < presses_.size() && presses_[next_].frame == world.time().frameCount();
+             ++next_) {
             const auto& p = presses_[next_];
             if (p.down)
                 world.input().queuePointerDown(p.position);
@@ -105,7 +107,8 @@ TEST_P(MatchRunnerSoak, ALongAutoplayedRunEndsWithNoStallAndNoErrorLogged) {
     EXPECT_TRUE(runner.done());
     EXPECT_EQ(t.points, kSoakPoints);
     EXPECT_EQ(t.stalls, 0);
-    EXPECT_TRUE(game.errors.empty()) << game.errors.size() << " errors, first: " << game.errors.front();
+    EXPECT_TRUE(game.errors.empty())
+        << game.errors.size() << " errors, first: " << game.errors.front();
     // Matches were decided and both sides won points, so the prompts between matches were pressed.
     EXPECT_GE(t.matches, kSoakPoints / 5);
     EXPECT_GT(t.playerPoints, 0);

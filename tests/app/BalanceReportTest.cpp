@@ -29,7 +29,8 @@ TEST(BalanceReport, SummariesOfSeveralRunsAddUpToOneCell) {
 
     std::ostringstream csv;
     BalanceReport::writeCsv(csv, {cell});
-    EXPECT_NE(csv.str().find("\n0,0.00,40,15,24,0.6154,4.500,5.500,9.50,1,0,0\n"), std::string::npos)
+    EXPECT_NE(csv.str().find("\n0,0.00,40,15,24,0.6154,4.500,5.500,9.50,1,0,0\n"),
+              std::string::npos)
         << csv.str();
 }
 

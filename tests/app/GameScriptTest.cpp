@@ -32,10 +32,10 @@ protected:
     RunResult run(const std::string& script, const std::string& extraArgs = "") {
         const auto scriptFile = dir / "script.txt";
         std::ofstream(scriptFile) << script;
-        const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --headless --data-dir " +
-                                (dir / "data").string() + " --seed 7 " + extraArgs + " --script " +
-                                scriptFile.string() + " > " + (dir / "out").string() + " 2> " +
-                                (dir / "err").string();
+        const std::string cmd = std::string(ZG_TEST_BINARY_DIR) +
+                                "/zingaroo --headless --data-dir " + (dir / "data").string() +
+                                " --seed 7 " + extraArgs + " --script " + scriptFile.string() +
+                                " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
         const int raw = std::system(cmd.c_str());
         RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -52,9 +52,9 @@ const char* kFirstLost = "click StartGame\nuntil roundScreen 15\nwait 2.1\n";
 }  // namespace
 
 TEST_F(GameScript, AFreshDataFolderStartsAtTheLadderStartWithOneGameCounted) {
-    const RunResult r = run(
-        "scene\npref playerTournamentPosition\npref totalEnemiesToDefeat\npref totalGames\n"
-        "active tutorialScreen\n");
+    const RunResult r =
+        run("scene\npref playerTournamentPosition\npref totalEnemiesToDefeat\npref totalGames\n"
+            "active tutorialScreen\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "scene 0 Match\npref playerTournamentPosition 2\npref totalEnemiesToDefeat 1\n"
@@ -62,17 +62,17 @@ TEST_F(GameScript, AFreshDataFolderStartsAtTheLadderStartWithOneGameCounted) {
 }
 
 TEST_F(GameScript, ALandedBallGivesThePointAndTheSceneReloadsWithTheScoreKept) {
-    const RunResult r = run(
-        "click StartGame\n"
-        "until roundScreen 15\n"
-        "text roundText\n"
-        "pref enemyWins\n"
-        "wait 2.1\n"
-        "scene\n"
-        "pref enemyWins\n"
-        "pref totalGames\n"
-        "active canvasBetweenRounds\n"
-        "active tutorialScreen\n");
+    const RunResult r =
+        run("click StartGame\n"
+            "until roundScreen 15\n"
+            "text roundText\n"
+            "pref enemyWins\n"
+            "wait 2.1\n"
+            "scene\n"
+            "pref enemyWins\n"
+            "pref totalGames\n"
+            "active canvasBetweenRounds\n"
+            "active tutorialScreen\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "text roundText Round 1\npref enemyWins 1\nscene 0 Match\npref enemyWins 1\n"
@@ -82,11 +82,12 @@ TEST_F(GameScript, ALandedBallGivesThePointAndTheSceneReloadsWithTheScoreKept) {
 TEST_F(GameScript, AtTwoAllTheNextPointDecidesTheMatch) {
     // Two points to the opponent, then the desktop debug key W: the player's score becomes 2 and
     // the player takes the next point, which decides.
-    const RunResult r = run(std::string(kFirstLost) + "click StartRoundCanvas\n" +
-                            "until roundScreen 15\npref enemyWins\nwait 2.1\nclick StartRoundCanvas\n"
-                            "key W\n"
-                            "active roundScreen\nactive winScreen\n"
-                            "wait 2.1\nactive roundScreen\nscene\npref totalWins\n");
+    const RunResult r =
+        run(std::string(kFirstLost) + "click StartRoundCanvas\n" +
+            "until roundScreen 15\npref enemyWins\nwait 2.1\nclick StartRoundCanvas\n"
+            "key W\n"
+            "active roundScreen\nactive winScreen\n"
+            "wait 2.1\nactive roundScreen\nscene\npref totalWins\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "pref enemyWins 2\nactive roundScreen 0\nactive winScreen 1\n"
@@ -144,28 +145,28 @@ TEST_F(GameScript, ClosingTheRewardedVideoEarlyGrantsNothing) {
 }
 
 TEST_F(GameScript, AWonMatchStepsTheLadderShowsTheInterstitialThenTheLadderScene) {
-    const RunResult r = run(
-        "click StartGame\n"
-        "key W\n"
-        "wait 1.9\n"
-        "active winMatchPanel\n"
-        "wait 0.2\n"
-        "active winMatchPanel\n"
-        "pref totalWins\n"
-        "pref playerTournamentPosition\n"
-        "pref totalEnemiesToDefeat\n"
-        "click ShowIntertistialAndMoveOn\n"
-        "active AdClose\n"
-        "scene\n"
-        "click AdClose\n"
-        "click ShowIntertistialAndMoveOn\n"
-        "wait 0.9\n"
-        "scene\n"
-        "wait 0.2\n"
-        "scene\n"
-        "until tutorialScreen 10\n"
-        "scene\n"
-        "pref playerWins\n");
+    const RunResult r =
+        run("click StartGame\n"
+            "key W\n"
+            "wait 1.9\n"
+            "active winMatchPanel\n"
+            "wait 0.2\n"
+            "active winMatchPanel\n"
+            "pref totalWins\n"
+            "pref playerTournamentPosition\n"
+            "pref totalEnemiesToDefeat\n"
+            "click ShowIntertistialAndMoveOn\n"
+            "active AdClose\n"
+            "scene\n"
+            "click AdClose\n"
+            "click ShowIntertistialAndMoveOn\n"
+            "wait 0.9\n"
+            "scene\n"
+            "wait 0.2\n"
+            "scene\n"
+            "until tutorialScreen 10\n"
+            "scene\n"
+            "pref playerWins\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "active winMatchPanel 0\nactive winMatchPanel 1\npref totalWins 1\n"
@@ -250,15 +251,15 @@ TEST_F(GameScript, DesktopDebugKeysEraseTheSaveAndSetTheHardestLevel) {
 TEST_F(GameScript, AutoplayOnPlaysThePointAndAutoplayOffLeavesThePromptAlone) {
     // Nobody clicks: the bot presses the first-rally prompt and plays; once off, the
     // between-points prompt waits.
-    const RunResult r = run(
-        "autoplay on 0.9\n"
-        "until roundScreen 40\n"
-        "pref matchNumber\n"
-        "autoplay off\n"
-        "wait 6\n"
-        "active StartRoundCanvas\n"
-        "pref matchNumber\n"
-        "autoplay sideways\n");
+    const RunResult r =
+        run("autoplay on 0.9\n"
+            "until roundScreen 40\n"
+            "pref matchNumber\n"
+            "autoplay off\n"
+            "wait 6\n"
+            "active StartRoundCanvas\n"
+            "pref matchNumber\n"
+            "autoplay sideways\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "pref matchNumber 1\nactive StartRoundCanvas 1\npref matchNumber 1\n");
     EXPECT_NE(r.err.find("error: line 8: autoplay needs on [SKILL 0-1] or off"), std::string::npos)

@@ -24,15 +24,18 @@ std::vector<std::string> lines(const std::filesystem::path& p) {
 
 TEST(MatchRunEndToEnd, PrintsAPointLinePerPointAMatchLinePerMatchAndASummary) {
     zg::test::TempDir dir;
-    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --headless --autoplay --matches 2 --seed 4 --data-dir " +
+    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) +
+                            "/zingaroo --headless --autoplay --matches 2 --seed 4 --data-dir " +
                             (dir / "data").string() + " > " + (dir / "out").string() + " 2> " +
                             (dir / "err").string();
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0);
 
-    const std::regex point(R"(point (\d+) match (\d+) won-by (player|opponent) score (\d)-(\d) hits \d+ seconds \d+\.\d\d)");
-    const std::regex match(R"(match (\d+) won-by (player|opponent) score (\d)-(\d) points (\d) seconds \d+\.\d\d)");
+    const std::regex point(
+        R"(point (\d+) match (\d+) won-by (player|opponent) score (\d)-(\d) hits \d+ seconds \d+\.\d\d)");
+    const std::regex match(
+        R"(match (\d+) won-by (player|opponent) score (\d)-(\d) points (\d) seconds \d+\.\d\d)");
     const std::regex summary(
         R"(summary matches 2 player (\d) opponent (\d) points (\d+) player-points (\d+) opponent-points (\d+) )"
         R"(opponent-share \d\.\d{3} mean-hits \d+\.\d\d mean-seconds \d+\.\d\d max-seconds \d+\.\d\d stalls 0)");
@@ -64,19 +67,22 @@ TEST(MatchRunEndToEnd, PrintsAPointLinePerPointAMatchLinePerMatchAndASummary) {
     ASSERT_TRUE(std::regex_match(out.back(), m, summary)) << out.back();
     EXPECT_EQ(std::stoi(m[1]), playerMatches);
     EXPECT_EQ(std::stoi(m[3]), points);
-    for (const auto& l : lines(dir / "err")) EXPECT_EQ(l.rfind("error:", 0), std::string::npos) << l;
+    for (const auto& l : lines(dir / "err"))
+        EXPECT_EQ(l.rfind("error:", 0), std::string::npos) << l;
 }
 
 TEST(MatchRunEndToEnd, ABadSkillIsRefusedWithUsage) {
     zg::test::TempDir dir;
-    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --headless --autoplay=1.5 --matches 1 --data-dir " +
+    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) +
+                            "/zingaroo --headless --autoplay=1.5 --matches 1 --data-dir " +
                             (dir / "data").string() + " > /dev/null 2> " + (dir / "err").string();
     const int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 2);
     const auto err = lines(dir / "err");
     ASSERT_FALSE(err.empty());
-    EXPECT_NE(err.front().find("skill needs a number from 0 to 1"), std::string::npos) << err.front();
+    EXPECT_NE(err.front().find("skill needs a number from 0 to 1"), std::string::npos)
+        << err.front();
 }
 
 }  // namespace

@@ -75,9 +75,7 @@ Shot shoot(const test::TempDir& dir, const std::string& tag, unsigned seed, doub
     return s;
 }
 
-glm::vec3 hue(glm::vec3 c) {
-    return c / std::max(c.r + c.g + c.b, 1e-3f);
-}
+glm::vec3 hue(glm::vec3 c) { return c / std::max(c.r + c.g + c.b, 1e-3f); }
 
 }  // namespace
 

@@ -17,8 +17,9 @@ TEST(Options, AutoplaySkillComesFromEitherFormAndDefaultsToSixTenths) {
     std::string error;
     EXPECT_FLOAT_EQ(parse({"--autoplay"}, error)->autoplaySkill, 0.6f);
     EXPECT_FLOAT_EQ(parse({"--autoplay=0.3"}, error)->autoplaySkill, 0.3f);
-    const auto o = parse({"--autoplay", "--skill", "0.9", "--matches", "3", "--level", "5",
-                          "--watch-videos"}, error);
+    const auto o =
+        parse({"--autoplay", "--skill", "0.9", "--matches", "3", "--level", "5", "--watch-videos"},
+              error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->autoplay);
     EXPECT_FLOAT_EQ(o->autoplaySkill, 0.9f);
@@ -29,9 +30,15 @@ TEST(Options, AutoplaySkillComesFromEitherFormAndDefaultsToSixTenths) {
 }
 
 TEST(Options, BadSkillsLevelsAndCountsAreRefused) {
-    for (std::vector<const char*> args : std::vector<std::vector<const char*>>{
-             {"--autoplay=1.5"}, {"--autoplay="}, {"--autoplay=x"}, {"--skill", "-0.1"},
-             {"--level", "6"}, {"--level", "-1"}, {"--matches", "three"}, {"--points"}}) {
+    for (std::vector<const char*> args :
+         std::vector<std::vector<const char*>>{{"--autoplay=1.5"},
+                                               {"--autoplay="},
+                                               {"--autoplay=x"},
+                                               {"--skill", "-0.1"},
+                                               {"--level", "6"},
+                                               {"--level", "-1"},
+                                               {"--matches", "three"},
+                                               {"--points"}}) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args.front();
         EXPECT_FALSE(error.empty()) << args.front();

@@ -47,7 +47,8 @@ protected:
         flight = &b.addComponent<BallConstantForce>();
         flight->ball = body;
         flight->smashStrenght = 1;
-        for (auto [name, slot] : {std::pair{"normalBall", &flight->normalBall}, std::pair{"fireBall", &flight->fireBall}}) {
+        for (auto [name, slot] : {std::pair{"normalBall", &flight->normalBall},
+                                  std::pair{"fireBall", &flight->fireBall}}) {
             GameObject& look = world.createObject(name, &b);
             *slot = look;
         }
@@ -145,7 +146,8 @@ TEST_F(BallConstantForceTest, APlayerSmashAimsAtTheAimPointAndBlocksTheNextForPo
     world.step(kFrame);
     const glm::vec3 at = ballObj->transform().position();
     enter(smash);
-    EXPECT_NEAR(body->velocity().x, -1.0f - at.x, 0.05f) << "after 0.4 s the next smash counts again";
+    EXPECT_NEAR(body->velocity().x, -1.0f - at.x, 0.05f)
+        << "after 0.4 s the next smash counts again";
 }
 
 TEST_F(BallConstantForceTest, TheFireLookLastsTwoSecondsAfterTheLastSmashSequence) {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-
 }  // namespace
 
 TEST(FireBall, TheTrailLightsAboveAHundredGoesOutBelowEightyAndHoldsBetween) {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-
 }  // namespace
 
 TEST(CourtDestruction, TheFirstBallBreaksTheCourtAndLaterEntriesChangeNothing) {

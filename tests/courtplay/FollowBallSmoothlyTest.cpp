@@ -88,7 +88,8 @@ TEST(FollowBallSmoothly, TheCharacterNotAnsweringHangsBackInTheTwoCharacterGame)
     EXPECT_NEAR(p.z, 1 + 5.0f, 1e-3f);
     s.f.isPlayer2 = false;
     s.frames(120);
-    EXPECT_NEAR(s.rig.transform().position().x, 4 + 1.5f, 1e-3f) << "the answering one follows close";
+    EXPECT_NEAR(s.rig.transform().position().x, 4 + 1.5f, 1e-3f)
+        << "the answering one follows close";
 }
 
 TEST(FollowBallSmoothly, TheOpponentTakesItsSmoothingAndOffsetsFromTheDifficulty) {

@@ -21,8 +21,8 @@ namespace {
 void bullet(World& w) { w.addSystem<BulletPhysics>(); }
 
 struct Drop {
-    float maxRise = 0;         // highest the body got above where it stood, metres
-    std::string firstState;    // the model's first state after Idle
+    float maxRise = 0;       // highest the body got above where it stood, metres
+    std::string firstState;  // the model's first state after Idle
 };
 
 // Puts the opponent's rig at x, still, and drops the ball onto it from 9 m, just on the
@@ -48,7 +48,8 @@ Drop dropOnOpponent(GameBoot& g, float x, bool pointDecided = false) {
     for (int i = 0; i < 90; ++i) {
         g.frames(1);
         d.maxRise = std::max(d.maxRise, body.position().y - rest);
-        if (anim && d.firstState.empty() && anim->currentStateName() != "Idle") d.firstState = anim->currentStateName();
+        if (anim && d.firstState.empty() && anim->currentStateName() != "Idle")
+            d.firstState = anim->currentStateName();
     }
     return d;
 }

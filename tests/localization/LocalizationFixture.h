@@ -12,7 +12,7 @@
 namespace zg::test {
 
 class LocalizationFixture {
-  public:
+public:
     LocalizationFixture() : previousLanguage_(Application::systemLanguage()) {}
     ~LocalizationFixture() { Application::setSystemLanguage(previousLanguage_); }
 
@@ -35,7 +35,7 @@ class LocalizationFixture {
     ScopedPrefStore prefs;
     World world;
 
-  private:
+private:
     std::string previousLanguage_;
 };
 

@@ -44,7 +44,7 @@ std::vector<Language> shippedLanguages() {
 
 // One scene built as the game builds it, with the player's choice set to `languageID`.
 class SceneInLanguage {
-  public:
+public:
     SceneInLanguage(int buildIndex, int languageID) : previousDataPath_(Application::dataPath()) {
         Application::setDataPath(dataDir_.path().string());
         prefs::set(prefs::userSetsLanguage, 1);
@@ -82,12 +82,12 @@ class SceneInLanguage {
         return found;
     }
 
-  private:
+private:
     test::LogCapture quiet_;  // the desktop services are not installed here and say so
     std::string previousDataPath_;
     test::TempDir dataDir_;
 
-  public:
+public:
     test::ScopedPrefStore prefStore;
     World world;
 };

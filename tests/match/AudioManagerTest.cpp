@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "MatchFixture.h"
 #include "match/AudioManager.h"
 #include "match/CueSynth.h"
 #include "platform/AudioClip.h"
 #include "platform/NullAudioBackend.h"
 #include "scenes/AudioManagerBuilder.h"
 #include "support/LogCapture.h"
-#include "MatchFixture.h"
 
 using namespace zg;
 
@@ -77,7 +77,8 @@ TEST_F(AudioManagerTest, EachCuePlaysOneOfItsClipsOnItsOwnSource) {
         audio->PlaySoundEffect(c.cue);
         ASSERT_EQ(backend.plays().size(), 1u);
         EXPECT_EQ(backend.plays()[0].params.source, c.source);
-        EXPECT_NE(std::find(c.clips.begin(), c.clips.end(), backend.plays()[0].clip), c.clips.end());
+        EXPECT_NE(std::find(c.clips.begin(), c.clips.end(), backend.plays()[0].clip),
+                  c.clips.end());
     }
     // Names match exactly; anything else is dropped.
     backend.clear();
@@ -146,7 +147,8 @@ TEST_F(AudioManagerTest, ClipsAreMadeOnceAndAreShortAudibleSounds) {
 
     const CueSynth::Bank& b = CueSynth::bank();
     std::vector<AudioManager::Clip> all{b.wallKnock, b.pointWhistle, b.winJingle};
-    for (const auto* list : {&b.jumpWhoosh, &b.jumpVocal, &b.hitThump, &b.smashCrack, &b.smashFinish})
+    for (const auto* list :
+         {&b.jumpWhoosh, &b.jumpVocal, &b.hitThump, &b.smashCrack, &b.smashFinish})
         all.insert(all.end(), list->begin(), list->end());
     for (const auto& c : all) {
         SCOPED_TRACE(c->name());

@@ -64,7 +64,8 @@ TEST(ConsentPanelBuilder, PrivacyEntryIsCoveredByEveryDimmingScreen) {
         void (*open)(GameManager&);
     } cases[] = {
         {"settingsPanel", [](GameManager& m) { m.ShowSettings(); }},
-        {"PausePanel", [](GameManager& m) {
+        {"PausePanel",
+         [](GameManager& m) {
              if (GameObject* p = m.world().findIncludingInactive("PausePanel")) p->setActive(true);
          }},
     };
@@ -75,7 +76,8 @@ TEST(ConsentPanelBuilder, PrivacyEntryIsCoveredByEveryDimmingScreen) {
         GameObject* screen = g.world.find(c.screen);
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(under(EventSystem::raycast(g.world, corner.screen), *corner.entry));
-        EXPECT_LT(drawIndex(g.world, *corner.entry), drawIndex(g.world, *screen)) << "drawn under it";
+        EXPECT_LT(drawIndex(g.world, *corner.entry), drawIndex(g.world, *screen))
+            << "drawn under it";
         screen->setActive(false);
         g.frames(1);
     }

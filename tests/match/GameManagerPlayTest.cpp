@@ -156,7 +156,8 @@ TEST_F(GameManagerSmash, FinishLastsItsRealTimeWithAndWithoutHaptics) {
         gm.fireballHitCounter = 1;
         const double t0 = world.time().realtimeSinceStartup();
         gm.SmatchHitEffect();
-        while (gm.playerWins == 0 && world.time().realtimeSinceStartup() - t0 < 5) world.step(kFrame);
+        while (gm.playerWins == 0 && world.time().realtimeSinceStartup() - t0 < 5)
+            world.step(kFrame);
         const double took = world.time().realtimeSinceStartup() - t0;
         EXPECT_NEAR(took, seconds, 0.04) << "allowHaptic " << haptic;
         EXPECT_EQ(gm.playerWins, 1);

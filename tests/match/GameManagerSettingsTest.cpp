@@ -14,7 +14,7 @@ using namespace zg;
 namespace {
 
 class SettingsFixture : public zg::test::MatchFixture {
-  protected:
+protected:
     void configure(GameManager& gm) override {
         auto face = [&](const char* name, bool shown) {
             GameObject& o = world.createObject(name);

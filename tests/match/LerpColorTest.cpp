@@ -23,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 const glm::vec4 kRed{1, 0, 0, 1};
 
 class LerpColorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { PlayerPrefs::setStore(&store); }
     void TearDown() override { PlayerPrefs::setStore(nullptr); }
 

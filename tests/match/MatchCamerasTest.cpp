@@ -28,13 +28,15 @@ TEST(MatchCameras, ViewsFollowTheCourtDropToTheLowerFloor) {
     g.frames(2);
     for (const View& v : views) {
         ASSERT_NE(v.obj->get(), nullptr);
-        EXPECT_NEAR(glm::distance(v.obj->get()->transform().position(), v.rest), 0.0f, 1e-4f) << "before the drop";
+        EXPECT_NEAR(glm::distance(v.obj->get()->transform().position(), v.rest), 0.0f, 1e-4f)
+            << "before the drop";
     }
 
     g.world.input().queueKeyDown('X');
     g.frames(1);
     // Slowed, the views have not moved yet; the drop's real-time wait then brings them down.
-    EXPECT_NEAR(gm->mainCamera.get()->transform().position().y, tuning::kMainCamera.position.y, 1e-4f);
+    EXPECT_NEAR(gm->mainCamera.get()->transform().position().y, tuning::kMainCamera.position.y,
+                1e-4f);
     g.wait(DestroyCourt::kDropRealSeconds + 0.2);
     for (const View& v : views) {
         // Each view where it stands the moment it is shown.

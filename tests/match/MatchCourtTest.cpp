@@ -2,9 +2,9 @@
 // opponent the point; a timely tap sends it over the net.
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
 #include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/PlayerJump.h"
+#include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Rigidbody.h"
 #include "platform/bullet/BulletPhysics.h"
@@ -94,7 +94,8 @@ TEST(MatchCourt, TheCourtDropPlaysOnOnTheLowerFloor) {
 
     // Real time, not slowed by the drop's own slow motion: 1.5 s is 90 frames, not 300.
     const double t0 = g.world.time().realtimeSinceStartup();
-    while (g.world.time().timeScale() < 1.0f && g.world.time().realtimeSinceStartup() - t0 < 5) g.frames(1);
+    while (g.world.time().timeScale() < 1.0f && g.world.time().realtimeSinceStartup() - t0 < 5)
+        g.frames(1);
     EXPECT_NEAR(g.world.time().realtimeSinceStartup() - t0, 1.5, 2 * GameBoot::kFrame);
     EXPECT_NEAR(g.world.find("pointerFollow")->transform().position().y, -41.0f, 1e-4f);
     g.wait(0.8);

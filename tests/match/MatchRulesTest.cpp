@@ -18,12 +18,12 @@ TEST(MatchRules, LadderAfterWinTable) {
         bool completed;
     };
     const Case cases[] = {
-        {{2, 1}, 0, false, {3, 2}, true},   // the first game's one-match tournament
+        {{2, 1}, 0, false, {3, 2}, true},  // the first game's one-match tournament
         {{2, 1}, 1, false, {4, 3}, true},
         {{2, 1}, 2, false, {5, 4}, true},
-        {{2, 1}, 3, false, {5, 4}, true},   // growth stops at four opponents
+        {{2, 1}, 3, false, {5, 4}, true},  // growth stops at four opponents
         {{2, 1}, 9, false, {5, 4}, true},
-        {{2, 1}, 0, true, {6, 5}, true},    // the switch restarts every tournament at (6, 5)
+        {{2, 1}, 0, true, {6, 5}, true},  // the switch restarts every tournament at (6, 5)
         {{2, 1}, 4, true, {6, 5}, true},
         {{3, 2}, 0, false, {2, 1}, false},  // a step inside a tournament
         {{6, 5}, 2, true, {5, 4}, false},

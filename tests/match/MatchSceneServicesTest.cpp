@@ -80,7 +80,8 @@ TEST_F(MatchSceneServices, ConsentPanelShowsOnAFreshFolderAndLivesOnce) {
     pointAndReload(1);
     EXPECT_EQ(count("GDPRManager"), 1) << "the record survives and the new copy leaves";
     EXPECT_FALSE(g.active("firstWindow"));
-    EXPECT_EQ(AnalyticsManager::_theAnalyticsInstance->persistentData.get(), PersistentData::Instance.get());
+    EXPECT_EQ(AnalyticsManager::_theAnalyticsInstance->persistentData.get(),
+              PersistentData::Instance.get());
 }
 
 TEST_F(MatchSceneServices, AdsComponentIsMadeOnceAndServesTheFacade) {

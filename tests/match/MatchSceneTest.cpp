@@ -64,13 +64,15 @@ TEST(MatchScene, CharactersStandOnTheFloorFacingTheNetInTheirColours) {
         ASSERT_TRUE(torso && head && eye);
         const glm::vec3 up = torso->rotation() * glm::vec3(0, 1, 0);
         EXPECT_GT(up.y, 0.99f) << "upright despite the model root's (90, 0, 0) pose";
-        EXPECT_NEAR(torso->position().y - tuning::kBodyHeight * 0.5f, 0.0f, 0.08f) << "feet on the floor";
+        EXPECT_NEAR(torso->position().y - tuning::kBodyHeight * 0.5f, 0.0f, 0.08f)
+            << "feet on the floor";
         EXPECT_GT(head->position().y, torso->position().y);
         EXPECT_GT((eye->position().x - head->position().x) * c.facingX, 0.1f) << "faces the net";
         EXPECT_EQ(torso->gameObject().getComponent<MeshRenderer>()->color, c.shirt);
     }
     // The opponent stands on its own half, under its rig.
-    EXPECT_NEAR(opponentModel(g)->transform().position().x, g.gm()->enemyParentObject->transform().position().x, 0.01f);
+    EXPECT_NEAR(opponentModel(g)->transform().position().x,
+                g.gm()->enemyParentObject->transform().position().x, 0.01f);
 }
 
 TEST(MatchScene, ThePlayAndItsScenesAreDrawn) {
@@ -136,7 +138,11 @@ TEST(MatchScene, DecidedMatchesPlayTheirEndingsAndTheNextOpponentComes) {
     GameObject* next = opponentModel(g);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->name(), tuning::kOpponentLooks[1].name);
-    EXPECT_EQ(next->transform().find("Armature/Hips/Torso")->gameObject().getComponent<MeshRenderer>()->color,
+    EXPECT_EQ(next->transform()
+                  .find("Armature/Hips/Torso")
+                  ->gameObject()
+                  .getComponent<MeshRenderer>()
+                  ->color,
               tuning::kOpponentLooks[1].shirt);
 
     // A lost match: the opponent celebrates, the lost-match view comes up.
@@ -189,7 +195,8 @@ TEST(MatchScene, ACourtOtherThanTheFirstFogsTheDistanceInTheSkyColour) {
     EXPECT_EQ(RenderSettings::fogMode, RenderSettings::FogMode::Linear);
     EXPECT_FLOAT_EQ(RenderSettings::fogStartDistance, 55.0f);
     EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance, 135.0f);
-    EXPECT_EQ(RenderSettings::fogColor, g.world.find("mainCamera")->getComponent<Camera>()->backgroundColor);
+    EXPECT_EQ(RenderSettings::fogColor,
+              g.world.find("mainCamera")->getComponent<Camera>()->backgroundColor);
     g.prefs.store.setInt("courtIndex", 0);
     g.world.scenes().loadScene(0);
     g.frames(2);

@@ -13,7 +13,8 @@ constexpr double kFrame = 1.0 / 60.0;
 struct SceneFlowFixture : ::testing::Test {
     void SetUp() override {
         for (int i : {0, 3})
-            world.scenes().registerScene(i, "scene" + std::to_string(i), [this, i](World&) { loaded = i; });
+            world.scenes().registerScene(i, "scene" + std::to_string(i),
+                                         [this, i](World&) { loaded = i; });
     }
     void runFor(double s) {
         for (int f = 0; f < static_cast<int>(s / kFrame + 0.5); ++f) world.step(kFrame);

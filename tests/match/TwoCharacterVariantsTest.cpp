@@ -16,9 +16,7 @@ using zg::test::GameBoot;
 
 namespace {
 
-void bullet(World& w) {
-    w.addSystem<BulletPhysics>();
-}
+void bullet(World& w) { w.addSystem<BulletPhysics>(); }
 
 // Sets the keys and starts the match scene again, as a player coming back would.
 void reload(GameBoot& g, std::initializer_list<std::pair<const char*, int>> keys) {

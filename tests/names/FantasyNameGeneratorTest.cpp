@@ -22,9 +22,7 @@ using zg::RandomGenerator::Sample::Scripts::FantasyNameGenerator;
 
 namespace {
 
-RandomSource seeded(uint32_t s) {
-    return std::make_shared<Random>(s);
-}
+RandomSource seeded(uint32_t s) { return std::make_shared<Random>(s); }
 
 // A copy of a built-in part forced to one mode, with its own cache.
 PartDefinition only(const PartDefinition& p, Mode m) {

@@ -11,9 +11,7 @@ using namespace zg::RandomGenerator::Scripts::Generators;
 
 namespace {
 
-RandomSource seeded(uint32_t s) {
-    return std::make_shared<Random>(s);
-}
+RandomSource seeded(uint32_t s) { return std::make_shared<Random>(s); }
 
 std::map<char, int> countsOf(const MarkovGeneratorBuilder& b, const std::string& run) {
     std::map<char, int> out;

@@ -89,7 +89,8 @@ TEST_F(AnimatorTest, TriggersFollowTransitionsAndEventsCallHandlers) {
     int apex = 0;
     anim.setEventHandler("OnApex", [&] { ++apex; });
     int warnings = 0;
-    auto old = Log::setSink([&](LogLevel l, std::string_view) { warnings += l == LogLevel::Warning; });
+    auto old =
+        Log::setSink([&](LogLevel l, std::string_view) { warnings += l == LogLevel::Warning; });
     anim.setFloat("speed", 3.5f);  // undeclared: warned once, stored anyway
     anim.setFloat("speed", 3.5f);
     anim.setInteger("hits", 2);
@@ -107,7 +108,7 @@ TEST_F(AnimatorTest, TriggersFollowTransitionsAndEventsCallHandlers) {
     frames(1);
     EXPECT_EQ(anim.currentStateName(), "Jump");
     EXPECT_FALSE(anim.getTrigger("Jumped"));  // consumed
-    frames(5);  // 1.2 clip seconds: past the event at 1.0
+    frames(5);                                // 1.2 clip seconds: past the event at 1.0
     EXPECT_EQ(apex, 1);
     frames(5);  // past the end: back to idle on the next check
     frames(1);

@@ -47,8 +47,8 @@ TEST(Coroutine, WaitsFollowTheTimeScale) {
         double expected;  // real seconds until a one-second wait ends; -1 = never within 10 s
     };
     const Case cases[] = {
-        {1.0f, false, 1.0},         {0.15f, false, 1.0 / 0.15}, {0.0f, false, -1.0},
-        {1.0f, true, 1.0},          {0.15f, true, 1.0},         {0.0f, true, 1.0},
+        {1.0f, false, 1.0}, {0.15f, false, 1.0 / 0.15}, {0.0f, false, -1.0},
+        {1.0f, true, 1.0},  {0.15f, true, 1.0},         {0.0f, true, 1.0},
     };
     for (const Case& c : cases) {
         const double got = secondsUntilResume(c.scale, c.real);

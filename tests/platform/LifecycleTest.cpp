@@ -50,9 +50,9 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesWithinAPhase) {
     o.addComponent<Probe>("early", -10);
     gCalls.clear();
     world.step(kFrame);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"early.Start", "late.Start", "early.Update",
-                                                "late.Update", "early.LateUpdate",
-                                                "late.LateUpdate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"early.Start", "late.Start", "early.Update", "late.Update",
+                                        "early.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, BatchDefersAwakeUntilFieldsAreWired) {
@@ -100,8 +100,8 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivationDoesNotR
     world.step(kFrame);
     parent.setActive(true);
     world.step(kFrame);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Update",
-                                                "c.LateUpdate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Update", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesReadEmptyAfterwards) {
@@ -189,8 +189,10 @@ TEST_F(LifecycleTest, SecondSingleInstanceDestroysItselfAndTheFirstSurvivesLoads
 
 TEST_F(LifecycleTest, SceneLoadTakesEffectAtTheStartOfTheNextFrameAndBackgroundOneLater) {
     std::vector<long long> builtAt;
-    world.scenes().registerScene(0, "a", [&](World& w) { builtAt.push_back(w.time().frameCount()); });
-    world.scenes().registerScene(3, "c", [&](World& w) { builtAt.push_back(w.time().frameCount()); });
+    world.scenes().registerScene(0, "a",
+                                 [&](World& w) { builtAt.push_back(w.time().frameCount()); });
+    world.scenes().registerScene(3, "c",
+                                 [&](World& w) { builtAt.push_back(w.time().frameCount()); });
     world.scenes().loadScene(0);
     EXPECT_TRUE(builtAt.empty());
     world.step(kFrame);  // frame 1: applied before the clock ticks
@@ -305,15 +307,15 @@ TEST_F(LifecycleTest, MixedHandlerSetsKeepTheOrderOfEveryPass) {
     auto& late = o.addComponent<StartOnly>("e", 0);
     late.setEnabled(false);
     world.step(0.02);  // one fixed step; nothing has started yet, so no FixedUpdate runs
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Start", "a.Start", "d.Start", "b.Start",
-                                                "c.Update", "b.Update", "d.LateUpdate",
-                                                "b.LateUpdate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"c.Start", "a.Start", "d.Start", "b.Start", "c.Update",
+                                        "b.Update", "d.LateUpdate", "b.LateUpdate"}));
     gCalls.clear();
     late.setEnabled(true);  // a component without frame handlers still starts when enabled
     world.step(0.02);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"c.FixedUpdate", "new.Start", "e.Start",
-                                                "new.Update", "c.Update", "b.Update",
-                                                "d.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"c.FixedUpdate", "new.Start", "e.Start", "new.Update",
+                                        "c.Update", "b.Update", "d.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentsWithoutFrameHandlersStartOnceAndOnlyWhenActive) {

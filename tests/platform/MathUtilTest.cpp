@@ -24,7 +24,8 @@ TEST(MathUtil, EulerTurnsAboutZThenXThenY) {
     const glm::vec3 cases[] = {{10, 20, 30}, {0, 240, 0}, {300, 45, 10}, {90, 0, 0}};
     for (const glm::vec3& e : cases) {
         const glm::quat back = math::euler(math::eulerAngles(math::euler(e)));
-        EXPECT_NEAR(math::angle(back, math::euler(e)), 0.0f, 0.05f) << e.x << "," << e.y << "," << e.z;
+        EXPECT_NEAR(math::angle(back, math::euler(e)), 0.0f, 0.05f)
+            << e.x << "," << e.y << "," << e.z;
     }
 }
 

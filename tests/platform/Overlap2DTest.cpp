@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/BoxCollider2D.h"
-#include "platform/bullet/BulletPhysics.h"
 #include "platform/World.h"
+#include "platform/bullet/BulletPhysics.h"
 
 using namespace zg;
 
@@ -11,7 +11,9 @@ namespace {
 struct Recorder2D : Component {
     std::vector<std::string> log;
     int stays = 0;
-    void OnTriggerEnter2D(Collider2D& o) override { log.push_back("Enter:" + o.gameObject().name()); }
+    void OnTriggerEnter2D(Collider2D& o) override {
+        log.push_back("Enter:" + o.gameObject().name());
+    }
     void OnTriggerStay2D(Collider2D&) override { ++stays; }
     void OnTriggerExit2D(Collider2D& o) override { log.push_back("Exit:" + o.gameObject().name()); }
 };

@@ -26,7 +26,7 @@ TEST_F(ParticleSystemTest, EmitCountsLiveAndDieAfterTheirLifetime) {
     ps.emit(20);
     EXPECT_EQ(ps.particleCount(), 20);
     EXPECT_FALSE(ps.isPlaying());  // emit does not start the system
-    ps.emit(20);  // capped
+    ps.emit(20);                   // capped
     EXPECT_EQ(ps.particleCount(), 30);
     EXPECT_EQ(ps.totalEmitted(), 30);
     frames(2);
@@ -45,7 +45,8 @@ TEST_F(ParticleSystemTest, RateAndBurstsFollowPlayStopAndTheEmissionSwitch) {
     EXPECT_EQ(ps.particleCount(), 0);  // not playing
 
     ps.play();
-    frames(10);  // one full cycle: the 10 rate particles, both bursts, and the next cycle's t=0 burst
+    frames(
+        10);  // one full cycle: the 10 rate particles, both bursts, and the next cycle's t=0 burst
     EXPECT_TRUE(ps.isPlaying());
     EXPECT_EQ(ps.burstsEmitted(), 13);
     EXPECT_EQ(ps.particleCount(), 10 + 13);

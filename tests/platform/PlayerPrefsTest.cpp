@@ -72,7 +72,8 @@ TEST(PrefCommitSystem, WhatAFrameWroteIsOnDiskWhenTheFrameEnds) {
     test::TempDir dir;
     SqlitePrefStore game(dir.path());
     // Sees only committed data, from its next frame on; it watches another writer, so no cache.
-    SqlitePrefStore observer(dir.path(), {.transactionPerFrame = true, .syncFull = false, .cacheReads = false});
+    SqlitePrefStore observer(dir.path(),
+                             {.transactionPerFrame = true, .syncFull = false, .cacheReads = false});
     PrefStore* previous = PlayerPrefs::setStore(&game);
 
     World world;

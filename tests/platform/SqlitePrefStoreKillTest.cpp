@@ -28,7 +28,8 @@ std::string counterKey(int i) { return "kill.counter" + std::to_string(i); }
     SqlitePrefStore store(dir);
     for (;;) {
         int frame = store.getInt("kill.frame") + 1;
-        for (int i = 0; i < kCounters; ++i) store.setInt(counterKey(i), store.getInt(counterKey(i)) + 1);
+        for (int i = 0; i < kCounters; ++i)
+            store.setInt(counterKey(i), store.getInt(counterKey(i)) + 1);
         store.setString("kill.text", std::to_string(frame));
         store.setFloat("kill.float", static_cast<float>(frame));
         store.setInt("kill.frame", frame);
@@ -65,10 +66,12 @@ TEST(SqlitePrefStoreKill, EveryKillLeavesACleanStoreWithWholeFrames) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child ended on its own";
 
         int lastCommitted = previous, reported = 0;
-        while (read(fds[0], &reported, sizeof reported) == sizeof reported) lastCommitted = reported;
+        while (read(fds[0], &reported, sizeof reported) == sizeof reported)
+            lastCommitted = reported;
         close(fds[0]);
 
         SqlitePrefStore store(dir.path());
@@ -80,7 +83,8 @@ TEST(SqlitePrefStoreKill, EveryKillLeavesACleanStoreWithWholeFrames) {
         EXPECT_LE(frame, lastCommitted + 1);
         EXPECT_GE(frame, previous);
         // All writes of a frame arrive together.
-        for (int i = 0; i < kCounters; ++i) EXPECT_EQ(store.getInt(counterKey(i)), frame) << counterKey(i);
+        for (int i = 0; i < kCounters; ++i)
+            EXPECT_EQ(store.getInt(counterKey(i)), frame) << counterKey(i);
         EXPECT_EQ(store.getString("kill.text", frame == 0 ? "0" : ""), std::to_string(frame));
         EXPECT_EQ(store.getFloat("kill.float"), static_cast<float>(frame));
         totalFramesSeen += frame - previous;

@@ -34,14 +34,16 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
 std::vector<fs::path> damagedCopies(const fs::path& dir) {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0) out.push_back(e.path());
+        if (e.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0)
+            out.push_back(e.path());
     return out;
 }
 
 // A real store file of several pages, closed cleanly (its journal folded in).
 void writeRealStore(const fs::path& dir) {
     SqlitePrefStore s(dir);
-    for (int i = 0; i < 400; ++i) s.setString("unlockRuleText" + std::to_string(i), std::string(90, 'r'));
+    for (int i = 0; i < 400; ++i)
+        s.setString("unlockRuleText" + std::to_string(i), std::string(90, 'r'));
     s.commit();
 }
 
@@ -73,7 +75,8 @@ TEST(SqlitePrefStore, ValuesAndKindsSurviveAReopen) {
 }
 
 // A connection that watches another writer reads the file every time.
-const SqlitePrefStore::Options kWatcher{.transactionPerFrame = true, .syncFull = false, .cacheReads = false};
+const SqlitePrefStore::Options kWatcher{
+    .transactionPerFrame = true, .syncFull = false, .cacheReads = false};
 
 // What a second connection finds on disk: it ends its own frame first, as the game loop would.
 int onDisk(SqlitePrefStore& observer, std::string_view key) {
@@ -144,8 +147,8 @@ TEST(SqlitePrefStore, CachedReadsMatchTheFileThroughWritesDeletesAndKindChanges)
         std::string out;
         for (const char* k : keys) {
             const float f = s.getFloat(k, 9.5f);
-            out += cat(k, ": ", s.hasKey(k), " ", s.getInt(k, 3), " ", std::isnan(f) ? -1.0f : f, " [",
-                       s.getString(k, "none"), "]\n");
+            out += cat(k, ": ", s.hasKey(k), " ", s.getInt(k, 3), " ", std::isnan(f) ? -1.0f : f,
+                       " [", s.getString(k, "none"), "]\n");
         }
         for (const auto& line : log.lines) out += line + "\n";
         return out;
@@ -193,7 +196,8 @@ TEST_P(SqlitePrefStoreDamage, IsMovedAsideKeptAndAFreshStoreStarts) {
     }
     auto copies = damagedCopies(dir.path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_TRUE(readBytes(copies[0]) == original) << "the set-aside copy differs from the file found";
+    EXPECT_TRUE(readBytes(copies[0]) == original)
+        << "the set-aside copy differs from the file found";
 
     // The fresh store is a sound one: it reopens without being moved aside again.
     SqlitePrefStore again(dir.path());
@@ -204,34 +208,35 @@ TEST_P(SqlitePrefStoreDamage, IsMovedAsideKeptAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqlitePrefStoreDamage,
-    ::testing::Values(
-        DamageCase{"Garbage",
-                   [](const fs::path& dir) {
-                       std::string junk;
-                       for (int i = 0; i < 5000; ++i) junk += static_cast<char>((i * 131 + 7) & 0xff);
-                       writeBytes(dir / "prefs.sqlite", junk);
-                   }},
-        DamageCase{"TruncatedDatabase",
-                   [](const fs::path& dir) {
-                       writeRealStore(dir);
-                       fs::path f = dir / "prefs.sqlite";
-                       fs::resize_file(f, fs::file_size(f) / 2 + 100);
-                   }},
-        DamageCase{"OverwrittenPages",
-                   [](const fs::path& dir) {
-                       writeRealStore(dir);
-                       std::string bytes = readBytes(dir / "prefs.sqlite");
-                       for (std::size_t i = 4096 + 8; i < bytes.size(); i += 4096) bytes[i] ^= 0x5a;
-                       writeBytes(dir / "prefs.sqlite", bytes);
-                   }},
-        DamageCase{"AnotherSchema",
-                   [](const fs::path& dir) {
-                       sqlite3* db = nullptr;
-                       sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
-                       sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)", nullptr, nullptr,
-                                    nullptr);
-                       sqlite3_close(db);
-                   }}),
+    ::testing::Values(DamageCase{"Garbage",
+                                 [](const fs::path& dir) {
+                                     std::string junk;
+                                     for (int i = 0; i < 5000; ++i)
+                                         junk += static_cast<char>((i * 131 + 7) & 0xff);
+                                     writeBytes(dir / "prefs.sqlite", junk);
+                                 }},
+                      DamageCase{"TruncatedDatabase",
+                                 [](const fs::path& dir) {
+                                     writeRealStore(dir);
+                                     fs::path f = dir / "prefs.sqlite";
+                                     fs::resize_file(f, fs::file_size(f) / 2 + 100);
+                                 }},
+                      DamageCase{"OverwrittenPages",
+                                 [](const fs::path& dir) {
+                                     writeRealStore(dir);
+                                     std::string bytes = readBytes(dir / "prefs.sqlite");
+                                     for (std::size_t i = 4096 + 8; i < bytes.size(); i += 4096)
+                                         bytes[i] ^= 0x5a;
+                                     writeBytes(dir / "prefs.sqlite", bytes);
+                                 }},
+                      DamageCase{"AnotherSchema",
+                                 [](const fs::path& dir) {
+                                     sqlite3* db = nullptr;
+                                     sqlite3_open((dir / "prefs.sqlite").c_str(), &db);
+                                     sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)",
+                                                  nullptr, nullptr, nullptr);
+                                     sqlite3_close(db);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqlitePrefStore, AFolderThatCannotHoldTheFileFallsBackToMemory) {

@@ -9,8 +9,8 @@
 #include "platform/PlatformClassBridge.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/World.h"
-#include "services/ads/AnalyticsManager.h"
 #include "services/FakeSdkBackend.h"
+#include "services/ads/AnalyticsManager.h"
 
 using namespace zg;
 

@@ -42,8 +42,8 @@ TEST(AnalyticsHooks, CampaignParserEdgeCases) {
         {"campaign last: found through the appended &",
          "app?utm_source=s&utm_medium=m&utm_campaign=c", "s", "m", "c"},
         {"medium last: not found", "app?utm_source=s&utm_campaign=c&utm_medium=m", "s", "-", "c"},
-        {"key twice: the later wins", "a?utm_source=first&utm_source=second&utm_campaign=a&utm_campaign=b",
-         "second", "-", "b"},
+        {"key twice: the later wins",
+         "a?utm_source=first&utm_source=second&utm_campaign=a&utm_campaign=b", "second", "-", "b"},
         {"not anchored: a longer key ending in the key matches",
          "a?my_utm_source=shadow&utm_medium=m&", "shadow", "m", "-"},
         {"empty value", "a?utm_source=&x=1", "", "-", "-"},
@@ -91,8 +91,10 @@ TEST(AnalyticsHooks, GatedHooksRefuseUntilAcceptedWithAnalyticsOn) {
         [&] { h.Track_Analytic__Declined_Rate(); },
     };
     const std::vector<std::function<void()>> ungated = {
-        [&] { h.TrackRVSkinRandomOfferAccepted(); }, [&] { h.TrackRVSkinRandomOffered(); },
-        [&] { h.TrackRVSkinRandomOfferDeclined(); }, [&] { h.TrackCourtSelected(2); },
+        [&] { h.TrackRVSkinRandomOfferAccepted(); },
+        [&] { h.TrackRVSkinRandomOffered(); },
+        [&] { h.TrackRVSkinRandomOfferDeclined(); },
+        [&] { h.TrackCourtSelected(2); },
         [&] { h.TrackCourtUnlock(2); },
     };
     auto refusalsOf = [&](const std::vector<std::function<void()>>& hooks) {

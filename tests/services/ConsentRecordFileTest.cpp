@@ -40,6 +40,7 @@ TEST(ConsentRecordFile, ReadsTheFuzzSeeds) {
 }
 
 TEST(ConsentRecordFile, MissingFileIsNotAnError) {
-    const auto r = ConsentRecordFile::read((fs::temp_directory_path() / "zg-no-such-record").string());
+    const auto r =
+        ConsentRecordFile::read((fs::temp_directory_path() / "zg-no-such-record").string());
     EXPECT_EQ(r.status, ConsentRecordFile::Status::Missing);
 }

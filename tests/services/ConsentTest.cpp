@@ -51,7 +51,9 @@ protected:
         frames(10);
     }
     bool shown(const char* name) const { return world->find(name) != nullptr; }
-    bool usable(const char* name) const { return UiQuery::findActiveButton(*world, name) != nullptr; }
+    bool usable(const char* name) const {
+        return UiQuery::findActiveButton(*world, name) != nullptr;
+    }
     PersistentData& record() const { return *PersistentData::Instance; }
     PlayerData onDisk() const {
         const auto r = ConsentRecordFile::read(ConsentRecordFile::defaultPath());
@@ -120,8 +122,8 @@ TEST_F(ConsentTest, FixSettingsThenSaveThenPlayWithAnalyticsOnAcceptsAtOnce) {
     EXPECT_FALSE(shown("fourthWindow"));
 
     flip("toggleAnalytics");
-    EXPECT_TRUE(record().analyticsOn);           // in memory at once
-    EXPECT_FALSE(onDisk().analyticsOn);          // the file waits for a save
+    EXPECT_TRUE(record().analyticsOn);   // in memory at once
+    EXPECT_FALSE(onDisk().analyticsOn);  // the file waits for a save
     flip("togglePersonalisedAds");
     EXPECT_TRUE(record().personalisedAds);
     EXPECT_EQ(UiQuery::findActiveText(*world, "seePersonalisedAds")->text,

@@ -16,11 +16,11 @@ class FakeSdkBackend : public PlatformClassBackend {
 public:
     bool adsEnabled = true;
     bool supportsExit = false;
-    std::vector<std::string> calls;                 // "object.method", in call order
-    std::vector<PlatformProxyRef> adsListeners;     // rewardedVideoAd
-    std::vector<PlatformProxyRef> contactListeners; // CSContactInformationAPI
-    std::vector<PlatformProxyRef> initListeners;    // init
-    std::vector<std::string> dialogs;               // "title|message"
+    std::vector<std::string> calls;                  // "object.method", in call order
+    std::vector<PlatformProxyRef> adsListeners;      // rewardedVideoAd
+    std::vector<PlatformProxyRef> contactListeners;  // CSContactInformationAPI
+    std::vector<PlatformProxyRef> initListeners;     // init
+    std::vector<std::string> dialogs;                // "title|message"
 
     FakeSdkBackend() {
         sdk_->define("init", [this](const PlatformClassArgs& a) {
@@ -77,7 +77,8 @@ private:
     }
     std::shared_ptr<DesktopSdkObject> sdk_ = std::make_shared<DesktopSdkObject>("sdk");
     std::shared_ptr<DesktopSdkObject> ads_ = std::make_shared<DesktopSdkObject>("ads");
-    std::shared_ptr<DesktopSdkObject> notification_ = std::make_shared<DesktopSdkObject>("notification");
+    std::shared_ptr<DesktopSdkObject> notification_ =
+        std::make_shared<DesktopSdkObject>("notification");
     std::shared_ptr<DesktopSdkObject> cs_ = std::make_shared<DesktopSdkObject>("cs");
     std::shared_ptr<DesktopSdkObject> activity_ = std::make_shared<DesktopSdkObject>("activity");
 };

@@ -19,7 +19,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class MobileNotificationManagerTest : public ::testing::Test {
 protected:
     MobileNotificationManagerTest() {
-        service = std::make_unique<DesktopNotificationService>(dir.path().string(), [this] { return clock; });
+        service = std::make_unique<DesktopNotificationService>(dir.path().string(),
+                                                               [this] { return clock; });
         previous = NotificationService::install(service.get());
         world = std::make_unique<World>();
         world->attachSystem(*service);
@@ -66,8 +67,9 @@ TEST_F(MobileNotificationManagerTest, StartRegistersTheChannelAndSchedulesTheRem
     EXPECT_EQ(status(m.identifier), NotificationStatus::Scheduled);
     frame(0.2);
     EXPECT_EQ(status(m.identifier), NotificationStatus::Delivered);
-    EXPECT_TRUE(log.contains("notification received: id " + std::to_string(m.identifier) +
-                             ", title Zingaroo, text Play 1 game, have some fun!, channel default_channel"));
+    EXPECT_TRUE(log.contains(
+        "notification received: id " + std::to_string(m.identifier) +
+        ", title Zingaroo, text Play 1 game, have some fun!, channel default_channel"));
 }
 
 TEST_F(MobileNotificationManagerTest, PauseAndResumeWalkTheReminderLifeCycle) {
@@ -176,7 +178,8 @@ TEST(DesktopServices, ReminderFiresAfterTenSecondsOfTheWorldsClock) {
     EXPECT_EQ(services.notifications.status(m.identifier), NotificationStatus::Scheduled);
     for (int i = 0; i < 10; ++i) world->step(kFrame);
     EXPECT_EQ(services.notifications.status(m.identifier), NotificationStatus::Delivered);
-    EXPECT_TRUE(log.contains("delivered on default_channel: Zingaroo / Play 1 game, have some fun!"));
+    EXPECT_TRUE(
+        log.contains("delivered on default_channel: Zingaroo / Play 1 game, have some fun!"));
     // A reload of the scene does not bring a second manager.
     EXPECT_EQ(&buildMobileNotificationManager(*world), &m.gameObject());
     world.reset();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/World.h"
+#include "services/ServicesTestSupport.h"
 #include "services/consent/ConsentRecordFile.h"
 #include "services/consent/PersistentData.h"
-#include "services/ServicesTestSupport.h"
 
 using namespace zg;
 namespace fs = std::filesystem;
@@ -30,7 +30,8 @@ PersistentData& makeRecord(World& world, PlayerData editor = {}) {
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 class PersistentDataTest : public ::testing::Test {
@@ -118,9 +119,9 @@ TEST_F(PersistentDataTest, ChoicesSurviveARestart) {
 TEST_F(PersistentDataTest, UnreadableRecordIsSetAsideAndTheGameRuns) {
     const std::vector<uint8_t> good = PlayerData{true, true, true}.encode();
     const std::vector<std::vector<uint8_t>> bad = {
-        {good.begin(), good.begin() + 7},                        // truncated by a crash
+        {good.begin(), good.begin() + 7},                       // truncated by a crash
         {'g', 'a', 'r', 'b', 'a', 'g', 'e', 0xff, 0x00, 0x13},  // garbage of the right size
-        {},                                                      // empty file
+        {},                                                     // empty file
     };
     for (const auto& bytes : bad) {
         writeBytes(recordPath(), bytes);

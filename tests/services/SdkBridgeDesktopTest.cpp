@@ -157,7 +157,8 @@ TEST_F(DesktopSdkBackendTest, ContactTextFillsStoredTextAndLabelAndOpensTheDialo
     logics.contactInformationButton = button;
     logics.text = label;
     const std::string expected = backend->settings().contactText;
-    ASSERT_TRUE(stepUntil([&] { return !logics.contactInformation.empty() && !label.text.empty(); }));
+    ASSERT_TRUE(
+        stepUntil([&] { return !logics.contactInformation.empty() && !label.text.empty(); }));
     EXPECT_EQ(logics.contactInformation, expected);
     EXPECT_EQ(label.text, expected);
 
@@ -178,7 +179,8 @@ TEST_F(DesktopSdkBackendTest, MissingContactTextHidesTheControlAndTheLabel) {
     auto& logics = world.createObject("LumoroLogics").addComponent<LumoroLogics>();
     logics.contactInformationButton = button;
     logics.text = label;
-    ASSERT_TRUE(stepUntil([&] { return !button.activeSelf() && !label.gameObject().activeSelf(); }));
+    ASSERT_TRUE(
+        stepUntil([&] { return !button.activeSelf() && !label.gameObject().activeSelf(); }));
     EXPECT_TRUE(logics.contactInformation.empty());
 }
 

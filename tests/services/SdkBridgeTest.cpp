@@ -49,7 +49,7 @@ TEST_F(LumoraSDKTest, OperationsBecomePlatformCalls) {
     bridge.Exit();
     bridge.CSContactInformationDialog("客服信息", "text");
     EXPECT_EQ(sdk->calls, (std::vector<std::string>{"ads.bannerAd", "ads.interstitialAd",
-                                                     "sdk.PrivacyPolicy", "sdk.exit"}));
+                                                    "sdk.PrivacyPolicy", "sdk.exit"}));
     EXPECT_EQ(sdk->dialogs, std::vector<std::string>{"客服信息|text"});
 }
 
@@ -149,16 +149,21 @@ TEST_F(LumoroLogicsTest, TwoContactAnswersFillStoredTextAndLabelIndependently) {
         world.step(kFrame);
         ASSERT_EQ(sdk->contactListeners.size(), 2u) << c.what;
         // Answered in reverse order: the requests are told apart by listener, not by timing.
-        if (c.secondOk) sdk->contactListeners[1]->call("onSucceed", "label text");
-        else sdk->contactListeners[1]->call("onFailed");
-        if (c.firstOk) sdk->contactListeners[0]->call("onSucceed", "stored text");
-        else sdk->contactListeners[0]->call("onFailed");
+        if (c.secondOk)
+            sdk->contactListeners[1]->call("onSucceed", "label text");
+        else
+            sdk->contactListeners[1]->call("onFailed");
+        if (c.firstOk)
+            sdk->contactListeners[0]->call("onSucceed", "stored text");
+        else
+            sdk->contactListeners[0]->call("onFailed");
         world.step(kFrame);
         EXPECT_EQ(logics.contactInformation, c.firstOk ? "stored text" : "") << c.what;
         EXPECT_EQ(button.activeSelf(), c.firstOk) << c.what;
         EXPECT_EQ(label.text, c.secondOk ? "label text" : "") << c.what;
         EXPECT_EQ(label.gameObject().activeSelf(), c.secondOk) << c.what;
-        for (GameObject* o : {&button, &label.gameObject(), &logics.gameObject()}) world.destroy(*o);
+        for (GameObject* o : {&button, &label.gameObject(), &logics.gameObject()})
+            world.destroy(*o);
         world.step(kFrame);
     }
 }

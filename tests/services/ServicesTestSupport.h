@@ -14,7 +14,9 @@ namespace zg::test {
 
 class ScopedDataPath {
 public:
-    ScopedDataPath() : previous_(Application::dataPath()) { Application::setDataPath(dir.path().string()); }
+    ScopedDataPath() : previous_(Application::dataPath()) {
+        Application::setDataPath(dir.path().string());
+    }
     ~ScopedDataPath() { Application::setDataPath(previous_); }
     ScopedDataPath(const ScopedDataPath&) = delete;
     ScopedDataPath& operator=(const ScopedDataPath&) = delete;

@@ -12,7 +12,8 @@ namespace zg::test {
 class LogCapture {
 public:
     LogCapture() {
-        previous_ = Log::setSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        previous_ =
+            Log::setSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() { Log::setSink(std::move(previous_)); }
     LogCapture(const LogCapture&) = delete;

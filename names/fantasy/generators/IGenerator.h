@@ -10,19 +10,19 @@ namespace zg::RandomGenerator::Scripts::Generators {
 
 // A weighted choice that found no entry, or a generator with nothing to draw from.
 class InvalidOperationError : public std::logic_error {
-  public:
+public:
     using std::logic_error::logic_error;
 };
 
 class IGenerator {
-  public:
+public:
     virtual ~IGenerator() = default;
     virtual std::string Generate() = 0;
 };
 
 // Collects examples, then builds a generator from them.
 class IGeneratorBuilder {
-  public:
+public:
     virtual ~IGeneratorBuilder() = default;
     // An empty sequence is ignored.
     virtual void Teach(const std::vector<std::string>& examples) = 0;

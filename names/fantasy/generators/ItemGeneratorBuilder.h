@@ -10,18 +10,18 @@
 namespace zg::RandomGenerator::Scripts::Generators {
 
 class ItemGenerator : public IGenerator {
-  public:
+public:
     ItemGenerator(RandomSource random, std::vector<std::string> items);
     // Throws InvalidOperationError when there are no items.
     std::string Generate() override;
 
-  private:
+private:
     RandomSource m_random;
     std::vector<std::string> m_items;
 };
 
 class ItemGeneratorBuilder : public IGeneratorBuilder {
-  public:
+public:
     // Without a source, a new clock-seeded one.
     explicit ItemGeneratorBuilder(RandomSource random = nullptr);
     using IGeneratorBuilder::Teach;
@@ -29,7 +29,7 @@ class ItemGeneratorBuilder : public IGeneratorBuilder {
     void Teach(const std::string& example) override;
     std::shared_ptr<IGenerator> ToGenerator() const override;
 
-  private:
+private:
     RandomSource m_random;
     std::vector<std::string> m_items;  // distinct, in the order first taught
     std::unordered_set<std::string> m_seen;

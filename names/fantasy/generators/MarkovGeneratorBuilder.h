@@ -28,13 +28,13 @@ const T& ChooseWeighted(const std::vector<Tuple<T, float>>& entries, double r) {
 }
 
 class MarkovGenerator : public IGenerator {
-  public:
+public:
     MarkovGenerator(RandomSource random, int order,
                     std::vector<Tuple<std::string, float>> startingStrings,
                     std::unordered_map<std::string, std::vector<Tuple<char, float>>> productions);
     std::string Generate() override;
 
-  private:
+private:
     RandomSource m_random;
     int m_order;
     std::vector<Tuple<std::string, float>> m_startingStrings;
@@ -42,7 +42,7 @@ class MarkovGenerator : public IGenerator {
 };
 
 class MarkovGeneratorBuilder : public IGeneratorBuilder {
-  public:
+public:
     using Counts = InsertionOrderedMap<char, int>;
 
     explicit MarkovGeneratorBuilder(int order, RandomSource random = nullptr);
@@ -60,7 +60,7 @@ class MarkovGeneratorBuilder : public IGeneratorBuilder {
     const InsertionOrderedMap<std::string, Counts>& productions() const { return m_productions; }
     int startingSum() const { return m_startingSum; }
 
-  private:
+private:
     void countNext(const std::string& run, char next);
 
     RandomSource m_random;

@@ -6,7 +6,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class DwarfKorrathNameGenerator : public Definition {
-  public:
+public:
     DwarfKorrathNameGenerator();
     // Dwarf forenames (Neutral), shared by every instance.
     static PartDefinition& s_forename();

@@ -7,7 +7,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class DwarfNames {
-  public:
+public:
     static PartDefinition& PrefixAdjective();
     static PartDefinition& SuffixNoun();
     static PartDefinition& PrefixNoun();

@@ -6,7 +6,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class ElfNameGenerator : public Definition {
-  public:
+public:
     ElfNameGenerator();
 };
 

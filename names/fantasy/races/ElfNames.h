@@ -7,7 +7,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class ElfNames {
-  public:
+public:
     static PartDefinition& ForenamePrefixConsonant();
     static PartDefinition& ForenamePrefixVowel();
     static PartDefinition& ForenameSuffixVowel();

@@ -6,7 +6,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class HumanNameGenerator : public Definition {
-  public:
+public:
     HumanNameGenerator();
 };
 

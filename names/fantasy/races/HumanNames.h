@@ -7,7 +7,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class HumanNames {
-  public:
+public:
     static PartDefinition& Forename();
     static PartDefinition& SurnamePrefix();
     static PartDefinition& SurnameSuffix();

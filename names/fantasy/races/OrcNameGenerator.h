@@ -6,7 +6,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class OrcNameGenerator : public Definition {
-  public:
+public:
     OrcNameGenerator();
 };
 

@@ -7,7 +7,7 @@
 namespace zg::RandomGenerator::Scripts::FantasyNameGenerators {
 
 class OrcNames {
-  public:
+public:
     static PartDefinition& Forename();
     static PartDefinition& SurnamePrefix();
     static PartDefinition& Surname();

@@ -24,7 +24,7 @@ TEST(BulletPhysicsCollision, BeginStayEndOncePerPairWithSpeedAndNormal) {
     EXPECT_EQ(floorRec.collisionEnter, 1);
     // Speed before the step of impact: sqrt(2 g h) for a 2 m drop, give or take one step.
     EXPECT_NEAR(ballRec.lastEnter.relativeSpeed, std::sqrt(2 * 9.81f * 2.0f), 0.25f);
-    EXPECT_NEAR(ballRec.lastEnter.normal.y, 1.0f, 1e-3f);   // from the floor to the ball
+    EXPECT_NEAR(ballRec.lastEnter.normal.y, 1.0f, 1e-3f);  // from the floor to the ball
     EXPECT_NEAR(floorRec.lastEnter.normal.y, -1.0f, 1e-3f);
     EXPECT_GT(ballRec.lastEnter.relativeVelocity.y, 0.0f);  // the floor rises towards the ball
     EXPECT_NEAR(ballRec.lastEnter.point.y, 0.0f, 0.05f);
@@ -130,7 +130,8 @@ TEST_P(PhysicMaterialCombine, ReboundRatioIsTheAverage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhysicMaterial, PhysicMaterialCombine,
-                         ::testing::Values(Bounce{1.0f, 0.0f}, Bounce{0.8f, 0.4f}, Bounce{0.9f, 0.9f}));
+                         ::testing::Values(Bounce{1.0f, 0.0f}, Bounce{0.8f, 0.4f},
+                                           Bounce{0.9f, 0.9f}));
 
 TEST(PhysicMaterial, RunTimeChangeAppliesToTheNextContact) {
     PhysicsScene s;
@@ -141,7 +142,7 @@ TEST(PhysicMaterial, RunTimeChangeAppliesToTheNextContact) {
     auto* rb = ball.getComponent<Rigidbody>();
     s.seconds(1.5);
     EXPECT_LT(std::abs(rb->velocity().y), 0.2f);  // no bounce: at rest
-    mat->bounciness = 1.0f;  // the floor averages it to 0.5
+    mat->bounciness = 1.0f;                       // the floor averages it to 0.5
     ball.transform().setPosition({0, 1.25f, 0});
     float top = 0;
     for (int i = 0; i < 120; ++i) {
@@ -189,7 +190,8 @@ TEST(Rigidbody, ConstraintsFreezeAxes) {
     PhysicsScene s;
     auto& o = s.ball({0, 3, 0});
     auto* rb = o.getComponent<Rigidbody>();
-    rb->setConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    rb->setConstraints(RigidbodyConstraints::FreezePositionY |
+                       RigidbodyConstraints::FreezeRotation);
     rb->addForce({1, 0, 0}, ForceMode::VelocityChange);
     rb->addTorque({0, 0, 5}, ForceMode::VelocityChange);
     s.seconds(1.0);

@@ -40,7 +40,8 @@ uint64_t runScene(float ballPush) {
         bodies.push_back(&o.addComponent<Rigidbody>());
     }
     auto& ball = s.ball({0, 4, 0});
-    ball.getComponent<Collider>()->setMaterial(std::make_shared<PhysicMaterial>(PhysicMaterial{0.8f}));
+    ball.getComponent<Collider>()->setMaterial(
+        std::make_shared<PhysicMaterial>(PhysicMaterial{0.8f}));
     ball.addComponent<ConstantForce>().setForce({ballPush, 0, 0.5f});
     auto* ballRb = ball.getComponent<Rigidbody>();
     ballRb->setContinuous(true);

@@ -79,8 +79,8 @@ TEST_P(TriggerExitOnSwitchOff, ReportsExitOnceAndNoStuckPair) {
 
     GetParam().act(s.world, trig, body);
     s.seconds(0.5);
-    const auto exits = std::count_if(log.begin(), log.end(),
-                                     [](auto& l) { return l.starts_with("TriggerExit"); });
+    const auto exits =
+        std::count_if(log.begin(), log.end(), [](auto& l) { return l.starts_with("TriggerExit"); });
     EXPECT_EQ(exits, GetParam().bodySideHears ? 2 : 1);
     EXPECT_EQ(log.size(), 2u + exits);  // no enter again
 }
@@ -89,15 +89,22 @@ INSTANTIATE_TEST_SUITE_P(
     BulletPhysicsTrigger, TriggerExitOnSwitchOff,
     ::testing::Values(
         ExitCase{"DisableTriggerCollider",
-                 [](World&, GameObject& t, GameObject&) { t.getComponent<Collider>()->setEnabled(false); },
+                 [](World&, GameObject& t, GameObject&) {
+                     t.getComponent<Collider>()->setEnabled(false);
+                 },
                  true},
         ExitCase{"DisableBodyCollider",
-                 [](World&, GameObject&, GameObject& b) { b.getComponent<Collider>()->setEnabled(false); },
+                 [](World&, GameObject&, GameObject& b) {
+                     b.getComponent<Collider>()->setEnabled(false);
+                 },
                  true},
-        ExitCase{"DeactivateBody", [](World&, GameObject&, GameObject& b) { b.setActive(false); }, false},
-        ExitCase{"DeactivateTrigger", [](World&, GameObject& t, GameObject&) { t.setActive(false); }, false},
+        ExitCase{"DeactivateBody", [](World&, GameObject&, GameObject& b) { b.setActive(false); },
+                 false},
+        ExitCase{"DeactivateTrigger",
+                 [](World&, GameObject& t, GameObject&) { t.setActive(false); }, false},
         ExitCase{"DestroyBody", [](World& w, GameObject&, GameObject& b) { w.destroy(b); }, true},
-        ExitCase{"DestroyTrigger", [](World& w, GameObject& t, GameObject&) { w.destroy(t); }, true}),
+        ExitCase{"DestroyTrigger", [](World& w, GameObject& t, GameObject&) { w.destroy(t); },
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BulletPhysicsTrigger, ReenabledColliderEntersAgain) {
@@ -119,7 +126,7 @@ TEST(BulletPhysicsTrigger, NeedsABodyOnOneSide) {
     PhysicsScene s;
     auto& trig = s.triggerBox({0, 0, 0}, {2, 2, 2});
     auto& rec = trig.addComponent<ContactRecorder>();
-    s.floor({0, 0, 0}, {1, 1, 1});                  // static collider inside: nothing
+    s.floor({0, 0, 0}, {1, 1, 1});                            // static collider inside: nothing
     auto& kin = s.ball({0.5f, 0, 0}, 0.25f, 1, "kinematic");  // kinematic counts
     kin.getComponent<Rigidbody>()->setIsKinematic(true);
     s.fixedSteps(3);
@@ -186,8 +193,8 @@ TEST(Physics, ComponentsWithoutASystemWarnOnceAndDoNothing) {
 }
 
 namespace {
-// Random turned boxes, spheres and capsules drifting through turned trigger boxes; returns, per step, the
-// set of overlapping "trigger/mover" pairs as the events report them.
+// Random turned boxes, spheres and capsules drifting through turned trigger boxes; returns, per
+// step, the set of overlapping "trigger/mover" pairs as the events report them.
 std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
     PhysicsScene s;
     s.physics.setGeneralNarrowPhaseOnly(generalNarrowPhase);
@@ -215,7 +222,8 @@ std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
         } else if (i % 2)
             o.addComponent<SphereCollider>().setRadius(rng.range(0.1f, 0.8f));
         else
-            o.addComponent<BoxCollider>().setSize({rng.range(0.1f, 1.5f), rng.range(0.1f, 1.5f), 0.4f});
+            o.addComponent<BoxCollider>().setSize(
+                {rng.range(0.1f, 1.5f), rng.range(0.1f, 1.5f), 0.4f});
         o.addComponent<Rigidbody>().setIsKinematic(true);
         movers.push_back(&o.transform());
     }
@@ -223,8 +231,9 @@ std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
     std::set<std::string> now;
     for (int step = 0; step < 300; ++step) {
         for (size_t i = 0; i < movers.size(); ++i) {
-            movers[i]->translate({0.04f * std::sin(step * 0.03f + i), 0.04f * std::cos(step * 0.02f * i), 0},
-                                 Space::World);
+            movers[i]->translate(
+                {0.04f * std::sin(step * 0.03f + i), 0.04f * std::cos(step * 0.02f * i), 0},
+                Space::World);
             movers[i]->rotate({0, 0, 1.5f});
         }
         s.fixedSteps(1);
@@ -232,8 +241,10 @@ std::vector<std::set<std::string>> randomTriggerRun(bool generalNarrowPhase) {
             for (auto& l : r->log) {
                 const auto colon = l.find(':');
                 const std::string key = r->gameObject().name() + "/" + l.substr(colon + 1);
-                if (l.starts_with("TriggerEnter")) now.insert(key);
-                else now.erase(key);
+                if (l.starts_with("TriggerEnter"))
+                    now.insert(key);
+                else
+                    now.erase(key);
             }
             r->log.clear();
         }
@@ -252,7 +263,8 @@ TEST(BulletPhysicsTrigger, QuickBoxSphereAndCapsuleTestsAgreeWithBulletsNarrowPh
         samples += quick[step].size();
         // Bullet rounds box corners by its collision margin (0.04), so whatever it sees
         // overlapping, the exact test must see too; the exact one may see a corner more.
-        for (auto& pair : general[step]) EXPECT_TRUE(quick[step].count(pair)) << pair << " @" << step;
+        for (auto& pair : general[step])
+            EXPECT_TRUE(quick[step].count(pair)) << pair << " @" << step;
         differ += quick[step].size() - general[step].size();
     }
     ASSERT_GT(samples, 300u);

@@ -7,17 +7,17 @@
 #include <stb/stb_image.h>
 
 #include "platform/BoxCollider.h"
-#include "platform/Camera.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
+#include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/LineRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/ScrollRect.h"
-#include "platform/Image.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/sdl/GlesRenderer.h"
@@ -91,9 +91,7 @@ protected:
 };
 SdlWindow* GlesRendererTest::window = nullptr;
 
-glm::ivec4 rgba(glm::u8vec4 p) {
-    return glm::ivec4(p);
-}
+glm::ivec4 rgba(glm::u8vec4 p) { return glm::ivec4(p); }
 
 }  // namespace
 

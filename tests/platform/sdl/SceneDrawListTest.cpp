@@ -3,8 +3,8 @@
 #include "platform/BoxCollider.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/LineRenderer.h"
-#include "platform/ParticleSystem.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "platform/sdl/SceneDrawList.h"
@@ -12,9 +12,7 @@
 using namespace zg;
 
 namespace {
-glm::vec3 origin(const DrawItem& d) {
-    return glm::vec3(d.model[3]);
-}
+glm::vec3 origin(const DrawItem& d) { return glm::vec3(d.model[3]); }
 glm::vec3 extent(const DrawItem& d) {
     return {glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
             glm::length(glm::vec3(d.model[2]))};
