@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "platform/sdl/GlesRenderer.h"
+#include "platform/gles/GlesRenderer.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlWindow.h"

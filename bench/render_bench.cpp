@@ -16,8 +16,8 @@
 #include "platform/UiQuery.h"
 #include "platform/World.h"
 #include "platform/bullet/BulletPhysics.h"
-#include "platform/sdl/GlesRenderer.h"
-#include "platform/sdl/SceneDrawList.h"
+#include "platform/gles/GlesRenderer.h"
+#include "platform/gles/SceneDrawList.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/SceneRegistry.h"
 

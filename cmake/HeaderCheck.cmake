@@ -5,7 +5,7 @@ file(GLOB_RECURSE ZG_HEADERS CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/scenes/*.h ${CMAKE_SOURCE_DIR}/courtplay/*.h ${CMAKE_SOURCE_DIR}/tournament/*.h
      ${CMAKE_SOURCE_DIR}/shop/*.h ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/localization/*.h
      ${CMAKE_SOURCE_DIR}/names/*.h)
-list(FILTER ZG_HEADERS EXCLUDE REGEX "^platform/(sdl|bullet)/")
+list(FILTER ZG_HEADERS EXCLUDE REGEX "^platform/(sdl|gles|bullet)/")
 set(ZG_HEADER_SOURCES)
 foreach(h ${ZG_HEADERS})
   string(MAKE_C_IDENTIFIER ${h} id)

@@ -1,4 +1,4 @@
-#include "platform/sdl/UiPass.h"
+#include "platform/gles/UiPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,9 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/World.h"
-#include "platform/sdl/FontFace.h"
-#include "platform/sdl/GlyphAtlas.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/gles/FontFace.h"
+#include "platform/gles/GlyphAtlas.h"
+#include "platform/gles/TextLayout.h"
 
 namespace zg {
 namespace {

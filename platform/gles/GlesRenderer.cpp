@@ -1,4 +1,4 @@
-#include "platform/sdl/GlesRenderer.h"
+#include "platform/gles/GlesRenderer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,9 +11,9 @@
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
-#include "platform/sdl/SceneDrawList.h"
+#include "platform/gles/SceneDrawList.h"
+#include "platform/gles/UiPass.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/UiPass.h"
 
 namespace zg {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/FontFace.h"
+#include "platform/gles/FontFace.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/sdl/GlesProgram.h"
-#include "platform/sdl/SceneDrawList.h"
+#include "platform/gles/GlesProgram.h"
+#include "platform/gles/SceneDrawList.h"
 
 namespace zg {
 struct PrimitiveGeometry;

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/Renderer.h"
-#include "platform/sdl/MeshPass.h"
-#include "platform/sdl/OffscreenCapture.h"
+#include "platform/gles/MeshPass.h"
+#include "platform/gles/OffscreenCapture.h"
 
 namespace zg {
 

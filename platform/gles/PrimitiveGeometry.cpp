@@ -1,4 +1,4 @@
-#include "platform/sdl/PrimitiveGeometry.h"
+#include "platform/gles/PrimitiveGeometry.h"
 
 #include <cmath>
 

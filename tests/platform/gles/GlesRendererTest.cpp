@@ -20,7 +20,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "platform/World.h"
-#include "platform/sdl/GlesRenderer.h"
+#include "platform/gles/GlesRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/OffscreenCapture.h"
+#include "platform/gles/OffscreenCapture.h"
 
 #include <algorithm>
 #include <cstring>

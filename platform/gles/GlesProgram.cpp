@@ -1,4 +1,4 @@
-#include "platform/sdl/GlesProgram.h"
+#include "platform/gles/GlesProgram.h"
 
 #include <vector>
 

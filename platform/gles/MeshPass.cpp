@@ -1,4 +1,4 @@
-#include "platform/sdl/MeshPass.h"
+#include "platform/gles/MeshPass.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/RenderSettings.h"
-#include "platform/sdl/PrimitiveGeometry.h"
+#include "platform/gles/PrimitiveGeometry.h"
 
 namespace zg {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
-#include "platform/sdl/SceneDrawList.h"
+#include "platform/gles/SceneDrawList.h"
 
 using namespace zg;
 

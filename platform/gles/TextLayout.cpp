@@ -1,10 +1,10 @@
-#include "platform/sdl/TextLayout.h"
+#include "platform/gles/TextLayout.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "platform/sdl/FontFace.h"
+#include "platform/gles/FontFace.h"
 
 namespace zg {
 namespace {

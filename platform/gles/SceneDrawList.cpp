@@ -1,4 +1,4 @@
-#include "platform/sdl/SceneDrawList.h"
+#include "platform/gles/SceneDrawList.h"
 
 #include <algorithm>
 #include <cmath>

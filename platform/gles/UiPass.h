@@ -13,7 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/Rect.h"
-#include "platform/sdl/GlesProgram.h"
+#include "platform/gles/GlesProgram.h"
 
 namespace zg {
 

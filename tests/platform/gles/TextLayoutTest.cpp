@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/FontFace.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/gles/FontFace.h"
+#include "platform/gles/TextLayout.h"
 
 using namespace zg;
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/GlyphAtlas.h"
+#include "platform/gles/GlyphAtlas.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/Log.h"
-#include "platform/sdl/FontFace.h"
+#include "platform/gles/FontFace.h"
 
 namespace zg {
 
