@@ -12,6 +12,7 @@
 #include "courtplay/RandomEnemyRotation.h"
 #include "courtplay/Rotate.h"
 #include "courtplay/SmashPointLerp.h"
+#include "match/GameManager.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
@@ -27,7 +28,6 @@
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "scenes/CharacterModels.h"
-#include "scenes/CourtBuilder.h"
 #include "scenes/CourtKit.h"
 #include "scenes/MatchTuning.h"
 
@@ -141,7 +141,7 @@ void aimSweep(World& w, BallConstantForce& flight) {
 
 }  // namespace
 
-void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
+void BallAndOpponentBuilder::ball(World& w, GameManager& gm) {
     courtVolumes(w);
 
     GameObject& ball = w.createObject("ballObject");
@@ -213,11 +213,11 @@ void BallAndOpponentBuilder::ball(World& w, CourtRig& rig) {
     spin.Xspeed = kIdleBallSpinPerFrame.x;
     spin.Yspeed = kIdleBallSpinPerFrame.y;
     spin.Zspeed = kIdleBallSpinPerFrame.z;
-    rig.ballObject = ball;
-    rig.ballRB = body;
-    rig.ballForce = force;
-    rig.ballConstantForce = flight;
-    rig.theBallRotate = spin;
+    gm.ballObject = ball;
+    gm.ballRB = body;
+    gm.ballForce = force;
+    gm.ballConstantForce = flight;
+    gm.theBallRotate = spin;
 }
 
 void copyBoxes(ConstrainToBox& to, const ConstrainToBox& from) {
@@ -239,29 +239,8 @@ GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name
                          GameObject& rotateBack, bool second) {
     GameObject& enemy = w.createObject(name, &enemyRig);
     enemy.setTag("Enemy");
-    auto& body = enemy.addComponent<Rigidbody>();
-    body.setMass(opponent::kBodyMass);
-    // The rig's following owns its place on the court; physics only lifts and drops it.
-    body.setConstraints(RigidbodyConstraints::FreezeRotation |
-                        RigidbodyConstraints::FreezePositionX |
-                        RigidbodyConstraints::FreezePositionZ);
-    auto& capsule = enemy.addComponent<CapsuleCollider>();
-    capsule.setRadius(opponent::kBodyRadius);
-    capsule.setHeight(opponent::kBodyHeight);
-    capsule.setCenter({0, opponent::kBodyHeight * 0.5f - kEnemyRig.y, 0});
-    capsule.setMaterial(bouncy(opponent::kBodyBounciness));
-    // The model is what is seen; a hidden mesh keeps the body undrawn.
-    enemy.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
-
-    GameObject& reach = w.createObject(second ? "enemyTrigger2" : "enemyTrigger", &enemy);
-    auto& reachCapsule = reach.addComponent<CapsuleCollider>();
-    const float reachHeight =
-        opponent::kBodyHeight + opponent::kReachBelowFeet + opponent::kReachAboveHead;
-    reachCapsule.setRadius(opponent::kReachRadius);
-    reachCapsule.setHeight(reachHeight);
-    reachCapsule.setCenter({0, reachHeight * 0.5f - opponent::kReachBelowFeet - kEnemyRig.y, 0});
-    reachCapsule.setIsTrigger(true);
-    reach.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
+    kit::characterBody(w, enemy, opponent::kBody, kEnemyRig.y,
+                       second ? "enemyTrigger2" : "enemyTrigger");
 
     // Its own body keeps the smash volume's contacts off the opponent's handlers.
     GameObject& smash = w.createObject(second ? "enemySmash2" : "enemySmash", &enemy);
@@ -302,7 +281,7 @@ GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name
 
 }  // namespace
 
-void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
+void BallAndOpponentBuilder::opponent(World& w, GameManager& gm) {
     using namespace opponent;
     GameObject& enemyRig = w.createObject("enemyParentObject");
     enemyRig.transform().setPosition(kEnemyRig);
@@ -324,29 +303,30 @@ void BallAndOpponentBuilder::opponent(World& w, CourtRig& rig) {
     back.setActive(false);
 
     GameObject& enemy = opponentBody(w, enemyRig, "enemyObject", back, false);
-    rig.enemyParentObject = enemyRig;
-    rig.enemyFollowBallScript = follow;
-    rig.enemyObject = enemy;
-    rig.enemyKickBallScript = enemy.getComponent<KickBall>();
-    rig.parentEnemyPlayer = enemy.transform().find("parentEnemyPlayer")->gameObject();
+    gm.enemyParentObject = enemyRig;
+    gm.enemyFollowBallScript = follow;
+    gm.enemyObject = enemy;
+    gm.enemyKickBallScript = enemy.getComponent<KickBall>();
+    gm.kickBallAnimator = gm.enemyKickBallScript;
+    gm.parentEnemyPlayer = kit::requiredChild(enemy, "parentEnemyPlayer").gameObject();
 }
 
-GameObject& BallAndOpponentBuilder::secondOpponent(World& w, CourtRig& rig) {
+GameObject& BallAndOpponentBuilder::secondOpponent(World& w, GameManager& gm) {
     using namespace opponent;
     GameObject& enemyRig = w.createObject("enemyParentObject2");
     enemyRig.transform().setPosition(kEnemyRig + kSecondCharacterOffset * glm::vec3(-1, 1, 1));
     auto& box = enemyRig.addComponent<ConstrainToBox>();
-    if (GameObject* first = rig.enemyParentObject.get())
+    if (GameObject* first = gm.enemyParentObject.get())
         if (auto* firstBox = first->getComponent<ConstrainToBox>()) copyBoxes(box, *firstBox);
     auto& follow = enemyRig.addComponent<FollowBallSmoothly>();
-    follow.target = rig.ballObject;
+    follow.target = gm.ballObject;
     follow.isEnemy2 = true;
-    GameObject* back = w.findIncludingInactive("RotateBack");
-    GameObject& enemy = opponentBody(w, enemyRig, "enemy2v2rb", *back, true);
+    GameObject& enemy =
+        opponentBody(w, enemyRig, "enemy2v2rb", kit::required(w, "RotateBack"), true);
     enemy.getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeAll);
     // Its own model at the pose the match gives the first opponent's.
     GameObject& model = CharacterModels::opponent(w, tuning::kOpponentTeammateLook);
-    model.transform().setParent(enemy.transform().find("parentEnemyPlayer2"), false);
+    model.transform().setParent(&kit::requiredChild(enemy, "parentEnemyPlayer2"), false);
     model.transform().setLocalPosition(kModelInParent);
     model.transform().setLocalEulerAngles({90, 0, 0});
     enemy.getComponent<KickBall>()->EnemyAnim = model;
@@ -354,20 +334,20 @@ GameObject& BallAndOpponentBuilder::secondOpponent(World& w, CourtRig& rig) {
     return enemy;
 }
 
-void BallAndOpponentBuilder::wire(World& w, CourtRig& rig) {
-    GameObject* ballObj = rig.ballObject.get();
+void BallAndOpponentBuilder::wire(World& w, GameManager& gm) {
+    GameObject* ballObj = gm.ballObject.get();
     if (!ballObj) return;
     if (auto* ai = ballObj->getComponent<ActivateAI>()) {
-        ai->enemy = rig.enemyParentObject;
-        ai->player = rig.playerParentObject;
+        ai->enemy = gm.enemyParentObject;
+        ai->player = gm.playerParentObject;
     }
     auto* flight = ballObj->getComponent<BallConstantForce>();
     if (flight) {
-        flight->enemyKickBallScript = rig.enemyKickBallScript;
+        flight->enemyKickBallScript = gm.enemyKickBallScript;
         aimSweep(w, *flight);
     }
-    if (GameObject* ref = rig.refereeObject.get())
-        if (auto* lookAt = ref->getComponent<LookAtBall>()) lookAt->target = rig.ballObject;
+    if (GameObject* ref = gm.refereeObject.get())
+        if (auto* lookAt = ref->getComponent<LookAtBall>()) lookAt->target = gm.ballObject;
 
     GameObject& flag = w.createObject("RefereeHindge");
     flag.setTag("RefereeHindge");

@@ -10,23 +10,23 @@ namespace zg {
 class ConstrainToBox;
 class GameObject;
 class World;
-struct CourtRig;
+class GameManager;
 
 class BallAndOpponentBuilder {
 public:
-    // The ball and the volumes it plays in; fills rig.ballObject, ballRB, ballForce,
+    // The ball and the volumes it plays in; fills gm.ballObject, ballRB, ballForce,
     // ballConstantForce and theBallRotate.
-    static void ball(World& w, CourtRig& rig);
-    // The opponent's rig; fills rig.enemyParentObject, enemyFollowBallScript, enemyObject,
+    static void ball(World& w, GameManager& gm);
+    // The opponent's rig; fills gm.enemyParentObject, enemyFollowBallScript, enemyObject,
     // enemyKickBallScript and parentEnemyPlayer.
-    static void opponent(World& w, CourtRig& rig);
+    static void opponent(World& w, GameManager& gm);
     // The opponent's second character of the two-character variants, "enemy2v2rb" under its rig
     // "enemyParentObject2", inactive until the match shows it; its model goes under its
     // "parentEnemyPlayer2". Needs the first opponent's rig wired (its movement box is shared).
-    static GameObject& secondOpponent(World& w, CourtRig& rig);
+    static GameObject& secondOpponent(World& w, GameManager& gm);
     // Links that need the whole court built: the rigs the ball switches, the referee's look
     // and flag, the net's wobble. Call last.
-    static void wire(World& w, CourtRig& rig);
+    static void wire(World& w, GameManager& gm);
 };
 
 // Copies the movement boxes a rig chooses from (a second character shares the first's).

@@ -10,13 +10,13 @@
 #include "courtplay/RandomForce.h"
 #include "courtplay/pointerFollow.h"
 #include "match/BallOutOfPlay.h"
+#include "match/GameManager.h"
 #include "platform/BoxCollider.h"
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PhysicMaterial.h"
 #include "platform/Rigidbody.h"
 #include "platform/World.h"
-#include "scenes/CourtBuilder.h"
 #include "scenes/CourtKit.h"
 #include "scenes/CourtScenery.h"
 #include "scenes/MatchTuning.h"
@@ -156,7 +156,7 @@ GameObject& brokenCourt(World& w) {
         GameObject& piece =
             drawn(w, ("LoosePiece" + std::to_string(i + 1)).c_str(), broken, at,
                   glm::vec3(0.6f, 0.4f, 0.6f), i % 2 ? kCourtColour : kGroundColour, 37.0f * i);
-        // A body without a collider: it flies and falls but never meets the ball or a rig.
+        // A body without a collider: it flies and falls but never meets the ball or a gm.
         piece.addComponent<Rigidbody>().setMass(5);
         piece.addComponent<RandomForce>();
         auto& grow = piece.addComponent<CourtDebreeDestroy>();
@@ -227,7 +227,7 @@ GameObject& lowerFloor(World& w) {
 
 }  // namespace
 
-void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
+void BreakableCourtBuilder::build(World& w, GameManager& gm) {
     GameObject& intact = w.createObject("currentCourt");
     for (const char* name : {"Ground", "court", "CourtSurface", "GroundVolume", "BallOutOfPlay"})
         adopt(w, intact, name);
@@ -235,7 +235,7 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
 
     // Each half's scoring volume is its holder; its follow volume (and the opponent's turning
     // zones) hang under it.
-    GameObject* halves[] = {rig.playerField.get(), rig.enemyField.get()};
+    GameObject* halves[] = {gm.playerField.get(), gm.enemyField.get()};
     const glm::vec3 lows[] = {DestroyCourt::kPlayerFieldLow, DestroyCourt::kEnemyFieldLow};
     for (int i = 0; i < 2; ++i) {
         GameObject* half = halves[i];
@@ -245,8 +245,8 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
         if (auto* box = half->getComponent<BoxCollider>())
             box->setCenter(was - half->transform().position());
     }
-    if (GameObject* p = rig.playerField.get()) adopt(w, *p, "PlayerFieldArea");
-    if (GameObject* e = rig.enemyField.get()) {
+    if (GameObject* p = gm.playerField.get()) adopt(w, *p, "PlayerFieldArea");
+    if (GameObject* e = gm.enemyField.get()) {
         adopt(w, *e, "EnemyFieldArea");
         adopt(w, *e, "RotateTo");
         adopt(w, *e, "RotateBack");
@@ -267,7 +267,7 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
     marker.transform().setPosition({kPlayerRig.x, 0.02f, kPlayerRig.z});
     marker.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{1.4f, 0.02f, 1.4f},
                                       glm::vec4{0, 0, 0, 0.25f});
-    marker.addComponent<pointerFollow>().player = rig.playerParentObject;
+    marker.addComponent<pointerFollow>().player = gm.playerParentObject;
 
     GameObject& track = w.createObject("cameraDollyTrack");
     for (int i = 0; i < 6; ++i)
@@ -281,20 +281,20 @@ void BreakableCourtBuilder::build(World& w, CourtRig& rig) {
     destroy.breakedCourt = brokenCourt(w);
     destroy.nextCourt = lowerFloor(w);
     destroy.crowd = crowd;
-    destroy.referee = rig.refereeObject;
+    destroy.referee = gm.refereeObject;
     destroy.netsCrumbleDown = w.findIncludingInactive("netsCrumbleDown");
-    destroy.playerField = rig.playerField;
-    destroy.enemyField = rig.enemyField;
+    destroy.playerField = gm.playerField;
+    destroy.enemyField = gm.enemyField;
     destroy.smashPoint = aim;
     destroy.nets = nets;
     destroy.pointerFollow = marker;
-    destroy.cameraCollider = rig.cameraTrigger;
+    destroy.cameraCollider = gm.cameraTrigger;
     // The camera's volume rests where the drop's fixed place lies one floor up, so the drop moves
     // it (and the views that follow it) straight down by the floors' distance.
-    if (GameObject* volume = rig.cameraTrigger.get())
+    if (GameObject* volume = gm.cameraTrigger.get())
         volume->transform().setPosition(DestroyCourt::kCameraColliderLow - kDown);
     destroy.cameraDollyTrack = track;
-    rig.destroyCourt = destroy;
+    gm._destroyCourt = destroy;
 }
 
 }  // namespace zg

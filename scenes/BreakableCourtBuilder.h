@@ -21,12 +21,12 @@
 namespace zg {
 
 class World;
-struct CourtRig;
+class GameManager;
 
 class BreakableCourtBuilder {
 public:
-    // Needs the whole court of `rig` built (CourtBuilder); fills rig.destroyCourt.
-    static void build(World& w, CourtRig& rig);
+    // Needs the whole court built (CourtBuilder); fills gm._destroyCourt.
+    static void build(World& w, GameManager& gm);
 };
 
 }  // namespace zg

@@ -6,6 +6,7 @@
 #include "platform/MathUtil.h"
 #include "platform/MeshRenderer.h"
 #include "scenes/CharacterAnimations.h"
+#include "scenes/CourtKit.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/PlayerRigBuilder.h"
 
@@ -136,7 +137,7 @@ void trophyPart(World& w, GameObject& trophy, const char* name, PrimitiveMesh ki
 }
 
 GameObject& trophyInHand(World& w, GameObject& model) {
-    GameObject& shoulder = model.transform().find("Armature/Hips/ArmL")->gameObject();
+    GameObject& shoulder = kit::requiredChild(model, "Armature/Hips/ArmL").gameObject();
     // Held by the stem in the raised hand, turned back upright against the arm's lift.
     GameObject& trophy = node(w, "winPlayerTrophy", shoulder, {0, -kArmLength - 0.02f, 0});
     trophy.transform().setLocalEulerAngles({0, 0, CharacterAnimations::kTrophyArmLift});
@@ -218,7 +219,7 @@ GameObject& CharacterModels::player(World& w, GameObject& rig) {
 GameObject& CharacterModels::opponent(World& w, const CharacterLook& look) {
     GameObject& model = figure(w, look.name, look, 90);
     // On the head, whatever its size and height.
-    GameObject& head = model.transform().find("Armature/Hips/Head")->gameObject();
+    GameObject& head = kit::requiredChild(model, "Armature/Hips/Head").gameObject();
     const float r = kHeadRadius * look.headScale;
     GameObject& bandages = node(w, "Bandages", head, {0, 0, 0});
     const glm::vec3 where[] = {{0, r * 0.55f, 0}, {r * 0.5f, -r * 0.2f, r * 0.7f}};

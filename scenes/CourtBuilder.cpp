@@ -9,6 +9,7 @@
 #include "courtplay/RandomEnemyRotation.h"
 #include "courtplay/Rotate.h"
 #include "match/BallOutOfPlay.h"
+#include "match/GameManager.h"
 #include "match/ScorePoint.h"
 #include "platform/BoxCollider.h"
 #include "platform/ConstantForce.h"
@@ -48,9 +49,7 @@ GameObject& scoreVolume(World& w, const char* name, const glm::vec3& center, int
 
 }  // namespace
 
-CourtRig CourtBuilder::build(World& w) {
-    CourtRig rig;
-
+void CourtBuilder::build(World& w, GameManager& gm) {
     GameObject& ground = box(w, "Ground", tuning::kGroundCenter, tuning::kGroundSize, false);
     ground.setTag("Ground");
     ground.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kGroundSize,
@@ -65,50 +64,49 @@ CourtRig CourtBuilder::build(World& w) {
     CourtScenery::lines(w, court);
     CourtScenery::net(w);
     CourtScenery::stands(w);
-    rig.court = court.getComponent<Collider>();
+    gm.court = court.getComponent<Collider>();
 
     // The ball landing on a half gives the point to the other side.
-    rig.playerField = scoreVolume(w, "playerField", tuning::kPlayerHalfCenter, 0);
-    rig.playerField->setTag("PlayerField");
-    rig.enemyField = scoreVolume(w, "enemyField", tuning::kEnemyHalfCenter, 1);
-    rig.enemyField->setTag("EnemyField");
+    gm.playerField = scoreVolume(w, "playerField", tuning::kPlayerHalfCenter, 0);
+    gm.playerField->setTag("PlayerField");
+    gm.enemyField = scoreVolume(w, "enemyField", tuning::kEnemyHalfCenter, 1);
+    gm.enemyField->setTag("EnemyField");
 
-    BallAndOpponentBuilder::ball(w, rig);
+    BallAndOpponentBuilder::ball(w, gm);
 
-    BallAndOpponentBuilder::opponent(w, rig);
-    PlayerRigBuilder::build(w, rig);
+    BallAndOpponentBuilder::opponent(w, gm);
+    PlayerRigBuilder::build(w, gm);
 
     GameObject& referee = w.createObject("refereeObject");
     referee.transform().setPosition(tuning::kReferee);
     referee.transform().setEulerAngles(tuning::kRefereeHeading);
     referee.addComponent<LookAtBall>();
-    rig.refereeObject = referee;
-    rig.RefereeAnim = CharacterModels::referee(w, referee);
+    gm.refereeObject = referee;
+    gm.RefereeAnim = CharacterModels::referee(w, referee);
 
     GameObject& camTrigger = w.createObject("cameraTrigger");
     camTrigger.setActive(false);
     GameObject& camTrigger2D = w.createObject("cameraTrigger2D");
     camTrigger2D.setActive(false);
-    rig.cameraTrigger = camTrigger;
-    rig.cameraTrigger2D = camTrigger2D;
+    gm.cameraTrigger = camTrigger;
+    gm.cameraTrigger2D = camTrigger2D;
 
-    rig.FieldBounderiesOriginal = w.createObject("FieldBounderiesOriginal");
+    gm.FieldBounderiesOriginal = w.createObject("FieldBounderiesOriginal");
     GameObject& bounds2 = w.createObject("FieldBounderies2vs2");
     bounds2.setActive(false);
-    rig.FieldBounderies2vs2 = bounds2;
+    gm.FieldBounderies2vs2 = bounds2;
     // The second characters of the two-character variants, shown by the match when it plays one.
-    rig.player2v2rb = PlayerRigBuilder::secondPlayer(w, rig).getComponent<Rigidbody>();
-    rig.enemy2v2rb = BallAndOpponentBuilder::secondOpponent(w, rig).getComponent<Rigidbody>();
+    gm.player2v2rb = PlayerRigBuilder::secondPlayer(w, gm).getComponent<Rigidbody>();
+    gm.enemy2v2rb = BallAndOpponentBuilder::secondOpponent(w, gm).getComponent<Rigidbody>();
 
     const float half = tuning::kStandsLength * 0.5f;
-    rig.crowdInBackground1 = CourtScenery::crowd(w, "crowdInBackground1", -half, 0, 0);
-    rig.crowdInBackground2 = CourtScenery::crowd(w, "crowdInBackground2", 0, half, 1);
+    gm.crowdInBackground1 = CourtScenery::crowd(w, "crowdInBackground1", -half, 0, 0);
+    gm.crowdInBackground2 = CourtScenery::crowd(w, "crowdInBackground2", 0, half, 1);
     GameObject& abCrowd = CourtScenery::crowd(w, "crowdInBackground1ABTEST", -half, half, 2);
     abCrowd.setActive(false);
-    rig.crowdInBackground1ABTEST = abCrowd;
-    BallAndOpponentBuilder::wire(w, rig);
-    BreakableCourtBuilder::build(w, rig);
-    return rig;
+    gm.crowdInBackground1ABTEST = abCrowd;
+    BallAndOpponentBuilder::wire(w, gm);
+    BreakableCourtBuilder::build(w, gm);
 }
 
 }  // namespace zg

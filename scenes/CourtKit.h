@@ -1,12 +1,16 @@
 #pragma once
 // Small builders the court scenes share: unseen trigger volumes (a hidden mesh keeps the renderer
-// from drawing them) and the characters' jump dust.
+// from drawing them), the characters' jump dust, and look-ups of objects a builder made earlier.
 #include <glm/glm.hpp>
+#include <string_view>
+
+#include "scenes/MatchTuning.h"
 
 namespace zg {
 class BoxCollider;
 class GameObject;
 class ParticleSystem;
+class Transform;
 class World;
 }  // namespace zg
 
@@ -19,5 +23,17 @@ BoxCollider& hiddenVolume(World& w, const char* name, const char* tag, glm::vec3
 // The puff of dust a character kicks up when it jumps: "JumpParticle" under `parent`, emitting
 // only when told to.
 ParticleSystem& jumpDust(World& w, GameObject& parent);
+
+// A character's body on `body` (placed `rigHeight` above the court): a rigid body free only to
+// rise and fall, its solid capsule and its reach trigger `reachName`, both undrawn (the model is
+// what is seen).
+void characterBody(World& w, GameObject& body, const tuning::BodyDef& def, float rigHeight,
+                   const char* reachName);
+
+// An object an earlier step of the build made (active or not), or a child at `path` under
+// `parent`. A missing one is a fault in the builders: it throws, naming what was looked for and
+// where, so the scene load's error line says which object is missing.
+GameObject& required(World& w, std::string_view name);
+Transform& requiredChild(const GameObject& parent, std::string_view path);
 
 }  // namespace zg::kit

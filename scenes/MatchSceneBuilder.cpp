@@ -62,12 +62,10 @@ LumoroAdsManager& lumoroAdsManager(World& w) {
 // The menu controls down the left edge, below the privacy entry in the corner.
 constexpr glm::vec2 kSideButton{150, 70};
 
-}  // namespace
-
-void MatchSceneBuilder::build(World& w) {
+// Objects that outlive the scene; a later load's copies remove themselves. The consent record
+// comes first: the ads facade looks for it when it is created.
+void survivors(World& w) {
     ensureLocalizationManager(w);
-    // Objects that outlive the scene; a later load's copies remove themselves. The consent
-    // record comes first: the ads facade looks for it when it is created.
     buildConsentPanel(w);
     buildMobileNotificationManager(w);
     w.createObject("RoundManager").addComponent<RoundManager>();
@@ -75,60 +73,31 @@ void MatchSceneBuilder::build(World& w) {
     ads.setTag("_analyticsManager");
     ads.addComponent<AnalyticsManager>()._lumoroAdsManager = lumoroAdsManager(w);
     w.createObject("TargetFrameRate").addComponent<TargetFrameRate>();
+}
 
-    CourtRig rig = CourtBuilder::build(w);
-
+// The controller and the companions on its object; the court is wired into it as it is built.
+GameManager& controller(World& w) {
     GameObject& controller = w.createObject("GameManager");
     auto& roster = controller.addComponent<TornamentRoaster>();
     for (const tuning::CharacterLook& look : tuning::kOpponentLooks)
         roster.tournamentModels.push_back({CharacterModels::opponentTemplate(look), look.name});
-    auto& emoji = controller.addComponent<EmojiManager>();
+    controller.addComponent<EmojiManager>();
     controller.addComponent<RandomCourt>();
-    GameManager& gm = controller.addComponent<GameManager>();
-    Ref<GameManager> self(gm);
+    return controller.addComponent<GameManager>();
+}
 
+// Sound, shop and court choice, the views and the effects.
+void companions(World& w, GameManager& gm) {
     gm._audioManager = AudioManagerBuilder::build(w);
     GameObject& shop = w.createObject("ShopManager");
     auto& shopManager = shop.addComponent<ShopManager>();
-    shopManager.currentCharacter = rig.PlayerAnim;
-    shopManager.currentAnimator = rig.PlayerAnim->getComponent<Animator>();
+    shopManager.currentCharacter = gm.PlayerAnim;
+    shopManager.currentAnimator = gm.PlayerAnim->getComponent<Animator>();
     gm._shopManager = shopManager;
     gm.coursCollider = w.createObject("CoursCollider").addComponent<CoursCollider>();
 
-    gm.playerParentObject = rig.playerParentObject;
-    gm.enemyParentObject = rig.enemyParentObject;
-    gm.ballObject = rig.ballObject;
-    gm.ballRB = rig.ballRB;
-    gm.ballForce = rig.ballForce;
-    gm.ballConstantForce = rig.ballConstantForce;
-    gm.theBallRotate = rig.theBallRotate;
-    gm.playerFollowBallScript = rig.playerFollowBallScript;
-    gm.enemyFollowBallScript = rig.enemyFollowBallScript;
-    gm.enemyKickBallScript = rig.enemyKickBallScript;
-    gm.playerJumpScript = rig.playerJumpScript;
-    gm.kickBallAnimator = rig.enemyKickBallScript;
-    gm.parentEnemyPlayer = rig.parentEnemyPlayer;
-    gm.enemyObject = rig.enemyObject;
-    gm.refereeObject = rig.refereeObject;
-    gm.RefereeAnim = rig.RefereeAnim;
-    gm.PlayerAnim = rig.PlayerAnim;
-    gm.cameraTrigger = rig.cameraTrigger;
-    gm.cameraTrigger2D = rig.cameraTrigger2D;
-    gm.FieldBounderiesOriginal = rig.FieldBounderiesOriginal;
-    gm.FieldBounderies2vs2 = rig.FieldBounderies2vs2;
-    gm.player2v2rb = rig.player2v2rb;
-    gm.enemy2v2rb = rig.enemy2v2rb;
-    gm.crowdInBackground1 = rig.crowdInBackground1;
-    gm.crowdInBackground2 = rig.crowdInBackground2;
-    gm.crowdInBackground1ABTEST = rig.crowdInBackground1ABTEST;
-    gm.winPlayerTrophy = rig.winPlayerTrophy;
-    gm.enemyField = rig.enemyField;
-    gm.playerField = rig.playerField;
-    gm.court = rig.court;
-    gm._destroyCourt = rig.destroyCourt;
-
     MatchCameras::build(w, gm);
-    if (BallConstantForce* ball = rig.ballConstantForce.get())
+    if (BallConstantForce* ball = gm.ballConstantForce.get())
         ball->changeBackground = gm.mainCamera;
     GameObject& fx = w.createObject("Effects");
     gm.winEffects = ui::panel(w, fx, "winEffects", false);
@@ -144,8 +113,10 @@ void MatchSceneBuilder::build(World& w) {
     };
     gm.randomWining = localized({"Nice shot!", "Great point!", "Unstoppable!"});
     gm.randomLose = localized({"So close!", "Try again!", "Keep going!"});
+}
 
-    // --- The play screen --------------------------------------------------------------------
+// The play screen: tutorial, score boards, the round card, the menu controls, the emoji bubble.
+void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     GameObject& hud = ui::rootCanvas(w, "MatchCanvas", 0);
     GameObject& tutorial = ui::panel(w, hud, "tutorialScreen");
     ui::card(w, tutorial, "tutorialCard", {560, 110}, {0, 120});
@@ -232,11 +203,14 @@ void MatchSceneBuilder::build(World& w) {
 
     GameObject& emojiCanvas = ui::panel(w, hud, "emojiEnemyCanvas");
     gm.emojiEnemyCanvas = emojiCanvas;
-    EmojiBuilder::build(w, emoji, hud, emojiCanvas, rig.ballConstantForce.get());
+    EmojiBuilder::build(w, *gm.getComponent<EmojiManager>(), hud, emojiCanvas,
+                        gm.ballConstantForce.get());
     // The drop's canvasMessage and canvasScore stay empty: these overlays are laid out on the
     // screen, and the drop's world positions for them would put them off it.
+}
 
-    // --- Between points: its own canvas, switched on by the controller ----------------------
+// Between points: its own canvas, switched on by the controller.
+void betweenPoints(World& w, GameManager& gm, Ref<GameManager> self) {
     GameObject& between = ui::rootCanvas(w, "canvasBetweenRounds", 5);
     between.getComponent<Canvas>()->setEnabled(false);
     ui::button(w, between, "StartRoundCanvas", "Next point",
@@ -245,8 +219,10 @@ void MatchSceneBuilder::build(World& w) {
     GameObject& extra = ui::panel(w, between, "extraRoundCanvas", false);
     ui::staticLabel(w, extra, "extraRoundText", "Extra life! The match goes on", {0, 160});
     gm.extraRoundCanvas = extra;
+}
 
-    // --- Outcome screens ---------------------------------------------------------------------
+// Won and lost screens with their rewards.
+GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
     GameObject& outcome = ui::rootCanvas(w, "OutcomeCanvas", 10);
     GameObject& win = ui::panel(w, outcome, "winScreen", false);
     ui::card(w, win, "winCard", {480, 340}, {0, 90});
@@ -281,7 +257,11 @@ void MatchSceneBuilder::build(World& w) {
     gm.lostScreen = lost;
     gm.looseEffectsCOnfete = ui::panel(w, outcome, "looseEffectsCOnfete", false);
 
-    // --- Difficulty panel: each button's image is highlighted, its control picks the level ----
+    return outcome;
+}
+
+// Each button's image is highlighted, its control picks the level.
+void difficultyPanel(World& w, GameManager& gm, Ref<GameManager> self, GameObject& outcome) {
     GameObject& diff = ui::panel(w, outcome, "dificultyPanel", false);
     diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // a level must be picked
     const std::pair<const char*, int> levels[] = {{"buttonEasy", tuning::kEasyLevel},
@@ -302,8 +282,10 @@ void MatchSceneBuilder::build(World& w) {
     gm.dificultyPanel = diff;
     gm.bgActiveColorHardness = tuning::kDifficultyActive;
     gm.bgInactiveColorHardness = tuning::kDifficultyInactive;
+}
 
-    // --- Skin offer and the ladder overlay -----------------------------------------------------
+// The skin offer and the ladder overlay.
+void skinAndLadder(World& w, GameManager& gm, Ref<GameManager> self, GameObject& outcome) {
     gm.skinOfferAtStartCanvas = ui::panel(w, outcome, "skinOfferAtStartCanvas", false);
     ui::button(w, *gm.skinOfferAtStartCanvas, "CloseSkinOfferPanel", "Later",
                call(self, &GameManager::CloseSkinOfferPanel), {0, -160});
@@ -311,6 +293,21 @@ void MatchSceneBuilder::build(World& w) {
     w.createObject("LoadSkinForPanel", &rewarded).addComponent<LoadSkinForPanel>();
     gm.skinRewardedPanel = rewarded;
     gm.tournamentCanvas = ui::panel(w, outcome, "tournamentCanvas", false);
+}
+
+}  // namespace
+
+void MatchSceneBuilder::build(World& w) {
+    survivors(w);
+    GameManager& gm = controller(w);
+    Ref<GameManager> self(gm);
+    CourtBuilder::build(w, gm);
+    companions(w, gm);
+    playScreen(w, gm, self);
+    betweenPoints(w, gm, self);
+    GameObject& outcome = outcomeScreens(w, gm, self);
+    difficultyPanel(w, gm, self, outcome);
+    skinAndLadder(w, gm, self, outcome);
 }
 
 }  // namespace zg

@@ -25,14 +25,7 @@ inline constexpr glm::vec3 kOutOfPlayCenter{0.0f, -106.0f, 0.0f};
 inline constexpr glm::vec3 kOutOfPlaySize{2000.0f, 200.0f, 2000.0f};
 inline constexpr glm::vec3 kBallStart{8.0f, 8.0f, 0.0f};
 inline constexpr float kBallRadius = 0.5f;
-inline constexpr float kBallMass = 1.0f;
 inline constexpr float kBallBounciness = 0.3f;
-inline constexpr glm::vec3 kIdleBallSpin{0.0f, 90.0f, 0.0f};  // degrees per second
-
-// A tapped ball over the player's half goes back with this velocity (stand-in for the jump),
-// which lands it in the opponent's half from anywhere above the player's.
-inline constexpr float kReturnSpeedX = -7.0f;
-inline constexpr float kReturnSpeedY = 6.0f;
 
 // Rigs and characters.
 inline constexpr glm::vec3 kPlayerRig{7.0f, 1.54f, 0.0f};
@@ -41,9 +34,6 @@ inline constexpr glm::vec3 kSecondCharacterOffset{2.5f, 0.0f, 3.0f};
 inline constexpr glm::vec3 kEnemyRig{-7.0f, 1.54f, 0.0f};
 inline constexpr glm::vec3 kReferee{0.0f, 0.0f, 6.5f};
 
-// The opponent's model is placed at (-6.32, -0.91, -2.57) under parentEnemyPlayer at scene
-// start; parentEnemyPlayer sits so that this lands the model's feet under the opponent's rig.
-inline constexpr glm::vec3 kParentEnemyPlayer{6.32f, 0.91f - kEnemyRig.y, 2.57f};
 // The referee faces the court from its far side (turned about y; the point reactions turn it
 // to -180, which is the same heading).
 inline constexpr glm::vec3 kRefereeHeading{0.0f, 180.0f, 0.0f};
@@ -69,7 +59,8 @@ inline constexpr float kLineWidth = 0.12f;
 inline constexpr glm::vec4 kBallColour{1.0f, 0.93f, 0.35f, 1.0f};
 inline constexpr glm::vec4 kBallStripeColour{0.15f, 0.35f, 0.85f, 1.0f};
 
-// The net across the middle of the court: drawn only, it does not stop the ball.
+// The net across the middle of the court: these values draw it; the collider that stops the ball
+// (walls::kNetThickness, kNetBounciness) is sized from kNetTop and kNetDepth.
 inline constexpr float kNetTop = 3.6f;
 inline constexpr float kNetDepth = 1.2f;  // height of the mesh band below the top
 inline constexpr float kNetPostRadius = 0.12f;
@@ -122,19 +113,22 @@ inline constexpr int kEasyLevel = 0;
 inline constexpr int kMediumLevel = 2;
 inline constexpr int kHardLevel = 4;
 
+// A character's body: a heavy capsule standing on the court, simulated only up and down (the
+// ball following moves it along the court), and the trigger round it that feels the ground
+// volume below the feet and keeps a ball resting on the head inside.
+struct BodyDef {
+    float mass;
+    float radius;      // arms included
+    float height;      // feet to a little above the head
+    float bounciness;  // a lively return off the head and shoulders
+    float reachRadius;
+    float reachBelowFeet;
+    float reachAboveHead;
+};
+
 // --- The player's rig, its zones and its jump ---------------------------------------------------
 namespace player {
-// The rig is a body of kRigMass kg whose capsule stands on the court; only its height is
-// simulated (jumps, gravity), the ball following moves it along the court.
-inline constexpr float kRigMass = 2500.0f;
-inline constexpr float kBodyRadius = 0.55f;     // arms included
-inline constexpr float kBodyHeight = 2.8f;      // feet to a little above the head
-inline constexpr float kBodyBounciness = 1.0f;  // a lively return off the head and shoulders
-// The rig's trigger: reaches a little below the feet (to feel the ground volume) and a little
-// around the body (a ball resting on the head stays inside it).
-inline constexpr float kReachRadius = 0.75f;
-inline constexpr float kReachBelowFeet = 0.15f;
-inline constexpr float kReachAboveHead = 0.6f;
+inline constexpr BodyDef kBody{2500.0f, 0.55f, 2.8f, 1.0f, 0.75f, 0.15f, 0.6f};
 // Jump strength as an upward acceleration over one 0.02 s step: 400 gives 8 m/s, about 3.3 m,
 // so the head meets a falling ball hard enough to send it over the net.
 inline constexpr int kThrustMin = 400;
@@ -171,7 +165,7 @@ inline constexpr glm::vec3 kIdleBallSpinPerFrame{0.0f, 1.5f, 0.0f};
 // --- The ball's flight, the walls and net it meets, and the opponent ----------------------------
 namespace ball {
 // The ball is heavy enough that the opponent's flat smash (an impulse of 3000 N·s along +x)
-// leaves at 3000 / kBallMass = 24 m/s; the characters' bodies are heavier still, so a ball
+// leaves at 3000 / kMass = 24 m/s; the characters' bodies are heavier still, so a ball
 // landing on one does not press it into the court.
 inline constexpr float kMass = 125.0f;
 // The push the ball starts each point with (N, on top of gravity: 2 m/s² downward); every
@@ -210,16 +204,8 @@ inline constexpr float kFieldCenterX = 6.3f;  // the opponent's at -x
 }  // namespace walls
 
 namespace opponent {
-// The opponent's body: a capsule standing on the court, heavy, simulated only up and down.
-inline constexpr float kBodyMass = 2500.0f;
-inline constexpr float kBodyRadius = 0.55f;
-inline constexpr float kBodyHeight = 2.8f;
-// As lively as the player's, so a ball met on the front of the head leaves towards the net.
-inline constexpr float kBodyBounciness = 1.0f;
-// Its trigger reaches a little below the feet (the ground volume) and round the body.
-inline constexpr float kReachRadius = 0.75f;
-inline constexpr float kReachBelowFeet = 0.15f;
-inline constexpr float kReachAboveHead = 0.6f;
+// The player's body: as lively, so a ball met on the front of the head leaves towards the net.
+inline constexpr BodyDef kBody = player::kBody;
 // Jump strength as an upward acceleration over one 0.02 s step: 500 gives 10 m/s. Strong
 // enough that a ball met from the back of the half still carries over the net (a weaker jump
 // left most of a close-following opponent's returns in its own half).

@@ -4,6 +4,7 @@
 #include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/PlayerJump.h"
 #include "courtplay/PlayerStuff.h"
+#include "match/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/CapsuleCollider.h"
@@ -15,7 +16,6 @@
 #include "platform/World.h"
 #include "scenes/BallAndOpponentBuilder.h"
 #include "scenes/CharacterModels.h"
-#include "scenes/CourtBuilder.h"
 #include "scenes/CourtKit.h"
 #include "scenes/MatchTuning.h"
 
@@ -89,31 +89,7 @@ GameObject& makeRig(World& w, const char* name, const char* triggerName, glm::ve
     GameObject& playerRig = w.createObject(name);
     playerRig.setTag("Player");
     playerRig.transform().setPosition(at);
-    auto& body = playerRig.addComponent<Rigidbody>();
-    body.setMass(player::kRigMass);
-    // The ball following owns the rig's place on the court; physics only lifts and drops it.
-    body.setConstraints(RigidbodyConstraints::FreezeRotation |
-                        RigidbodyConstraints::FreezePositionX |
-                        RigidbodyConstraints::FreezePositionZ);
-    auto& capsule = playerRig.addComponent<CapsuleCollider>();
-    capsule.setRadius(player::kBodyRadius);
-    capsule.setHeight(player::kBodyHeight);
-    capsule.setCenter({0, player::kBodyHeight * 0.5f - kPlayerRig.y, 0});
-    auto bounce = std::make_shared<PhysicMaterial>();
-    bounce->bounciness = player::kBodyBounciness;
-    capsule.setMaterial(bounce);
-    // The character model is what is seen; hidden meshes keep the body and trigger undrawn.
-    playerRig.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
-
-    GameObject& reach = w.createObject(triggerName, &playerRig);
-    auto& reachCapsule = reach.addComponent<CapsuleCollider>();
-    const float reachHeight =
-        player::kBodyHeight + player::kReachBelowFeet + player::kReachAboveHead;
-    reachCapsule.setRadius(player::kReachRadius);
-    reachCapsule.setHeight(reachHeight);
-    reachCapsule.setCenter({0, reachHeight * 0.5f - player::kReachBelowFeet - kPlayerRig.y, 0});
-    reachCapsule.setIsTrigger(true);
-    reach.addComponent<MeshRenderer>(PrimitiveMesh::Capsule).visible = false;
+    kit::characterBody(w, playerRig, player::kBody, kPlayerRig.y, triggerName);
 
     playerRig.addComponent<ConstrainToBox>();
     auto& follow = playerRig.addComponent<FollowBallSmoothly>();
@@ -134,7 +110,7 @@ GameObject& makeRig(World& w, const char* name, const char* triggerName, glm::ve
 
 }  // namespace
 
-void PlayerRigBuilder::build(World& w, CourtRig& rig) {
+void PlayerRigBuilder::build(World& w, GameManager& gm) {
     floorVolumes(w);
     smashPoints(w);
     const Boxes boxes = movementBoxes(w);
@@ -142,30 +118,30 @@ void PlayerRigBuilder::build(World& w, CourtRig& rig) {
     GameObject& playerRig = makeRig(w, "playerParentObject", "playerTrigger", kPlayerRig);
     wireBoxes(*playerRig.getComponent<ConstrainToBox>(), boxes, true);
     auto& follow = *playerRig.getComponent<FollowBallSmoothly>();
-    follow.target = rig.ballObject;
+    follow.target = gm.ballObject;
     auto& jump = *playerRig.getComponent<PlayerJump>();
 
     GameObject& model = CharacterModels::player(w, playerRig);
-    rig.playerParentObject = playerRig;
-    rig.playerFollowBallScript = follow;
-    rig.playerJumpScript = jump;
-    rig.PlayerAnim = model;
-    if (auto* stuff = model.getComponent<PlayerStuff>()) rig.winPlayerTrophy = stuff->winTrophy;
+    gm.playerParentObject = playerRig;
+    gm.playerFollowBallScript = follow;
+    gm.playerJumpScript = jump;
+    gm.PlayerAnim = model;
+    if (auto* stuff = model.getComponent<PlayerStuff>()) gm.winPlayerTrophy = stuff->winTrophy;
 
-    if (GameObject* enemyRig = rig.enemyParentObject.get()) {
+    if (GameObject* enemyRig = gm.enemyParentObject.get()) {
         if (auto* c = enemyRig->getComponent<ConstrainToBox>()) wireBoxes(*c, boxes, false);
-        if (auto* f = enemyRig->getComponent<FollowBallSmoothly>()) f->target = rig.ballObject;
+        if (auto* f = enemyRig->getComponent<FollowBallSmoothly>()) f->target = gm.ballObject;
     }
 }
 
-GameObject& PlayerRigBuilder::secondPlayer(World& w, CourtRig& rig) {
+GameObject& PlayerRigBuilder::secondPlayer(World& w, GameManager& gm) {
     GameObject& second =
         makeRig(w, "player2v2rb", "playerTrigger2", kPlayerRig + kSecondCharacterOffset);
-    if (GameObject* first = rig.playerParentObject.get())
+    if (GameObject* first = gm.playerParentObject.get())
         if (auto* box = first->getComponent<ConstrainToBox>())
             copyBoxes(*second.getComponent<ConstrainToBox>(), *box);
     auto& follow = *second.getComponent<FollowBallSmoothly>();
-    follow.target = rig.ballObject;
+    follow.target = gm.ballObject;
     follow.isPlayer2 = true;
     follow.setEnabled(true);
     auto& jump = *second.getComponent<PlayerJump>();

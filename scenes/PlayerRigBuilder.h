@@ -10,19 +10,19 @@ namespace zg {
 
 class GameObject;
 class World;
-struct CourtRig;
+class GameManager;
 
 class PlayerRigBuilder {
 public:
-    // Needs rig.ballObject and the opponent's rig (enemyParentObject) built; fills the player's
-    // fields of `rig` (playerParentObject, playerFollowBallScript, playerJumpScript, PlayerAnim,
+    // Needs gm.ballObject and the opponent's rig (enemyParentObject) built; fills the player's
+    // fields of `gm` (playerParentObject, playerFollowBallScript, playerJumpScript, PlayerAnim,
     // winPlayerTrophy).
-    static void build(World& w, CourtRig& rig);
+    static void build(World& w, GameManager& gm);
 
     // The player's second character of the two-character variants: its rig "player2v2rb"
     // (body, controls and its own model "PlayerAnim2"), inactive until the match shows it.
     // Needs build() done (the movement box is shared).
-    static GameObject& secondPlayer(World& w, CourtRig& rig);
+    static GameObject& secondPlayer(World& w, GameManager& gm);
 
     // Adds PlayerStuff to a character model made by CharacterModels::figure, with its jump dust
     // "JumpParticle", its smash volume "SmashBallTrigger" (closed) and the hat and glasses
