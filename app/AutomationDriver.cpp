@@ -8,8 +8,12 @@
 
 #include "app/Autoplayer.h"
 #include "platform/Canvas.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/InputField.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Selectable.h"
 #include "platform/Text.h"
@@ -146,9 +150,22 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
         if (w.size() != 2) return "key needs one key (A-Z, ESC)";
         auto code = keyCode(w[1]);
         if (!code) return "unknown key \"" + w[1] + "\" (A-Z, ESC)";
+        // A script's keys are a developer's: the keys that rewrite progress act from now on.
+        world_.input().setDevKeys(true);
         world_.input().queueKeyDown(*code);
         frame();
         return std::nullopt;
+    }
+    if (cmd == "hold") {
+        if (w.size() != 3) return "hold needs NAME SECONDS";
+        double s = 0;
+        if (!parseDouble(w[2], s)) return "hold: bad number of seconds";
+        return hold(w[1], s);
+    }
+    if (cmd == "type") {
+        if (w.size() < 3) return "type needs NAME TEXT";
+        // The text is the rest of the line after the name, inner spaces kept.
+        return typeInto(w[1], argument(arg));
     }
     if (cmd == "pause" || cmd == "resume") {
         if (w.size() != 1) return cmd + " takes no argument";
@@ -215,6 +232,41 @@ std::optional<std::string> AutomationDriver::runUntilActive(const std::string& n
     std::ostringstream s;
     s << "\"" << name << "\" not active after " << seconds << " s";
     return s.str();
+}
+
+std::optional<std::string> AutomationDriver::hold(const std::string& name, double seconds) {
+    GameObject* o = UiQuery::findShown(world_, name);
+    if (!o) return "no active object named \"" + name + "\"";
+    // Through the pointer, as a finger would: the press and the release reach whatever handler
+    // the event system finds on the object, and a covered object is an error, not a silent miss.
+    RectTransform& rt = RectTransform::of(*o);
+    Canvas* canvas = rt.rootCanvas();
+    if (!canvas) return "\"" + name + "\" is not on a canvas";
+    const glm::vec2 at = canvas->canvasToScreen(rt.canvasRect().center());
+    Graphic* hit = EventSystem::raycast(world_, at);
+    bool reaches = false;
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        reaches = reaches || &t->gameObject() == o;
+    if (!reaches) return "\"" + name + "\" is covered or takes no press";
+    world_.input().queuePointerDown(at);
+    frame();
+    runFrames(std::max(0LL, std::llround(seconds / frameSeconds_) - 1));
+    world_.input().queuePointerUp(at);
+    frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::typeInto(const std::string& name,
+                                                      const std::string& text) {
+    GameObject* o = UiQuery::findShown(world_, name);
+    InputField* field = o ? o->getComponent<InputField>() : nullptr;
+    if (!field || !field->isInteractable()) return "no active text input named \"" + name + "\"";
+    field->click();
+    field->setText("");
+    field->type(text);
+    field->endEdit();
+    frame();
+    return std::nullopt;
 }
 
 std::optional<std::string> AutomationDriver::autoplay(const std::vector<std::string>& w) {

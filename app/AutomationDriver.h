@@ -36,6 +36,11 @@ private:
     void frame();
     void runFrames(long long n);
     std::optional<std::string> runUntilActive(const std::string& name, double seconds);
+    // Presses the object named `name` through the pointer, keeps it pressed for `seconds` of the
+    // virtual clock and releases it.
+    std::optional<std::string> hold(const std::string& name, double seconds);
+    // Focuses the text input named `name`, replaces its text with `text` and ends the edit.
+    std::optional<std::string> typeInto(const std::string& name, const std::string& text);
     std::optional<std::string> printPref(const std::string& key);
     std::optional<std::string> autoplay(const std::vector<std::string>& words);
     void dump();

@@ -32,6 +32,7 @@ std::string usage() {
     return "usage: zingaroo [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "                [--script FILE|-] [--autoplay[=SKILL]] [--skill S] [--demo]\n"
            "                [--matches N] [--points N] [--level 0-5] [--watch-videos]\n"
+           "                [--dev-keys]\n"
            "                [--balance [--points N] [--out DIR]]\n"
            "                [--offscreen] [--screenshot PNG] [--size WxH]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
@@ -72,6 +73,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!parseSkill(a.substr(11), o.autoplaySkill, error)) return std::nullopt;
         } else if (a == "--watch-videos") {
             o.watchVideos = true;
+        } else if (a == "--dev-keys") {
+            o.devKeys = true;
         } else if (a == "--balance") {
             o.balance = true;
         } else if (a == "--matches" || a == "--points" || a == "--level") {

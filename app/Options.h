@@ -26,6 +26,7 @@ struct Options {
     bool offscreen = false;      // draw without a window (SDL's offscreen driver), virtual clock
     int width = 1280, height = 720;  // window / offscreen surface, pixels
     bool verbose = false;
+    bool devKeys = false;  // keys that rewrite progress act outside debug mode
     // --lang: the language for this run (0 simplified Chinese, 1 traditional, 2 English); it
     // wins over the stored choice and the system language and is not stored.
     std::optional<int> language;

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     if (!setup.ready()) return 1;
     World& world = setup.world();
     if (display) display->attach(world);
+    world.input().setDevKeys(options.devKeys);
 
     if (options.demo)
         app::registerDemoScene(world.scenes());

@@ -1,10 +1,17 @@
 #include "courtplay/DestroyCourt.h"
 
+#include "match/GameManager.h"
 #include "platform/World.h"
 
 namespace zg {
 
 namespace {
+
+// The drop rewrites the play, so a stray X in a player's window does nothing.
+bool progressKeysActive() {
+    GameManager* gm = GameManager::_theGamemanagerInstance.get();
+    return gm ? gm->progressKeysActive() : World::current().input().devKeys();
+}
 
 void show(const Ref<GameObject>& obj, bool shown) {
     if (GameObject* o = obj.get()) o->setActive(shown);
@@ -23,7 +30,7 @@ void DestroyCourt::Start() {
 
 void DestroyCourt::Update() {
     World& w = world();
-    if (w.input().keyDown('X')) {
+    if (w.input().keyDown('X') && progressKeysActive()) {
         w.time().setTimeScale(kDropTimeScale);
         show(currentCourt, false);
         show(breakedCourt, true);

@@ -209,6 +209,9 @@ public:
     void InitiateDebugCounter();
     void DisableDebugCounter();
     void EnableDebugCode();
+    // The desktop keys that rewrite progress (D, Y, I, O, W, E, X) act only in debug mode or in
+    // a run with development keys on.
+    bool progressKeysActive() const;
     void LoadNewGameAfterAds();
     void RetryButtonNextLevelCallback();
     void ReloadGameInOrderToLoadLanguages();

@@ -36,12 +36,16 @@ void GameManager::EnableDebugCode() {
     RestartGame();
 }
 
+bool GameManager::progressKeysActive() const { return isDebug || world().input().devKeys(); }
+
 void GameManager::debugStep() {
     if (initiateDebug) {
         debugTimer += world().time().deltaTime();
         if (debugTimer >= kDebugHoldSeconds) EnableDebugCode();
     }
     const Input& in = world().input();
+    // A stray key in a player's window must not erase or rewrite saved progress.
+    if (!progressKeysActive()) return;
     if (in.keyDown('D')) {
         Log::info("debug key D: every saved key erased");
         prefs::eraseAll();

@@ -23,6 +23,11 @@ public:
     bool backKeyDown() const { return keyDown(Key::Escape); }
     bool anyKeyDown() const { return !keysDown_.empty() || down_; }
 
+    // Development keys: keys that rewrite saved progress act in this run even outside debug mode.
+    // Set by the command line or by a driver that sends keys; off for a player.
+    bool devKeys() const { return devKeys_; }
+    void setDevKeys(bool on) { devKeys_ = on; }
+
     // Screen size in pixels, for positions such as the centre.
     glm::vec2 screenSize() const { return screen_; }
     void setScreenSize(glm::vec2 s) { screen_ = s; }
@@ -49,6 +54,7 @@ private:
     glm::vec2 position_{0.0f};
     glm::vec2 screen_{1280.0f, 720.0f};
     std::set<int> keysDown_;
+    bool devKeys_ = false;
 };
 
 }  // namespace zg

@@ -5,8 +5,11 @@
 #include "app/AutomationDriver.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/PointerHandler.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -14,6 +17,13 @@
 using namespace zg;
 
 namespace {
+
+// Records when the pointer went down and up on its object, in frames.
+struct PressRecorder : Component, PointerHandler {
+    long long downAt = -1, upAt = -1;
+    void OnPointerDown(PointerEventData&) override { downAt = world().time().frameCount(); }
+    void OnPointerUp(PointerEventData&) override { upAt = world().time().frameCount(); }
+};
 
 // A small scene: a label counting presses of a button; the button hides a panel after 3 presses.
 struct DriverFixture : ::testing::Test {
@@ -33,6 +43,11 @@ struct DriverFixture : ::testing::Test {
             auto& button = w.createObject("Press", &canvas);
             auto& b = button.addComponent<Button>();
             auto& panel = w.createObject("panel", &canvas);
+            auto& held = w.createObject("holdMe", &canvas);
+            RectTransform::of(held).setFixed({0.5f, 0.5f}, {100, 100}, {300, 0});
+            held.addComponent<Image>();
+            held.addComponent<PressRecorder>();
+            w.createObject("field", &canvas).addComponent<InputField>().setText("old");
             b.onClick.addListener([this, &label, &panel] {
                 ++presses;
                 label.getComponent<Text>()->text = std::to_string(presses);
@@ -101,6 +116,11 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
         {"pref noSuchKey\n", "error: line 1: unknown key \"noSuchKey\"\n"},
         {"until panel-never 0.1\n", "error: line 1: \"panel-never\" not active after 0.1 s\n"},
         {"text ghost\n", "error: line 1: no active object named \"ghost\"\n"},
+        {"hold holdMe\n", "error: line 1: hold needs NAME SECONDS\n"},
+        {"hold ghost 1\n", "error: line 1: no active object named \"ghost\"\n"},
+        {"hold counter 1\n", "error: line 1: \"counter\" is covered or takes no press\n"},
+        {"type field\n", "error: line 1: type needs NAME TEXT\n"},
+        {"type counter 3\n", "error: line 1: no active text input named \"counter\"\n"},
     };
     for (const Case& c : cases) {
         err.str("");
@@ -136,4 +156,28 @@ TEST_F(DriverFixture, ASwitchedOffCanvasHidesItsSubtree) {
     EXPECT_EQ(run("click Press\n"), 2);
     EXPECT_EQ(run("until Press 0.05\n"), 2);
     EXPECT_EQ(presses, 0);
+}
+
+TEST_F(DriverFixture, HoldPressesThroughThePointerAndReleasesAfterTheSeconds) {
+    const long long before = world.time().frameCount();
+    EXPECT_EQ(run("hold holdMe 2\n"), 0) << err.str();
+    auto* rec = world.find("holdMe")->getComponent<PressRecorder>();
+    EXPECT_EQ(rec->downAt, before + 1);
+    EXPECT_EQ(rec->upAt - rec->downAt, 120);  // 2 s of 1/60 s frames
+}
+
+TEST_F(DriverFixture, TypeReplacesTheTextAndEndsTheEdit) {
+    auto* field = world.find("field")->getComponent<InputField>();
+    std::string ended;
+    field->onEndEdit.addListener([&](const std::string& t) { ended = t; });
+    EXPECT_EQ(run("type field 12 b\n"), 0) << err.str();
+    EXPECT_EQ(field->text(), "12 b");
+    EXPECT_EQ(ended, "12 b");
+    EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(DriverFixture, KeyTurnsTheDevelopmentKeysOnForTheRun) {
+    EXPECT_FALSE(world.input().devKeys());
+    EXPECT_EQ(run("key W\n"), 0);
+    EXPECT_TRUE(world.input().devKeys());
 }

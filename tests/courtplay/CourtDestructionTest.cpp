@@ -147,6 +147,10 @@ TEST(DestroyCourt, TheDropWaitsInRealTimeThenHidesTheUpperSceneryInGameTime) {
 
     w.input().queueKeyDown('X');
     w.step(kFrame);
+    EXPECT_TRUE(drop.currentCourt->activeSelf()) << "a player's stray X does nothing";
+    w.input().setDevKeys(true);
+    w.input().queueKeyDown('X');
+    w.step(kFrame);
     EXPECT_FLOAT_EQ(w.time().timeScale(), 0.3f);
     EXPECT_FALSE(drop.currentCourt->activeSelf());
     EXPECT_TRUE(drop.breakedCourt->activeSelf() && drop.nextCourt->activeSelf());

@@ -32,6 +32,7 @@ TEST(MatchCameras, ViewsFollowTheCourtDropToTheLowerFloor) {
             << "before the drop";
     }
 
+    g.world.input().setDevKeys(true);
     g.world.input().queueKeyDown('X');
     g.frames(1);
     // Slowed, the views have not moved yet; the drop's real-time wait then brings them down.

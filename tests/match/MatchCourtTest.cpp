@@ -83,6 +83,7 @@ TEST(MatchCourt, TheCourtDropPlaysOnOnTheLowerFloor) {
     GameBoot g(bullet);
     ASSERT_TRUE(g.click("StartGame"));
     g.wait(0.2);
+    g.world.input().setDevKeys(true);
     g.world.input().queueKeyDown('X');
     g.frames(1);
     EXPECT_FLOAT_EQ(g.world.time().timeScale(), 0.3f);
@@ -138,6 +139,7 @@ TEST(MatchCourt, AfterTheDropATimelyTapReturnsTheBallOnTheLowerFloor) {
     g.frames(2);
     GameManager& gm = *g.gm();
     gm.ballRB->setIsKinematic(true);  // held while the floor gives way
+    g.world.input().setDevKeys(true);
     g.world.input().queueKeyDown('X');
     g.frames(1);
     // A 41 m fall: about 3 s of game time, the first 1.5 s of real time at 0.3.
