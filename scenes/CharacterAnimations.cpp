@@ -5,6 +5,7 @@
 
 #include "platform/AnimationClip.h"
 #include "platform/AnimatorController.h"
+#include "scenes/CharacterModelKit.h"
 #include "scenes/CharacterTuning.h"
 
 namespace zg {
@@ -21,6 +22,7 @@ struct Pose {
     glm::vec3 armL{0.0f};
     glm::vec3 armR{0.0f};
     glm::vec3 head{0.0f};
+    glm::vec3 squash{1.0f};  // the body's stretch: below 1 on y squashes, above stretches
 };
 
 // Arms at rest hang down; a turn of -z / +z about the shoulder lifts them sideways, -x forward.
@@ -37,7 +39,10 @@ struct Timed {
 std::shared_ptr<const AnimationClip> clip(const char* name, std::initializer_list<Timed> keys) {
     auto c = std::make_shared<AnimationClip>(name);
     for (const Timed& k : keys) {
-        c->positionKey(CharacterAnimations::kHips, k.time, {0, kHipHeight + k.pose.hipsRise, 0});
+        c->positionKey(CharacterAnimations::kHips, k.time,
+                       {0, (kHipHeight + k.pose.hipsRise) * CharacterModelKit::kFigureScale, 0});
+        c->scaleKey(CharacterAnimations::kHips, k.time,
+                    k.pose.squash * CharacterModelKit::kFigureScale);
         c->eulerKey(CharacterAnimations::kHips, k.time, k.pose.hips);
         c->eulerKey(CharacterAnimations::kArmL, k.time, k.pose.armL);
         c->eulerKey(CharacterAnimations::kArmR, k.time, k.pose.armR);
@@ -58,23 +63,26 @@ std::shared_ptr<AnimatorController> buildCharacter() {
     c->addState("IdleIt", idleClip("IdleIt"), true);
 
     const float j = kJumpSeconds;
-    c->addState("Jump",
-                clip("Jump", {{0, {}},
-                              {j * 0.2f, {-kJumpCrouch, {10, 0, 0}, {-30, 0, 0}, {-30, 0, 0}, {}}},
-                              {j * 0.5f, {0.1f, {}, kArmLUp, kArmRUp, {-10, 0, 0}}},
-                              {j, {}}}));
+    c->addState(
+        "Jump",
+        clip("Jump",
+             {{0, {}},
+              {j * 0.2f, {-kJumpCrouch, {10, 0, 0}, {-30, 0, 0}, {-30, 0, 0}, {}, kJumpSquash}},
+              {j * 0.5f, {0.1f, {}, kArmLUp, kArmRUp, {-10, 0, 0}, kJumpStretch}},
+              {j, {}}}));
     c->addExitTransition("Jump", "Idle");
 
     const float s = kSmashSeconds;
     // The hitting arm winds up behind the head and comes over the top (keys under 180 degrees
     // apart, so each blend turns the way the swing goes).
-    c->addState(
-        "Smash",
-        clip("Smash", {{0, {}},
-                       {s * 0.25f, {0.1f, {-10, 0, 0}, {}, {150, 0, 0}, {-10, 0, 0}}},
-                       {s * 0.45f, {0.1f, {0, 0, 0}, {}, {-150, 0, 0}, {0, 0, 0}}},
-                       {s * 0.6f, {0, {kSmashLean, 0, 0}, {-20, 0, 0}, {-60, 0, 0}, {15, 0, 0}}},
-                       {s, {}}}));
+    c->addState("Smash",
+                clip("Smash",
+                     {{0, {}},
+                      {s * 0.25f, {0.1f, {-10, 0, 0}, {}, {150, 0, 0}, {-10, 0, 0}, kSmashStretch}},
+                      {s * 0.45f, {0.1f, {0, 0, 0}, {}, {-150, 0, 0}, {0, 0, 0}}},
+                      {s * 0.6f,
+                       {0, {kSmashLean, 0, 0}, {-20, 0, 0}, {-60, 0, 0}, {15, 0, 0}, kSmashSquash}},
+                      {s, {}}}));
     c->addExitTransition("Smash", "Idle");
 
     // Arms up in a V that keeps the hands outside the head's outline in the front view.

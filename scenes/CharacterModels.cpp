@@ -6,6 +6,7 @@
 #include "platform/MathUtil.h"
 #include "platform/MeshRenderer.h"
 #include "scenes/CharacterAnimations.h"
+#include "scenes/CharacterModelKit.h"
 #include "scenes/CourtKit.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/PlayerRigBuilder.h"
@@ -16,9 +17,6 @@ namespace {
 
 using namespace tuning;
 
-// The pose the scene gives every model root; the armature turns it back to stand upright.
-constexpr glm::vec3 kModelRootPose{90, 0, 0};
-
 GameObject& node(World& w, const char* name, GameObject& parent, glm::vec3 localPos) {
     GameObject& o = w.createObject(name, &parent);
     o.transform().setLocalPosition(localPos);
@@ -27,100 +25,6 @@ GameObject& node(World& w, const char* name, GameObject& parent, glm::vec3 local
 
 MeshRenderer& mesh(GameObject& o, PrimitiveMesh kind, glm::vec3 size, glm::vec4 colour) {
     return o.addComponent<MeshRenderer>(kind, size, colour);
-}
-
-GameObject& arm(World& w, const char* name, GameObject& hips, float side, float up,
-                const CharacterLook& look) {
-    GameObject& shoulder = node(w, name, hips, {side, up, 0});
-    GameObject& limb =
-        node(w, (std::string(name) + "Mesh").c_str(), shoulder, {0, -kArmLength * 0.5f, 0});
-    const float d = kArmRadius * 2 * look.bulk;
-    mesh(limb, PrimitiveMesh::Capsule, {d, kArmLength, d}, look.shirt);
-    if (look.gear & kGearWristbands) {
-        GameObject& band = node(w, (std::string(name) + "Wristband").c_str(), shoulder,
-                                {0, -kArmLength * 0.85f, 0});
-        mesh(band, PrimitiveMesh::Cylinder, {d * 1.25f, 0.14f, d * 1.25f}, look.trim);
-    }
-    if (look.gear & kGearShoulderPads) {
-        GameObject& pad = node(w, (std::string(name) + "Pad").c_str(), shoulder, {0, 0.05f, 0});
-        mesh(pad, PrimitiveMesh::Sphere, {d * 2.2f, d * 1.2f, d * 2.2f}, look.trim);
-    }
-    return shoulder;
-}
-
-// Eyes and what goes round them, on the face side of the head (+z).
-void face(World& w, GameObject& head, float r, const CharacterLook& look) {
-    const glm::vec4 dark{0.08f, 0.08f, 0.1f, 1};
-    if (look.face == Face::Shades || look.face == Face::Mask) {
-        GameObject& band =
-            node(w, look.face == Face::Shades ? "Shades" : "Mask", head, {0, r * 0.15f, r * 0.82f});
-        mesh(band, PrimitiveMesh::Box,
-             {r * 1.5f, r * (look.face == Face::Mask ? 0.45f : 0.3f), r * 0.35f},
-             look.face == Face::Mask ? look.trim : dark);
-    }
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject& eye =
-            node(w, side < 0 ? "EyeL" : "EyeR", head, {side * r * 0.38f, r * 0.15f, r * 0.88f});
-        // Behind shades the eyes stay hidden; behind a mask they glow.
-        const glm::vec4 colour = look.face == Face::Mask ? glm::vec4{1.0f, 0.3f, 0.15f, 1} : dark;
-        if (look.face != Face::Shades)
-            mesh(eye, PrimitiveMesh::Sphere, glm::vec3(r * 0.22f), colour);
-        if (look.face == Face::Brows || look.face == Face::Angry) {
-            GameObject& brow = node(w, side < 0 ? "BrowL" : "BrowR", head,
-                                    {side * r * 0.38f, r * 0.42f, r * 0.84f});
-            // Angry brows slope down toward the nose.
-            brow.transform().setLocalEulerAngles(
-                {0, 0, look.face == Face::Angry ? side * 22.0f : 0.0f});
-            mesh(brow, PrimitiveMesh::Box, {r * 0.4f, r * 0.09f, r * 0.1f},
-                 look.hairColour * 0.7f + glm::vec4(0, 0, 0, 0.3f));
-        }
-    }
-    if (look.face == Face::Smile) {
-        GameObject& mouth = node(w, "Mouth", head, {0, -r * 0.3f, r * 0.9f});
-        mesh(mouth, PrimitiveMesh::Box, {r * 0.45f, r * 0.07f, r * 0.1f}, {0.55f, 0.15f, 0.15f, 1});
-    }
-}
-
-void hairAndHeadgear(World& w, GameObject& head, float r, const CharacterLook& look) {
-    switch (look.hair) {
-        case Hair::None:
-            break;
-        case Hair::Cap:
-            mesh(node(w, "HairCap", head, {0, r * 0.45f, -r * 0.05f}), PrimitiveMesh::Sphere,
-                 {r * 2.05f, r * 1.1f, r * 2.05f}, look.hairColour);
-            break;
-        case Hair::Spikes:
-            for (int i = 0; i < 5; ++i) {
-                GameObject& spike = node(w, ("HairSpike" + std::to_string(i + 1)).c_str(), head,
-                                         {r * 0.4f * (i - 2), r * 0.85f, -r * 0.1f});
-                spike.transform().setLocalEulerAngles({0, 0, -14.0f * (i - 2)});
-                mesh(spike, PrimitiveMesh::Capsule, {r * 0.25f, r * 0.9f, r * 0.25f},
-                     look.hairColour);
-            }
-            break;
-        case Hair::Bun:
-            mesh(node(w, "HairBun", head, {0, r * 0.85f, -r * 0.45f}), PrimitiveMesh::Sphere,
-                 glm::vec3(r * 0.8f), look.hairColour);
-            break;
-        case Hair::Mohawk:
-            mesh(node(w, "HairMohawk", head, {0, r * 0.9f, -r * 0.1f}), PrimitiveMesh::Box,
-                 {r * 0.25f, r * 0.6f, r * 1.6f}, look.hairColour);
-            break;
-    }
-    if (look.gear & kGearHeadband)
-        mesh(node(w, "Headband", head, {0, r * 0.45f, 0}), PrimitiveMesh::Cylinder,
-             {r * 2.08f, r * 0.22f, r * 2.08f}, look.trim);
-    if (look.gear & kGearHorns)
-        for (float side : {-1.0f, 1.0f}) {
-            GameObject& horn =
-                node(w, side < 0 ? "HornL" : "HornR", head, {side * r * 0.65f, r * 0.8f, 0});
-            horn.transform().setLocalEulerAngles({0, 0, -side * 30.0f});
-            mesh(horn, PrimitiveMesh::Capsule, {r * 0.28f, r * 0.8f, r * 0.28f},
-                 {0.92f, 0.88f, 0.78f, 1});
-        }
-    if (look.gear & kGearCrown)
-        mesh(node(w, "Crown", head, {0, r * 1.0f, 0}), PrimitiveMesh::Cylinder,
-             {r * 1.1f, r * 0.4f, r * 1.1f}, kTrophyColour);
 }
 
 // The cup the player lifts on winning a tournament, in metres, from the grip on its stem: a
@@ -175,30 +79,7 @@ GameObject& trophyInHand(World& w, GameObject& model) {
 
 GameObject& CharacterModels::figure(World& w, const std::string& name, const CharacterLook& look,
                                     float facingYaw, GameObject* parent) {
-    GameObject& root = w.createObject(name, parent);
-    root.transform().setLocalEulerAngles(kModelRootPose);
-
-    GameObject& armature = w.createObject("Armature", &root);
-    armature.transform().setLocalRotation(glm::inverse(math::euler(kModelRootPose)) *
-                                          math::euler(0, facingYaw, 0));
-    GameObject& hips = node(w, "Hips", armature, {0, kHipHeight, 0});
-    // A taller body keeps its feet on the floor and carries head and shoulders higher.
-    const float bodyHeight = kBodyHeight * look.tall;
-    const float rise = bodyHeight - kBodyHeight;
-    GameObject& torso = node(w, "Torso", hips, {0, bodyHeight * 0.5f - kHipHeight, 0});
-    const float girth = kBodyRadius * 2 * look.bulk;
-    mesh(torso, PrimitiveMesh::Capsule, {girth, bodyHeight, girth}, look.shirt);
-    GameObject& shorts = node(w, "Shorts", torso, {0, -bodyHeight * 0.18f, 0});
-    mesh(shorts, PrimitiveMesh::Cylinder, {girth * 1.04f, bodyHeight * 0.22f, girth * 1.04f},
-         look.trim);
-    GameObject& head = node(w, "Head", hips, {0, kHeadOffset + rise, 0});
-    const float r = kHeadRadius * look.headScale;
-    mesh(head, PrimitiveMesh::Sphere, glm::vec3(r * 2), look.skin);
-    face(w, head, r, look);
-    hairAndHeadgear(w, head, r, look);
-    arm(w, "ArmL", hips, -kShoulderSide * look.bulk, kShoulderOffset + rise, look);
-    arm(w, "ArmR", hips, kShoulderSide * look.bulk, kShoulderOffset + rise, look);
-
+    GameObject& root = CharacterModelKit::build(w, name, look, facingYaw, parent);
     Animator& animator = root.addComponent<Animator>();
     animator.setController(CharacterAnimations::character());
     PlayerRigBuilder::addPlayerStuff(w, root);

@@ -1,16 +1,8 @@
 #pragma once
-// The match's character model templates: a primitive figure (capsule body and arms, sphere
-// head, in the look's colours) under an "Armature" whose turn undoes the (90, 0, 0) pose the
-// scene gives every model root, with an Animator on the root playing CharacterAnimations.
-//
-//   <root> (Animator)
-//     Armature
-//       Hips            (animated: rise, lean, spin)
-//         Torso, Head   (Head animated: nod)
-//         ArmL, ArmR    (animated: shoulder turn; each holds its capsule below the pivot)
-//
-// Objects are created in the given world and owned by it; the roster keeps opponentTemplate()
-// as each entry's model and the match instantiates it at scene start.
+// The match's character models: figures from CharacterModelKit (body, face, anchors, shadow)
+// with an Animator on the root playing CharacterAnimations and the game's PlayerStuff. The
+// roster keeps opponentTemplate() as each entry's model and the match instantiates it at scene
+// start. Objects are created in the given world and owned by it.
 #include <string>
 
 #include "platform/World.h"

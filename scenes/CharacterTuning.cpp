@@ -4,6 +4,7 @@
 // shows before the first rally.
 #include <cmath>
 
+#include "scenes/CharacterModelKit.h"
 #include "scenes/CharacterTuning.h"
 
 namespace zg::tuning {
@@ -105,6 +106,8 @@ std::array<CharacterLook, kRosterSize> makeOpponentLooks() {
     thunder.hair = Hair::Spikes;
     thunder.face = Face::Angry;
     thunder.gear = kGearShoulderPads | kGearHorns;
+    // Never dressed like the player: the two sides must read apart at a glance.
+    for (CharacterLook& l : looks) l = CharacterModelKit::awayFrom(l, kPlayerLook.shirt);
     return looks;
 }
 

@@ -115,6 +115,12 @@ inline constexpr float kJumpSeconds = 0.6f;
 inline constexpr float kJumpCrouch = 0.15f;  // hips drop before the push
 inline constexpr float kSmashSeconds = 0.5f;
 inline constexpr float kSmashLean = 20.0f;  // body leans forward into the hit
+// Squash and stretch (scale of the body about the hips): the crouch squashes, the push and the
+// wind-up stretch, the hit's follow-through squashes.
+inline constexpr glm::vec3 kJumpSquash{1.14f, 0.84f, 1.14f};
+inline constexpr glm::vec3 kJumpStretch{0.9f, 1.14f, 0.9f};
+inline constexpr glm::vec3 kSmashStretch{0.92f, 1.1f, 0.92f};
+inline constexpr glm::vec3 kSmashSquash{1.12f, 0.88f, 1.12f};
 inline constexpr float kWinSeconds = 0.8f;
 inline constexpr float kWinHop = 0.35f;
 inline constexpr float kLooseSeconds = 0.9f;

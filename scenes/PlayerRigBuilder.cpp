@@ -15,6 +15,7 @@
 #include "platform/SphereCollider.h"
 #include "platform/World.h"
 #include "scenes/BallAndOpponentBuilder.h"
+#include "scenes/CharacterModelKit.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtKit.h"
 #include "scenes/MatchTuning.h"
@@ -180,13 +181,17 @@ void PlayerRigBuilder::addPlayerStuff(World& w, GameObject& model) {
     smash.addComponent<MeshRenderer>(PrimitiveMesh::Sphere).visible = false;
     stuff.SmashBallTrigger = smash;
 
-    const float r = kHeadRadius;
-    GameObject& hats = w.createObject("hatsParent", &head->gameObject());
-    hats.transform().setLocalPosition({0, r * 0.9f, 0});
-    stuff.hatsParent = hats;
-    GameObject& glasses = w.createObject("glassesParent", &head->gameObject());
-    glasses.transform().setLocalPosition({0, r * 0.15f, r * 0.95f});
-    stuff.glassesParent = glasses;
+    // The kit's anchors; a figure made without them gets its own at the usual places.
+    auto anchor = [&](const char* path, const char* name, glm::vec3 at) -> GameObject& {
+        if (Transform* t = model.transform().find(path)) return t->gameObject();
+        GameObject& o = w.createObject(name, &head->gameObject());
+        o.transform().setLocalPosition(at);
+        return o;
+    };
+    stuff.hatsParent = anchor(CharacterModelKit::kHatAnchor, "hatsParent",
+                              CharacterModelKit::hatPoint(kPlayerLook));
+    stuff.glassesParent = anchor(CharacterModelKit::kGlassesAnchor, "glassesParent",
+                                 CharacterModelKit::glassesPoint(kPlayerLook));
 }
 
 }  // namespace zg

@@ -49,7 +49,9 @@ void main() {
         if (dot(n, toEye) < 0.0) n = -n;  // flat meshes light from either side
         float diffuse = max(dot(n, -uLightDirection), 0.0);
         float sky = 0.5 + 0.5 * n.y;
-        color *= uAmbient + vec3(0.18) * sky + vec3(0.78) * diffuse;
+        // A soft fill from the viewer keeps faces turned away from the sun readable.
+        float fill = max(dot(n, normalize(toEye)), 0.0);
+        color *= uAmbient + vec3(0.2) * sky + vec3(0.66) * diffuse + vec3(0.24) * fill;
     }
     if (uFogMode != 0) {
         float d = length(toEye);

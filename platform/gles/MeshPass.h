@@ -1,8 +1,8 @@
 #pragma once
-// The 3D pass: draws a SceneDrawList with one flat-colour shader (a directional light, ambient
-// light and fog from RenderSettings): opaque items first, then the translucent ones far to near
-// without depth writes. Holds the GPU copies of the unit primitives; needs a current GL ES 3.0
-// context for its whole life. Owned by GlesRenderer.
+// The 3D pass: draws a SceneDrawList with one flat-colour shader (a directional light, a fill from
+// the viewer, ambient light and fog from RenderSettings): opaque items first, then the translucent
+// ones far to near without depth writes. Holds the GPU copies of the unit primitives; needs a
+// current GL ES 3.0 context for its whole life. Owned by GlesRenderer.
 #include <array>
 
 #include <glm/glm.hpp>

@@ -64,8 +64,13 @@ TEST(MatchScene, CharactersStandOnTheFloorFacingTheNetInTheirColours) {
         ASSERT_TRUE(torso && head && eye);
         const glm::vec3 up = torso->rotation() * glm::vec3(0, 1, 0);
         EXPECT_GT(up.y, 0.99f) << "upright despite the model root's (90, 0, 0) pose";
-        EXPECT_NEAR(torso->position().y - tuning::kBodyHeight * 0.5f, 0.0f, 0.08f)
-            << "feet on the floor";
+        for (const char* shoe : {"Armature/Hips/LegL/ShoeL", "Armature/Hips/LegR/ShoeR"}) {
+            Transform* t = c.model->transform().find(shoe);
+            ASSERT_TRUE(t) << shoe;
+            const auto* m = t->gameObject().getComponent<MeshRenderer>();
+            const float sole = t->position().y - m->size.y * 0.5f * t->lossyScale().y;
+            EXPECT_NEAR(sole, 0.0f, 0.05f) << shoe << " on the floor";
+        }
         EXPECT_GT(head->position().y, torso->position().y);
         EXPECT_GT((eye->position().x - head->position().x) * c.facingX, 0.1f) << "faces the net";
         EXPECT_EQ(torso->gameObject().getComponent<MeshRenderer>()->color, c.shirt);

@@ -11,6 +11,7 @@
 #include "platform/Collider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SphereCollider.h"
+#include "scenes/CharacterModelKit.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CharacterTuning.h"
 #include "support/GameBoot.h"
@@ -71,6 +72,11 @@ TEST(TornamentRoaster, AHundredOpponentsEachWithAModelAndANameOfItsOwn) {
         g.world.destroy(model);
     }
     EXPECT_EQ(names.size(), 100u) << "no two opponents share a name";
+    // The two sides read apart at a glance: no opponent wears a shirt close to the player's.
+    for (const tuning::CharacterLook& look : tuning::kOpponentLooks)
+        EXPECT_GE(CharacterModelKit::colourDistance(look.shirt, tuning::kPlayerLook.shirt),
+                  CharacterModelKit::kMinSideContrast)
+            << look.name;
     EXPECT_EQ(shirts.size(), 100u) << "no two opponents share a shirt";
 }
 
