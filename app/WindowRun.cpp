@@ -79,10 +79,17 @@ void WindowRun::runRealtime(World& world, long long frames) {
     double busy = 0;  // seconds spent in frames, without pacing
     long long done = 0;
     for (; (frames < 0 || done < frames) && !world.quitRequested(); ++done) {
+        beginFrame(world);
+        if (world.applicationPaused()) {
+            // In the background nothing runs and the time away is not the game's time.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = Clock::now();
+            --done;
+            continue;
+        }
         const auto start = Clock::now();
         const double delta = std::chrono::duration<double>(start - last).count();
         last = start;
-        beginFrame(world);
         world.step(done == 0 ? 1.0 / 60.0 : delta);
         busy += std::chrono::duration<double>(Clock::now() - start).count();
         endFrame();

@@ -48,6 +48,7 @@ void DestroyCourt::Update() {
 Co DestroyCourt::DestroyCourtDone() {
     // Real time: the drop's own slow motion must not stretch it.
     co_await WaitForSecondsRealtime(kDropRealSeconds);
+    co_await WaitUntil([this] { return !world().time().paused(); });
     world().time().setTimeScale(1);
     const glm::vec3 own = transform().position();
     moveTo(pointerFollow, {own.x, kPointerFollowLowY, own.z});

@@ -29,6 +29,10 @@ namespace zg {
 Ref<GameManager> GameManager::_theGamemanagerInstance;
 
 void GameManager::Awake() {
+    // Every point is a fresh load; a slow-motion finish, a drop or a pause cut short by the
+    // reload must not carry its time scale into it.
+    world().time().setPaused(false);
+    setTimeScale(1);
     currentGameBackgroundColor = prefs::get(prefs::currentGameBackgroundColor);
     if (GameObject* a = world().findWithTag("_analyticsManager"))
         _analyticsManager = a->getComponent<AnalyticsManager>();
@@ -520,8 +524,9 @@ void GameManager::LoadNewGameAfterAds() {
 
 void GameManager::RetryButtonNextLevelCallback() { LoadNewGameAfterAds(); }
 void GameManager::ReloadGameInOrderToLoadLanguages() { loadMatchScene(); }
-void GameManager::GamePaused() { setTimeScale(0); }
-void GameManager::GameUnPaused() { setTimeScale(1); }
+// The pause keeps the scale it interrupts (a slow-motion finish resumes slowed).
+void GameManager::GamePaused() { world().time().setPaused(true); }
+void GameManager::GameUnPaused() { world().time().setPaused(false); }
 
 void GameManager::IncreaseGameBackgroundColor() {
     currentGameBackgroundColor =

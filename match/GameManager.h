@@ -100,6 +100,7 @@ public:
     bool allowBallSwap = true;
     bool allowBallSwapEnemy = true;
     bool newcourtset = false;
+    bool extraLifeWaiting = false;  // granted before restarts were allowed; reload when they are
 
     // --- Difficulty values --------------------------------------------------------------------
     float ballSmootnessHardnes = 0.02f;

@@ -31,6 +31,8 @@ Co GameManager::LostScreen() {
 Co GameManager::LostScreenTimer() {
     co_await WaitForSeconds(0.5);
     allowRestart = true;
+    // An extra life granted while the screen settled continues the match now.
+    if (extraLifeWaiting) RestartGame();
 }
 
 void GameManager::ExtraLife() {
@@ -48,6 +50,13 @@ void GameManager::ExtraLifeVideoWatched() {
     enemyTouches = 0;
     prefs::set(prefs::extraPanel, 1);
     SaveGame();
+    if (!allowRestart) {
+        // Too early to reload: show the score the store now holds, and reload once allowed.
+        extraLifeWaiting = true;
+        links::setText(playerScoreLose, std::to_string(playerWins));
+        links::setText(enemyScoreLose, std::to_string(enemyWins));
+        return;
+    }
     RestartGame();
 }
 

@@ -57,8 +57,11 @@ void GameManager::slowMotionFinish(bool withShockwave) {
 
 Co GameManager::hapticLink(int index) {
     co_await WaitForSecondsRealtime(kHapticGapRealSeconds);
-    // Haptics switched off meanwhile end the chain here, finish included.
-    if (allowHaptic != 0) co_return;
+    // Haptics switched off meanwhile end the pulses, never the finish: it must give time back.
+    if (allowHaptic != 0) {
+        StartCoroutine(TimeScaleDone());
+        co_return;
+    }
     links::haptic(links::Haptic::Heavy);
     switch (index) {
         case 1:
@@ -91,6 +94,8 @@ Co GameManager::Heptic06() { return hapticLink(6); }
 
 Co GameManager::TimeScaleDone() {
     co_await WaitForSecondsRealtime(kFinishRealSeconds);
+    // Only the unpause control resumes play: the point is not played behind the pause panel.
+    co_await WaitUntil([this] { return !world().time().paused(); });
     links::show(feverModeCam, false);
     setTimeScale(1);
     IncreaseScore(1);

@@ -6,5 +6,8 @@
 namespace zg {
 
 void PrefCommitSystem::endFrame(World&) { PlayerPrefs::store().commit(); }
+void PrefCommitSystem::applicationPause(World&, bool paused) {
+    if (paused) PlayerPrefs::store().commit();
+}
 
 }  // namespace zg

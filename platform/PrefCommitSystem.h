@@ -8,6 +8,8 @@ namespace zg {
 class PrefCommitSystem : public WorldSystem {
 public:
     void endFrame(World&) override;
+    // What the pause handlers wrote must not wait for a frame that may never come.
+    void applicationPause(World&, bool paused) override;
 };
 
 }  // namespace zg

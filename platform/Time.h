@@ -15,8 +15,11 @@ public:
     double realtimeSinceStartup() const { return realtime_; }
     double fixedTime() const { return fixedTime_; }
     long long frameCount() const { return frameCount_; }
-    float timeScale() const { return timeScale_; }
-    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // While paused the scale reads 0; a scale set meanwhile is what play resumes at.
+    float timeScale() const { return paused_ ? 0.0f : timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s >= 0 ? s : 0; }  // NaN reads as 0
+    bool paused() const { return paused_; }
+    void setPaused(bool p) { paused_ = p; }
 
     // Frame loop bookkeeping.
     void beginFrame(double realDelta) {
@@ -24,7 +27,7 @@ public:
         unscaledDeltaTime_ = static_cast<float>(realDelta);
         realtime_ += realDelta;
         const double clamped = realDelta > kMaximumDeltaTime ? kMaximumDeltaTime : realDelta;
-        deltaTime_ = static_cast<float>(clamped * timeScale_);
+        deltaTime_ = static_cast<float>(clamped * timeScale());
         time_ += deltaTime_;
     }
     void setInFixedStep(bool v) { inFixedStep_ = v; }
@@ -36,6 +39,7 @@ private:
     long long frameCount_ = 0;
     float timeScale_ = 1.0f;
     bool inFixedStep_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace zg

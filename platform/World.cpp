@@ -342,6 +342,10 @@ void World::snapshot(const std::vector<Component*>& list) {
 }
 
 void World::step(double realDelta) {
+    if (applicationPaused_) {
+        for (WorldSystem* s : allSystems_) s->background(*this);
+        return;
+    }
     if (auto due = scenes_.takeDueLoad()) applySceneLoad(*due);
     time_.beginFrame(realDelta);
     for (WorldSystem* s : allSystems_) s->beginFrame(*this);
@@ -516,9 +520,14 @@ void World::forEachLiveComponent(const std::function<void(Component&)>& f) {
 }
 
 void World::sendApplicationPause(bool paused) {
+    applicationPaused_ = paused;
+    if (!paused)
+        for (WorldSystem* s : allSystems_) s->applicationPause(*this, paused);
     forEachLiveComponent([&](Component& c) {
         invoke(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
+    if (paused)
+        for (WorldSystem* s : allSystems_) s->applicationPause(*this, paused);
 }
 
 void World::sendApplicationFocus(bool focused) {

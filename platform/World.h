@@ -74,8 +74,10 @@ public:
     // One frame of the loop with `realDelta` seconds of real time.
     void step(double realDelta);
 
-    // Application events, sent to every live component of active objects.
+    // Application events, sent to every live component of active objects. Between a pause and
+    // its resume step() runs no frame at all, as a phone stops a backgrounded game.
     void sendApplicationPause(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
     void sendApplicationFocus(bool focused);
     void sendApplicationQuit();
     bool quitRequested() const { return quitRequested_; }
@@ -187,6 +189,7 @@ private:
     bool needsSweep_ = false;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
     World* previous_ = nullptr;
 };
 

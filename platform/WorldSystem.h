@@ -17,6 +17,11 @@ public:
     virtual void render(World&) {}
     // After the deferred destroys of the frame.
     virtual void endFrame(World&) {}
+    // At a pause after the components' handlers, at the resume before them.
+    virtual void applicationPause(World&, bool /*paused*/) {}
+    // In place of each frame while the application is paused: what goes on in the background
+    // (a notification falling due), never game code.
+    virtual void background(World&) {}
 };
 
 }  // namespace zg

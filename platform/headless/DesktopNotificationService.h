@@ -52,6 +52,10 @@ public:
     // Delivers every scheduled notification whose fire time has come; returns how many.
     int deliverDue();
     void beginFrame(World&) override { deliverDue(); }
+    // The system tray goes on while the game is away, and a reminder brought forward by the
+    // pause is shown then.
+    void background(World&) override { deliverDue(); }
+    void applicationPause(World&, bool) override { deliverDue(); }
 
     const std::map<std::string, NotificationChannel>& channels() const { return channels_; }
     std::string filePath() const { return folder_ + "/notifications.txt"; }

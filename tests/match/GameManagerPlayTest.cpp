@@ -199,13 +199,20 @@ TEST_F(GameManagerSmash, FinishAfterAnAwardedPointChangesNothing) {
     EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f) << "the finish still restores normal time";
 }
 
-TEST_F(GameManagerSmash, HapticsSwitchedOffMidBurstStopsTheChain) {
+TEST_F(GameManagerSmash, HapticsSwitchedOffMidBurstEndsThePulsesButNotTheFinish) {
+    NullHaptics device;
+    Haptics::setCurrent(&device);
     GameManager& gm = start();
     gm.fireballHitCounter = 1;
     gm.SmatchHitEffect();
-    runFor(0.1);
+    runFor(0.12);
     gm.allowHaptic = 1;
-    runFor(3.0);
-    EXPECT_EQ(gm.playerWins, 0) << "the chain ends before the finish";
-    EXPECT_FLOAT_EQ(world.time().timeScale(), GameManager::kSmashTimeScale);
+    const size_t pulses = device.impacts().size();
+    runFor(1.4);
+    EXPECT_EQ(gm.playerWins, 0) << "the finish still takes its 1.5 s";
+    runFor(0.3);
+    EXPECT_EQ(device.impacts().size(), pulses) << "no pulse after the switch";
+    EXPECT_EQ(gm.playerWins, 1);
+    EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
+    Haptics::setCurrent(nullptr);
 }

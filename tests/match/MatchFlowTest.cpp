@@ -124,6 +124,26 @@ TEST(MatchFlow, ExtraLifeReplaysTheMatchAtThePlayersScoreAgainstTwo) {
     ASSERT_TRUE(g.click("StartRoundCanvas"));
 }
 
+TEST(MatchFlow, AnExtraLifeGrantedBeforeRestartsAreAllowedContinuesTheMatchOnceTheyAre) {
+    GameBoot g;
+    ASSERT_TRUE(g.click("StartGame"));
+    for (int i = 0; i < 2; ++i) pointAndReload(g, 0);
+    g.gm()->IncreaseScore(0);
+    g.wait(2.1);
+    ASSERT_TRUE(g.active("lostScreen"));
+    ASSERT_FALSE(g.gm()->allowRestart);
+    g.gm()->ExtraLifeVideoCallback(true);  // a video shorter than the screen's settling
+    g.frames(1);
+    EXPECT_EQ(g.pref("enemyWins"), 2);
+    EXPECT_EQ(g.text("enemyScoreLose"), "2") << "the screen shows what the store holds";
+    g.wait(0.5);
+    EXPECT_FALSE(g.active("lostScreen")) << "the match continues once restarts are allowed";
+    EXPECT_EQ(g.gm()->enemyWins, 2);
+    EXPECT_TRUE(g.active("extraRoundCanvas"));
+    ASSERT_TRUE(g.click("StartRoundCanvas"));
+    EXPECT_EQ(g.gm()->enemyWins, 2) << "a restart press is not needed, nor a new match";
+}
+
 TEST(MatchFlow, WonMatchStepsTheLadderAndLeadsToTheLadderScene) {
     GameBoot g;
     ASSERT_TRUE(g.click("StartGame"));
