@@ -18,6 +18,7 @@ void secondSmash(GameBoot& g) {
 }
 
 void pressKey(GameBoot& g, int key) {
+    g.world.input().setDevKeys(true);
     g.world.input().queueKeyDown(key);
     g.frames(1);
 }
