@@ -1,12 +1,21 @@
-# zg_library(name dir...): a static library of every .cpp under the given folders, excluding
-# back-end subfolders of platform/ (each back end is its own library).
+# zg_library(name dir...): a static library of every .cpp under the given folders. platform/ takes
+# only its own files (each back end below it is its own library); any other folder takes its whole
+# tree except folders an earlier zg_library claimed (so match/store, declared first, stays out of
+# match). The folders and the zg_ libraries each one links are written to layers.txt at the end of
+# the configure step, where the layer test reads which includes may cross which folders.
 function(zg_library name)
+  get_property(claimed GLOBAL PROPERTY ZG_LAYER_DIRS)
   set(srcs)
   foreach(dir ${ARGN})
     if(dir STREQUAL "platform")
       file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.cpp)
     else()
       file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+      foreach(other ${claimed})
+        if(other MATCHES "^${dir}/")
+          list(FILTER s EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${other}/")
+        endif()
+      endforeach()
     endif()
     list(APPEND srcs ${s})
   endforeach()
@@ -17,4 +26,38 @@ function(zg_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  zg_layer(${name} ${ARGN})
+endfunction()
+
+# zg_layer(target dir...): records a target's folders for layers.txt (zg_library does this itself).
+function(zg_layer name)
+  set_property(GLOBAL APPEND PROPERTY ZG_LAYER_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY ZG_LAYER_DIRS ${ARGN})
+  set_property(GLOBAL PROPERTY ZG_LAYER_DIRS_${name} ${ARGN})
+endfunction()
+
+# One line per library: "name|folder folder|linked zg_ library ...".
+function(zg_write_layers)
+  get_property(targets GLOBAL PROPERTY ZG_LAYER_TARGETS)
+  set(out "")
+  foreach(t ${targets})
+    get_property(dirs GLOBAL PROPERTY ZG_LAYER_DIRS_${t})
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${t} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${t} LINK_LIBRARIES)
+    endif()
+    set(deps)
+    foreach(l ${links})
+      if(l MATCHES "^zg_")
+        list(APPEND deps ${l})
+      endif()
+    endforeach()
+    string(REPLACE ";" " " dirs "${dirs}")
+    string(REPLACE ";" " " deps "${deps}")
+    string(APPEND out "${t}|${dirs}|${deps}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/layers.txt.new "${out}")
+  configure_file(${CMAKE_BINARY_DIR}/layers.txt.new ${CMAKE_BINARY_DIR}/layers.txt COPYONLY)
 endfunction()

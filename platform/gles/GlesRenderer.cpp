@@ -11,9 +11,9 @@
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
 #include "platform/World.h"
+#include "platform/gles/GlSurface.h"
 #include "platform/gles/SceneDrawList.h"
 #include "platform/gles/UiPass.h"
-#include "platform/sdl/SdlWindow.h"
 
 namespace zg {
 namespace {
@@ -25,7 +25,7 @@ constexpr float kDefaultFov = 60.0f;
 
 }  // namespace
 
-GlesRenderer::GlesRenderer(SdlWindow& window, Options options)
+GlesRenderer::GlesRenderer(GlSurface& window, Options options)
     : window_(window), onDemand_(options.onDemand) {
     if (!window.isOpen()) return;
     meshes_ = std::make_unique<MeshPass>();

@@ -2,12 +2,12 @@
 // The GL ES 3.0 renderer: each frame (WorldSystem::render) it draws every enabled camera in
 // depth order (clearing to its background colour or only its depth, then the 3D pass), then the
 // user-interface canvases, into its own multisampled framebuffer; then shows the frame in the
-// window. A scene without a camera is drawn from a default view (and says so once). The last
-// frame stays readable for screenshots until the next one.
-// On demand (offscreen runs) it draws nothing per frame and draws the world it was last given
-// when a frame is read or saved: a screenshot run costs one frame of drawing, not one per step.
-// Needs the window's context current for its whole life: destroy it before the window, and
-// (on demand) the world it draws must outlive its last readFrame / saveScreenshot.
+// surface (platform/gles/GlSurface.h). A scene without a camera is drawn from a default view (and
+// says so once). The last frame stays readable for screenshots until the next one. On demand
+// (offscreen runs) it draws nothing per frame and draws the world it was last given when a frame is
+// read or saved: a screenshot run costs one frame of drawing, not one per step. Needs the surface's
+// context current for its whole life: destroy it before the surface, and (on demand) the world it
+// draws must outlive its last readFrame / saveScreenshot.
 #include <memory>
 
 #include "platform/Renderer.h"
@@ -17,7 +17,7 @@
 namespace zg {
 
 class Camera;
-class SdlWindow;
+class GlSurface;
 class UiPass;
 
 class GlesRenderer : public Renderer {
@@ -32,8 +32,8 @@ public:
         bool onDemand = false;
     };
 
-    explicit GlesRenderer(SdlWindow& window) : GlesRenderer(window, Options{}) {}
-    GlesRenderer(SdlWindow& window, Options options);
+    explicit GlesRenderer(GlSurface& window) : GlesRenderer(window, Options{}) {}
+    GlesRenderer(GlSurface& window, Options options);
     ~GlesRenderer() override;
 
     // Shaders built and the framebuffer complete.
@@ -55,7 +55,7 @@ private:
     bool resize(glm::ivec2 size);
     void releaseTargets();
 
-    SdlWindow& window_;
+    GlSurface& window_;
     std::unique_ptr<MeshPass> meshes_;
     std::unique_ptr<UiPass> ui_;
     glm::ivec2 size_{0};

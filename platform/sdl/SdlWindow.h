@@ -12,13 +12,15 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/gles/GlSurface.h"
+
 struct SDL_Window;
 
 namespace zg {
 
 class World;
 
-class SdlWindow {
+class SdlWindow : public GlSurface {
 public:
     struct Config {
         std::string title = "Zingaroo";
@@ -35,12 +37,12 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool isOpen() const { return context_ != nullptr; }
+    bool isOpen() const override { return context_ != nullptr; }
     bool offscreen() const { return offscreen_; }
     // True when swaps wait for the display's refresh.
     bool vsync() const { return vsync_; }
     // Size of the GL drawable in pixels (may exceed the window size on high-density screens).
-    glm::ivec2 drawableSize() const;
+    glm::ivec2 drawableSize() const override;
     // GL_RENDERER / GL_VERSION of the context, for the log.
     const std::string& glDescription() const { return glDescription_; }
 

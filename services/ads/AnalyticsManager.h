@@ -17,6 +17,7 @@
 #include "platform/Coroutine.h"
 #include "platform/Handle.h"
 #include "services/analytics/AnalyticsHooks.h"
+#include "services/consent/BannerFlag.h"
 
 namespace zg {
 
@@ -43,7 +44,7 @@ inline constexpr std::array<RewardRow, 9> kRewardTable{{
     {9, "UnlockCourt", "CoursCollider.UnlockNewCourt"},
 }};
 
-class AnalyticsManager : public Component, public AnalyticsHooks {
+class AnalyticsManager : public Component, public AnalyticsHooks, public BannerFlag {
 public:
     // The one live facade; empty until the first facade starts, and again once it is destroyed.
     static Ref<AnalyticsManager> _theAnalyticsInstance;
@@ -51,6 +52,7 @@ public:
     // Scene fields.
     Ref<LumoroAdsManager> _lumoroAdsManager;  // shows interstitials
     bool isBannerShowing = false;
+    void flipBannerFlag() override { isBannerShowing = !isBannerShowing; }
     std::string placementId = "video";   // written to the log with each dispatch
     std::string rewardVideoType;         // mirror of the store key "rewardVideoType"
     Ref<PersistentData> persistentData;  // found on "GDPRManager" at creation

@@ -3,7 +3,8 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "services/ads/AnalyticsManager.h"
+#include "platform/World.h"
+#include "services/consent/BannerFlag.h"
 #include "services/consent/PersistentData.h"
 #include "services/consent/ToggleController.h"
 #include "services/consent/ToggleControllerAnalytics.h"
@@ -15,9 +16,9 @@ void show(const Ref<GameObject>& obj, bool on) {
     if (GameObject* o = obj.get()) o->setActive(on);
 }
 
-void flipBannerFlag() {
-    if (AnalyticsManager* a = AnalyticsManager::_theAnalyticsInstance.get())
-        a->isBannerShowing = !a->isBannerShowing;
+void flipBannerFlag(World& w) {
+    if (BannerFlag* flag = w.findObjectOfType<BannerFlag>(true))
+        flag->flipBannerFlag();
     else
         Log::warning("consent: no ads facade to flip the banner flag on");
 }
@@ -64,7 +65,7 @@ void Consent::ClickedPlay() {
         show(thirdWindow, false);
         show(fourthWindow, true);
     }
-    flipBannerFlag();
+    flipBannerFlag(world());
 }
 
 void Consent::ClickIUnderstand() {
