@@ -141,6 +141,8 @@ GameObject& bubble(World& w, GameObject& parent, const char* name, glm::vec2 pos
 
 }  // namespace
 
+std::vector<std::shared_ptr<const Sprite>> EmojiBuilder::smileySprites() { return smileys(); }
+
 void EmojiBuilder::build(World& w, EmojiManager& emoji, GameObject& hud, GameObject& enemyCanvas,
                          BallConstantForce* ball) {
     emoji.smileyEmoticons = smileys();

@@ -173,7 +173,7 @@ TEST(MatchFlow, WonMatchStepsTheLadderAndLeadsToTheLadderScene) {
     EXPECT_EQ(g.scene(), 0);
     g.wait(0.2);
     EXPECT_EQ(g.scene(), 1);
-    g.wait(2.1);
+    g.wait(4.3);
     EXPECT_EQ(g.scene(), 0) << "the ladder hands back to the next match";
     EXPECT_TRUE(g.active("tutorialScreen"));
     EXPECT_EQ(g.gm()->playerWins, 0);

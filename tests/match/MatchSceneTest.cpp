@@ -138,7 +138,7 @@ TEST(MatchScene, DecidedMatchesPlayTheirEndingsAndTheNextOpponentComes) {
     // The ladder scene hands back to the next match: the roster's second entry, in its look.
     ASSERT_TRUE(g.until("winMatchPanel", 2.5));
     ASSERT_TRUE(g.click("ShowIntertistialAndMoveOn"));
-    g.wait(3.5);
+    g.wait(5.8);
     ASSERT_EQ(g.scene(), 0);
     GameObject* next = opponentModel(g);
     ASSERT_TRUE(next);

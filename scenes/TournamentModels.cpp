@@ -1,0 +1,54 @@
+#include "scenes/TournamentModels.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/MathUtil.h"
+#include "platform/Transform.h"
+#include "scenes/CharacterModels.h"
+#include "scenes/CharacterTuning.h"
+
+namespace zg {
+
+void StandUpright::LateUpdate() {
+    Transform* armature = transform().find("Armature");
+    if (!armature) return;
+    const glm::vec3 s = transform().localScale();
+    const glm::vec3 sign{s.x < 0 ? -1.0f : 1.0f, s.y < 0 ? -1.0f : 1.0f, s.z < 0 ? -1.0f : 1.0f};
+    // root R * D * armature (D Q D) * D = R Q: the armature's mirror cancels the root's.
+    const glm::quat q = glm::inverse(transform().localRotation()) * math::euler(0, yaw, 0);
+    const glm::mat3 d(glm::vec3(sign.x, 0, 0), glm::vec3(0, sign.y, 0), glm::vec3(0, 0, sign.z));
+    armature->setLocalRotation(glm::quat_cast(d * glm::mat3_cast(q) * d));
+    armature->setLocalScale(sign);
+}
+
+namespace {
+
+ObjectTemplate upright(ObjectTemplate base, float yaw) {
+    return [base = std::move(base), yaw](World& w) -> GameObject& {
+        GameObject& model = base(w);
+        model.addComponent<StandUpright>().yaw = yaw;
+        return model;
+    };
+}
+
+}  // namespace
+
+std::vector<ObjectTemplate> TournamentModels::playerSkins(float yaw) {
+    return {upright(
+        [](World& w) -> GameObject& {
+            GameObject& m = CharacterModels::figure(w, "PlayerAnim", tuning::kPlayerLook, 0);
+            m.setTag("Player");
+            return m;
+        },
+        yaw)};
+}
+
+std::vector<TornamentSpace> TournamentModels::roster(float yaw) {
+    std::vector<TornamentSpace> out;
+    out.reserve(tuning::kOpponentLooks.size());
+    for (const tuning::CharacterLook& look : tuning::kOpponentLooks)
+        out.push_back({upright(CharacterModels::opponentTemplate(look), yaw), look.name});
+    return out;
+}
+
+}  // namespace zg

@@ -1,0 +1,68 @@
+#pragma once
+// The tournament scenes' layout and looks in one place: the ladder's staircase and views, the
+// matchup's mounts and the trophy room. Metres, degrees, seconds; colours RGBA 0..1; y is up.
+#include <glm/glm.hpp>
+
+namespace zg::tuning {
+
+// --- Ladder ------------------------------------------------------------------------------------
+// Five steps climbing toward -z, and a summit above the fifth; the view looks along +x, so the
+// staircase climbs to the right of the screen.
+inline constexpr float kStepRise = 1.1f;
+inline constexpr float kStepRun = 4.2f;
+inline constexpr glm::vec3 kStepTread{3.4f, 0.0f, 4.2f};  // width (x) and depth (z)
+// Where step k's pair stands (k = 1..6, 6 the summit): on the tread's centre line.
+inline constexpr glm::vec3 stepTop(int k) {
+    return {0.0f, kStepRise * static_cast<float>(k), -kStepRun * static_cast<float>(k - 1)};
+}
+// The two models stand 1.77 m apart on a tread (their stands' fixed offsets); the stands sit so
+// that the pair is centred on it.
+inline constexpr glm::vec3 kStandFromTread{-0.54f, 0.0f, 6.885f};
+inline constexpr glm::vec4 kStepColours[2] = {{0.96f, 0.95f, 0.92f, 1}, {0.86f, 0.88f, 0.94f, 1}};
+inline constexpr glm::vec4 kStepEdgeColour{0.20f, 0.32f, 0.62f, 1};
+inline constexpr glm::vec4 kSummitColour{1.0f, 0.80f, 0.22f, 1};
+inline constexpr glm::vec4 kLadderGroundColour{0.45f, 0.70f, 0.40f, 1};
+inline constexpr glm::vec4 kMarkerColour{0.95f, 0.22f, 0.20f, 1};
+
+// The climb: the player's stand hops up one step; the beaten one topples off the front.
+inline constexpr float kClimbSeconds = 0.8f;
+inline constexpr float kClimbHop = 1.4f;
+inline constexpr float kFallSeconds = 1.1f;
+
+// Views, from the followed stand. The in-between view is close on the pair; the current one
+// wider, showing the steps still to climb; the opening view takes in the whole staircase.
+inline constexpr glm::vec3 kPairFromStand = -kStandFromTread;  // stand -> pair centre
+inline constexpr glm::vec3 kCurrentViewFromPair{-22.0f, 8.0f, 3.0f};
+inline constexpr glm::vec3 kCurrentViewLooksAt{0.0f, 1.6f, -4.5f};  // from the pair
+inline constexpr glm::vec3 kInBetweenViewFromPair{-17.0f, 6.0f, 1.5f};
+inline constexpr glm::vec3 kInBetweenViewLooksAt{0.0f, 0.8f, -2.5f};
+inline constexpr glm::vec3 kStartViewAt{-30.0f, 12.0f, -6.0f};
+inline constexpr glm::vec3 kStartViewLooksAt{0.0f, 3.5f, -9.0f};
+inline constexpr float kLadderFieldOfView = 40.0f;
+
+// --- Matchup ------------------------------------------------------------------------------------
+// Three mounts in a row, the beaten one on the left, the next in the middle, the upcoming on the
+// right, each a platform hanging from a hinge above it; the motors swing them for a moment.
+inline constexpr glm::vec3 kMountAt[3] = {
+    {-4.2f, 0.0f, 1.5f}, {0.0f, 0.0f, 0.0f}, {4.2f, 0.0f, 1.5f}};
+inline constexpr float kMountHang = 3.0f;          // hinge height above the platform
+inline constexpr float kMountMotorSpeed = 160.0f;  // degrees per second
+inline constexpr float kMountMotorForce = 4000.0f;
+inline constexpr glm::vec3 kMatchupView{0.0f, 3.2f, -12.0f};
+inline constexpr glm::vec3 kMatchupLooksAt{0.0f, 1.6f, 0.0f};
+inline constexpr glm::vec3 kMatchupNextView{0.0f, 2.6f, -6.5f};
+inline constexpr glm::vec3 kMatchupNextLooksAt{0.0f, 1.8f, 0.0f};
+
+// --- Trophy room --------------------------------------------------------------------------------
+inline constexpr glm::vec3 kTrophyAt{1.6f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kTrophyPlayerAt{-1.4f, 0.0f, 0.0f};
+inline constexpr glm::vec3 kTrophyView{0.0f, 2.6f, -8.5f};
+inline constexpr glm::vec3 kTrophyLooksAt{0.0f, 1.5f, 0.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.78f, 0.15f, 1};
+inline constexpr glm::vec4 kGoldShade{0.78f, 0.55f, 0.08f, 1};
+inline constexpr glm::vec4 kSilver{0.82f, 0.85f, 0.90f, 1};
+inline constexpr glm::vec4 kBronze{0.80f, 0.50f, 0.25f, 1};
+inline constexpr glm::vec4 kRoomWall{0.30f, 0.22f, 0.40f, 1};
+inline constexpr glm::vec4 kRoomFloor{0.55f, 0.35f, 0.25f, 1};
+
+}  // namespace zg::tuning

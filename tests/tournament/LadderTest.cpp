@@ -1,0 +1,286 @@
+// The ladder scene as the game builds it, opened from the saved ladder keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "TournamentWorld.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "scenes/CharacterTuning.h"
+#include "tournament/GetTournamentProgress.h"
+#include "tournament/NewTournamentSystem.h"
+#include "tournament/TornamentSpace.h"
+
+using namespace zg;
+using zg::test::TournamentWorld;
+
+namespace {
+
+NewTournamentSystem& ladderOf(TournamentWorld& t) {
+    return *t.world.findObjectOfType<NewTournamentSystem>();
+}
+
+std::string nameOf(const Ref<GameObject>& o) { return o.get() ? o->name() : "<none>"; }
+
+// What step k (1..5) shows: the opponent's name label (enemyName5 names step 1) and its model.
+struct Step {
+    std::string label, model;
+    bool slumped = false;
+};
+
+Step step(TournamentWorld& t, int k) {
+    Step s;
+    s.label = t.text("enemyName" + std::to_string(6 - k));
+    const Ref<GameObject>& m = ladderOf(t).stepModels()[static_cast<size_t>(k - 1)];
+    s.model = m.get() ? m->name() : "";
+    if (m.get()) s.slumped = m->getComponent<Animator>()->isInState("Loose");
+    return s;
+}
+
+std::string rosterName(int i) { return tuning::kOpponentNames[i]; }
+
+}  // namespace
+
+TEST(Ladder, TheSetUpTableForEveryPosition) {
+    struct Row {
+        int position;
+        const char* playerStand;
+        const char* beatenStand;
+        const char* marker;
+        const char* next;
+        const char* showBubble;
+        const char* nextBubble;
+        int prepareForWin;  // 7: left as it was
+    };
+    const Row rows[] = {
+        {6, "playerParent1", "<none>", "canvasNextEnemy5", "canvasNextEnemy4", "emojiCanvasEnemy5",
+         "emojiCanvasEnemy5", 7},
+        {5, "playerParent1", "enemyParent1", "canvasNextEnemy5", "canvasNextEnemy4",
+         "emojiCanvasEnemy1", "emojiCanvasEnemy2", 7},
+        {4, "playerParent2", "enemyParent2", "canvasNextEnemy4", "canvasNextEnemy3",
+         "emojiCanvasEnemy2", "emojiCanvasEnemy3", 7},
+        {3, "playerParent3", "enemyParent3", "canvasNextEnemy3", "canvasNextEnemy2",
+         "emojiCanvasEnemy3", "emojiCanvasEnemy4", 7},
+        {2, "playerParent4", "enemyParent4", "canvasNextEnemy2", "canvasNextEnemy1",
+         "emojiCanvasEnemy4", "emojiCanvasEnemy5", 1},
+        {1, "playerParent5", "enemyParent5", "canvasNextEnemy1", "CanvasTournamentNext",
+         "emojiCanvasEnemy5", "emojiCanvasEnemy5", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("position " + std::to_string(r.position));
+        TournamentWorld t;
+        prefs::set(prefs::prepareForWin, 7);
+        t.ladder(r.position, 20);
+        NewTournamentSystem& l = ladderOf(t);
+        EXPECT_EQ(l.spawningStartNumber, 20 - (6 - r.position) + 4);
+        EXPECT_EQ(nameOf(l.thePlayerParent), r.playerStand);
+        EXPECT_EQ(nameOf(l.PlayerAnimController), r.playerStand);
+        EXPECT_EQ(nameOf(l.DefeatedEnemyPlayerController), r.beatenStand);
+        EXPECT_EQ(nameOf(l.CanvasTournamentNext), r.next);
+        EXPECT_EQ(nameOf(l.showCanvas), r.showBubble);
+        EXPECT_EQ(prefs::get(prefs::prepareForWin), r.prepareForWin);
+        for (int m = 1; m <= 5; ++m) {
+            const std::string marker = "canvasNextEnemy" + std::to_string(m);
+            EXPECT_EQ(t.active(marker), marker == r.marker) << marker;
+        }
+        // The player's model stands mirrored on its stand, the beaten stand is turned away.
+        GameObject* player = l.playerModel().get();
+        ASSERT_TRUE(player);
+        EXPECT_EQ(&player->transform().parent()->gameObject(), l.thePlayerParent.get());
+        EXPECT_EQ(player->transform().localScale(), NewTournamentSystem::kModelScale);
+        if (GameObject* beaten = l.DefeatedEnemyPlayerController.get()) {
+            EXPECT_NEAR(beaten->transform().localEulerAngles().y, 300, 0.01);
+        }
+        const bool opening = r.position == 6;
+        EXPECT_EQ(t.active("startCam"), opening);
+        EXPECT_EQ(t.active("inBetweenCameraObject"), !opening);
+        if (!opening) {
+            EXPECT_TRUE(t.active(r.showBubble));
+        }
+        // The player cheers from the tournament's second step on.
+        EXPECT_EQ(l.theCharacterAnimator->isInState("Win"), r.position <= 4);
+
+        // The bubble that follows the wait, the overlay after the climb.
+        t.wait(opening ? 2.55 : 2.35);
+        EXPECT_TRUE(t.active(opening ? "emojiCanvasEnemy1" : r.nextBubble));
+        if (!opening) {
+            EXPECT_FALSE(t.active("CanvasTournamentDefeated"));
+            EXPECT_TRUE(t.active(r.next));
+        }
+    }
+}
+
+TEST(Ladder, PositionThreeWithSevenWinsShowsEntriesFourToEightAndClimbs) {
+    TournamentWorld t;
+    t.ladder(3, 7);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const Step s = step(t, k);
+        EXPECT_EQ(s.label, rosterName(3 + k));
+        EXPECT_EQ(s.model, rosterName(3 + k));
+        EXPECT_EQ(s.slumped, k <= 3);
+    }
+    NewTournamentSystem& l = ladderOf(t);
+    GameObject& stand = *l.thePlayerParent;
+    const glm::vec3 from = stand.transform().position();
+    const glm::vec3 nextStand = l.playerParent4->transform().position();
+    EXPECT_TRUE(l.animDefeatedEnemyPlayerController->isInState("Idle"));
+    t.wait(1.55);
+    EXPECT_TRUE(l.animPlayerController->isInState("playerUpStairs"));
+    EXPECT_TRUE(l.animDefeatedEnemyPlayerController->isInState("enemyFallDown"));
+    EXPECT_NEAR(l.DefeatedEnemyPlayerController->transform().localEulerAngles().y, 0, 0.01);
+    t.wait(1.5);
+    EXPECT_NEAR(glm::distance(stand.transform().position(), nextStand), 0, 1e-3)
+        << "the climb ends where the next step's stand is (from " << from.y << ")";
+}
+
+TEST(Ladder, TheTwoHundredWinResetShowsAFreshTournamentFromTheStart) {
+    TournamentWorld t;
+    prefs::set(prefs::totalTournamentsWon, 9);
+    t.ladder(2, 200, 1);
+    EXPECT_EQ(prefs::get(prefs::playerTournamentPosition), 6);
+    EXPECT_EQ(prefs::get(prefs::totalEnemiesToDefeat), 5);
+    EXPECT_EQ(prefs::get(prefs::totalTournamentsWon), 0);
+    EXPECT_EQ(prefs::get(prefs::totalWins), 0);
+    EXPECT_EQ(ladderOf(t).tournamentPosition, 6);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(step(t, k).model, rosterName(k - 1));
+        EXPECT_FALSE(step(t, k).slumped);
+    }
+}
+
+TEST(Ladder, StepsBeforeTheRosterStayEmptyAndStepsPastItsEndWrap) {
+    struct Case {
+        int position, wins;
+        std::array<int, 5> entries;  // -1: an empty step
+    };
+    const Case cases[] = {
+        {3, 1, {-1, -1, 0, 1, 2}},   // the first visit: a first game's tournament is one match
+        {2, 2, {-1, -1, 0, 1, 2}},   // the second visit
+        {2, 1, {-1, -1, -1, 0, 1}},  // the first win after a roster restart: first is -3
+        {6, 98, {98, 99, 0, 1, 2}},  // the roster's end, read past it
+        {5, 99, {98, 99, 0, 1, 2}}, {4, 100, {98, 99, 0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("position " + std::to_string(c.position) + " W " + std::to_string(c.wins));
+        TournamentWorld t;
+        t.ladder(c.position, c.wins);
+        for (int k = 1; k <= 5; ++k) {
+            const int e = c.entries[static_cast<size_t>(k - 1)];
+            const Step s = step(t, k);
+            EXPECT_EQ(s.label, e < 0 ? "" : rosterName(e)) << "step " << k;
+            EXPECT_EQ(s.model, e < 0 ? "" : rosterName(e)) << "step " << k;
+        }
+        t.wait(4.6);
+        EXPECT_EQ(t.scene(), 0) << "the visit goes on to the match";
+    }
+}
+
+TEST(Ladder, APositionOutsideOneToSixIsClampedAndLoggedOnce) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "playerParent5"}, {-4, "playerParent5"}, {7, "playerParent1"}, {40, "playerParent1"}};
+    for (auto [position, stand] : cases) {
+        SCOPED_TRACE(position);
+        TournamentWorld t;
+        t.ladder(position, 30, 2);
+        EXPECT_EQ(nameOf(ladderOf(t).thePlayerParent), stand);
+        t.wait(1);
+        EXPECT_EQ(std::count_if(t.log.lines.begin(), t.log.lines.end(),
+                                [](const std::string& l) {
+                                    return l.find("outside 1..6") != std::string::npos;
+                                }),
+                  1);
+    }
+}
+
+TEST(Ladder, ASavedSkinOutsideThePlayersModelsFallsBackToTheFirst) {
+    for (int skin : {-1, 1, 57}) {
+        TournamentWorld t;
+        prefs::set(prefs::currentCharaterSkin, skin);
+        t.ladder(4, 12);
+        ASSERT_TRUE(ladderOf(t).playerModel().get());
+        EXPECT_EQ(ladderOf(t).playerModel()->name(), "PlayerAnim");
+        EXPECT_TRUE(t.log.contains("saved character skin " + std::to_string(skin)));
+    }
+}
+
+TEST(Ladder, TheVisitLoadsTheMatchAfterItsFixedTime) {
+    for (int position = 1; position <= 6; ++position) {
+        SCOPED_TRACE(position);
+        const double seconds = position == 6 ? 4.5 : 4.25;
+        TournamentWorld t;
+        t.ladder(position, 30);
+        // The ladder's clock started with its first frame, two frames ago.
+        t.wait(seconds - 0.1);
+        EXPECT_EQ(t.scene(), 1);
+        t.wait(0.15);
+        EXPECT_EQ(t.scene(), 0);
+    }
+}
+
+TEST(Ladder, TheProgressBarShowsTheTournamentsShareAndIsEmptyOnceAfterAWin) {
+    TournamentWorld t;
+    prefs::set(prefs::totalTournamentsWon, 4);
+    t.ladder(5, 40, 4);
+    auto* bar = t.world.findObjectOfType<GetTournamentProgress>();
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->fillme, 0.2f);
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.2f);
+    EXPECT_EQ(t.text("level"), "4");
+    ASSERT_TRUE(bar->countryFlag->sprite);
+    EXPECT_NE(std::find(bar->countries.begin(), bar->countries.end(), bar->countryFlag->sprite),
+              bar->countries.end());
+    EXPECT_FALSE(t.active("ShowTrophyRoom"));
+
+    prefs::set(prefs::aftetTournament, 1);
+    t.open(1);
+    bar = t.world.findObjectOfType<GetTournamentProgress>();
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.0f);
+    EXPECT_EQ(prefs::get(prefs::aftetTournament), 0);
+    EXPECT_TRUE(t.active("ShowTrophyRoom")) << "the visit after a won tournament offers the room";
+    t.open(1);
+    bar = t.world.findObjectOfType<GetTournamentProgress>();
+    EXPECT_FLOAT_EQ(bar->progressBar->fillAmount(), 0.2f);
+    EXPECT_FALSE(t.active("ShowTrophyRoom"));
+}
+
+TEST(Ladder, ItsControlsOpenTheMatchupOnceClicksAreAllowedAndTheTrophyRoom) {
+    TournamentWorld t;
+    t.ladder(3, 7);
+    t.wait(1.0);
+    ASSERT_TRUE(t.click("Reload"));
+    t.wait(0.6);
+    EXPECT_EQ(t.scene(), 1) << "too early: the press is ignored";
+    t.wait(0.4);
+    ASSERT_TRUE(t.click("Reload"));
+    t.wait(0.45);
+    EXPECT_EQ(t.scene(), 1);
+    t.wait(0.1);
+    EXPECT_EQ(t.scene(), 3);
+
+    prefs::set(prefs::aftetTournament, 1);
+    t.open(1);
+    ASSERT_TRUE(t.click("ShowTrophyRoom"));
+    t.frames(1);
+    EXPECT_EQ(t.scene(), 4);
+}
+
+TEST(Ladder, TheDevelopmentKeysClimbAtOnceOrLeave) {
+    TournamentWorld t;
+    t.ladder(4, 12);
+    NewTournamentSystem& l = ladderOf(t);
+    t.world.input().queueKeyDown('T');
+    t.frames(2);
+    EXPECT_EQ(t.scene(), 1) << "development keys are off";
+    t.world.input().setDevKeys(true);
+    t.world.input().queueKeyDown('X');
+    t.frames(1);
+    EXPECT_TRUE(l.animPlayerController->isInState("playerUpStairs"));
+    EXPECT_TRUE(l.animDefeatedEnemyPlayerController->isInState("Idle")) << "no fall with X";
+    EXPECT_FALSE(t.active("CanvasTournamentDefeated"));
+    t.world.input().queueKeyDown('T');
+    t.frames(2);
+    EXPECT_EQ(t.scene(), 0);
+}
