@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "courtplay/UnhideBandages.h"
 #include "localization/LocalizationManager.h"
 #include "match/store/PrefKeys.h"
 #include "platform/World.h"
@@ -14,6 +13,15 @@ namespace {
 
 void show(const Ref<GameObject>& o, bool shown) {
     if (GameObject* g = o.get()) g->setActive(shown);
+}
+
+// Inactive ones too: the model's template hides them.
+void showBandagesUnder(GameObject& root) {
+    for (Transform* c : root.transform().children()) {
+        GameObject& child = c->gameObject();
+        if (child.name() == "Bandage01" || child.name() == "Bandage02") child.setActive(true);
+        showBandagesUnder(child);
+    }
 }
 
 void setLabel(const Ref<GameObject>& o, const std::string& text) {
@@ -63,7 +71,7 @@ void TornamentRoaster::Start() {
         setLabel(rankCurent, std::to_string(200 - W));
         if (GameObject* m = spawn(b, currentOponentParent)) {
             if (script) script->PlayerAnim = *m;
-            UnhideBandages::showBandagesUnder(*m);
+            showBandagesUnder(*m);
             m->setActive(true);
         }
     } else {
