@@ -1,6 +1,10 @@
 #include "app/AutomationDriver.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -177,6 +181,7 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
         if (auto e = needArg()) return e;
         return printPref(arg);
     }
+    if (cmd == "set") return setPref(line);
     if (cmd == "text") {
         if (auto e = needArg()) return e;
         GameObject* o = UiQuery::findShown(world_, arg);
@@ -306,6 +311,40 @@ std::optional<std::string> AutomationDriver::printPref(const std::string& key) {
             break;
     }
     out_ << '\n';
+    return std::nullopt;
+}
+
+std::optional<std::string> AutomationDriver::setPref(const std::string& line) {
+    // The value is the rest of the line after the key, so a string may hold spaces.
+    const std::string rest = argument(line);
+    const size_t gap = rest.find_first_of(" \t");
+    if (rest.empty() || gap == std::string::npos) return "set needs KEY VALUE";
+    const std::string key = rest.substr(0, gap);
+    const std::string value = rest.substr(rest.find_first_not_of(" \t", gap));
+    std::optional<PrefKind> kind = kindOf_ ? kindOf_(key) : std::nullopt;
+    if (!kind) return "unknown key \"" + key + "\"";
+    switch (*kind) {
+        case PrefKind::Int: {
+            char* end = nullptr;
+            errno = 0;
+            const long long n = std::strtoll(value.c_str(), &end, 10);
+            if (errno != 0 || !end || *end != '\0' || n < INT32_MIN || n > INT32_MAX)
+                return "\"" + key + "\" holds a whole number, not \"" + value + "\"";
+            PlayerPrefs::SetInt(key, static_cast<int>(n));
+            break;
+        }
+        case PrefKind::Float: {
+            char* end = nullptr;
+            const float f = std::strtof(value.c_str(), &end);
+            if (!end || *end != '\0' || !std::isfinite(f))
+                return "\"" + key + "\" holds a number, not \"" + value + "\"";
+            PlayerPrefs::SetFloat(key, f);
+            break;
+        }
+        case PrefKind::String:
+            PlayerPrefs::SetString(key, value);
+            break;
+    }
     return std::nullopt;
 }
 

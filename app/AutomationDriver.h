@@ -42,6 +42,7 @@ private:
     // Focuses the text input named `name`, replaces its text with `text` and ends the edit.
     std::optional<std::string> typeInto(const std::string& name, const std::string& text);
     std::optional<std::string> printPref(const std::string& key);
+    std::optional<std::string> setPref(const std::string& line);
     std::optional<std::string> autoplay(const std::vector<std::string>& words);
     void dump();
 

@@ -37,7 +37,8 @@ std::string usage() {
            "                [--offscreen] [--screenshot PNG] [--size WxH]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
            "                [--privacy-url URL] [--support-exit 0|1] [--sdk-init-fails 0|1]\n"
-           "                [--lang 0|1|2|zh-Hans|zh-Hant|en] [--verbose]\n"
+           "                [--lang 0|1|2|zh-Hans|zh-Hant|en] [--now UNIX_SECONDS]\n"
+           "                [--verbose]\n"
            "       zingaroo names --race dwarf|elf|human|orc [--count N] [--seed S]\n";
 }
 
@@ -135,6 +136,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                     "--lang needs 0, 1, 2 or zh-Hans, zh-Hant, en (got \"" + std::string(v) + "\")";
                 return std::nullopt;
             }
+        } else if (a == "--now") {
+            if (!value(v)) return std::nullopt;
+            // The game keeps dates as a 32-bit count of seconds.
+            if (v.empty() || !parseNumber(v, n) || n < 0 || n > 2147483647LL) {
+                error = "--now needs seconds since 1970-01-01 UTC, from 0 to 2147483647";
+                return std::nullopt;
+            }
+            o.now = n;
         } else if (a == "--out") {
             if (!value(v)) return std::nullopt;
             o.outDir = v;

@@ -30,6 +30,9 @@ struct Options {
     // --lang: the language for this run (0 simplified Chinese, 1 traditional, 2 English); it
     // wins over the stored choice and the system language and is not stored.
     std::optional<int> language;
+    // --now: the device clock starts at these seconds since 1970 UTC and advances with the
+    // run's clock (the day rules read it); nullopt: the system clock.
+    std::optional<int64_t> now;
     // Desktop SDK settings.
     std::vector<std::string> sdkArgs;
     bool help = false;

@@ -15,6 +15,7 @@
 #include "app/WindowRun.h"
 #include "localization/LocalizationBuilder.h"
 #include "platform/Application.h"
+#include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/World.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     }
 
     localization::setRunLanguage(options.language);
+    deviceclock::set(options.now);
     app::GameSetup setup(options, headless);
     if (!setup.ready()) return 1;
     World& world = setup.world();

@@ -36,6 +36,10 @@ void PlayerJump::takeShopModel() {
 void PlayerJump::Start() {
     rb = getComponent<Rigidbody>();
     if (!PlayerAnim) takeShopModel();
+    takeModelParts();
+}
+
+void PlayerJump::takeModelParts() {
     GameObject* model = PlayerAnim.get();
     PlayerStuff* stuff = model ? model->getComponent<PlayerStuff>() : nullptr;
     if (!stuff) {

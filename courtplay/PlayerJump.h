@@ -43,6 +43,9 @@ public:
     void OnTriggerExit(Collider& other) override;
 
     void smashBall();
+    // Takes the smash volume, dust and trophy from PlayerAnim's model (again after the shop
+    // has put another model on the rig).
+    void takeModelParts();
 
 private:
     void Jump();

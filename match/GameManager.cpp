@@ -307,8 +307,14 @@ void GameManager::startRally(bool firstRally) {
     links::enable(enemyFollowBallScript, true);
     links::enable(enemyKickBallScript, true);
     links::enable(playerJumpScript, true);
-    if (PlayerJump* jump = playerJumpScript.get(); jump && _shopManager)
+    if (PlayerJump* jump = playerJumpScript.get(); jump && _shopManager) {
+        // The wardrobe may have put another model on the rig since the jump control started.
+        if (_shopManager->currentCharacter && jump->PlayerAnim != _shopManager->currentCharacter) {
+            jump->PlayerAnim = _shopManager->currentCharacter;
+            jump->takeModelParts();
+        }
         jump->anim = _shopManager->currentAnimator;
+    }
     if (firstRally) {
         dollarsInThisGame = 0;
         links::show(cameraTrigger, true);
@@ -317,6 +323,9 @@ void GameManager::startRally(bool firstRally) {
     }
     links::show(tutorialScreen, false);
     links::show(settingsButton, false);
+    // The shop and the courts are for between rallies: browsing replaces the player's model.
+    links::show(shopButtonObject, false);
+    links::show(courtsButton, false);
     links::show(pauseButton, true);
     showCanvasScoreUnlessHidden();
     if (!firstRally) links::show(canvasBetweenRounds, false);

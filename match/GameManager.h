@@ -160,6 +160,7 @@ public:
     // Settings panel: each switch shows exactly one of its two faces.
     Ref<GameObject> settingsPanel, hapticOn, hapticOff, debugButton;
     Ref<GameObject> courtsProgressionsPanel;
+    Ref<GameObject> courtsButton;   // opens the courts panel; hidden during a rally
     Ref<InputField> hexColorField;  // debug panel: a colour typed as HTML text
     Ref<GameObject> FieldBounderiesOriginal, FieldBounderies2vs2;
     Ref<Rigidbody> player2v2rb, enemy2v2rb;
@@ -263,6 +264,8 @@ public:
     void SetupHeptic();
     void ShowLeaderBoard();
     void OpenConsentPanel();
+    // Stores court `courtNumber` as equipped and switches its scenery (and fog) on.
+    void SetNewCourt(int courtNumber);
     void ShowCourtsPanel();
     void HideCourtsPanel();
     // Bound to controls of other editions; they do nothing in this one.

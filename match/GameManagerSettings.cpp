@@ -8,6 +8,7 @@
 #include "services/ads/AnalyticsManager.h"
 #include "services/leaderboard/LeaderboardManager.h"
 #include "services/publishersdk/LumoroAdsManager.h"
+#include "shop/RandomCourt.h"
 
 namespace zg {
 
@@ -55,7 +56,19 @@ void GameManager::OpenConsentPanel() {
     ads->PrivacyPolicyButton();
 }
 
-void GameManager::ShowCourtsPanel() { links::show(courtsProgressionsPanel, true); }
+void GameManager::SetNewCourt(int courtNumber) {
+    newcourtset = true;
+    courtIndex = courtNumber;
+    prefs::set(prefs::courtIndex, courtIndex);
+    if (auto* rc = getComponent<RandomCourt>()) rc->NewCourt(courtIndex);
+    if (courtIndex != 0) links::setSceneFog(55, 135);
+}
+
+// Courts change only between rallies: the panel over a rally would play the point behind it.
+void GameManager::ShowCourtsPanel() {
+    if (gameStarted) return;
+    links::show(courtsProgressionsPanel, true);
+}
 
 void GameManager::HideCourtsPanel() {
     links::show(courtsProgressionsPanel, false);

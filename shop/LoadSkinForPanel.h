@@ -1,14 +1,20 @@
 #pragma once
-// Presents the skin won from the skin offer. Stand-in until the shop screens land.
+// Shows the picture of the skin won at random on the skin-rewarded panel.
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 namespace zg {
 
 class LoadSkinForPanel : public Component {
 public:
-    int setups = 0;
+    Ref<GameObject> imageOFSkin;
+    std::vector<Ref<GameObject>> skinImagesList;  // by skin index
+    Ref<GameObject> skinImage, grandChild;        // unused
 
-    void SetupSkinsLaterGameLater() { ++setups; }
+    void Start() override;
+    void SetupSkinsLaterGameLater();
 };
 
 }  // namespace zg

@@ -1,15 +1,21 @@
 #pragma once
-// Puts the selected court into the match scene. Stand-in until the courts land: records the
-// index it was asked for; the plain court stays.
+// Switches the court scenery: one scenery per court number in objectPool.
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 namespace zg {
 
 class RandomCourt : public Component {
 public:
-    int shownCourt = -1;
+    std::vector<Ref<GameObject>> objectPool;
+    Ref<GameObject> defaultCourt;
+    int currentIndex = 0;  // unused
 
-    void NewCourt(int courtIndex) { shownCourt = courtIndex; }
+    // Shows court `index` and hides the others; an index outside the pool hides all.
+    void NewCourt(int index);
+    void NewRandomCourt(int index);
 };
 
 }  // namespace zg

@@ -121,12 +121,27 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
         {"hold counter 1\n", "error: line 1: \"counter\" is covered or takes no press\n"},
         {"type field\n", "error: line 1: type needs NAME TEXT\n"},
         {"type counter 3\n", "error: line 1: no active text input named \"counter\"\n"},
+        {"set noSuchKey 3\n", "error: line 1: unknown key \"noSuchKey\"\n"},
+        {"set totalGames\n", "error: line 1: set needs KEY VALUE\n"},
+        {"set totalGames 1.5\n",
+         "error: line 1: \"totalGames\" holds a whole number, not \"1.5\"\n"},
+        {"set totalGames 3000000000\n",
+         "error: line 1: \"totalGames\" holds a whole number, not \"3000000000\"\n"},
+        {"set absoluteWins lots\n",
+         "error: line 1: \"absoluteWins\" holds a number, not \"lots\"\n"},
     };
     for (const Case& c : cases) {
         err.str("");
         EXPECT_EQ(run(c.script), 2) << c.script;
         EXPECT_EQ(err.str(), c.error) << c.script;
     }
+}
+
+TEST_F(DriverFixture, SetWritesAPreferenceByTheKindItWasRegisteredWith) {
+    EXPECT_EQ(run("set totalGames -12\nset absoluteWins 2.5\npref totalGames\n"), 0) << err.str();
+    EXPECT_EQ(store.getInt("totalGames"), -12);
+    EXPECT_FLOAT_EQ(store.getFloat("absoluteWins"), 2.5f);
+    EXPECT_EQ(out.str(), "pref totalGames -12\n");
 }
 
 TEST_F(DriverFixture, ClickNeedsAnActiveInteractableControl) {

@@ -45,5 +45,17 @@ TEST(Options, BadSkillsLevelsAndCountsAreRefused) {
     }
 }
 
+TEST(Options, TheDeviceClockTakesAnyTimeA32BitCountHolds) {
+    std::string error;
+    EXPECT_FALSE(parse({}, error)->now);
+    EXPECT_EQ(parse({"--now", "1700000000"}, error)->now, 1700000000);
+    EXPECT_EQ(parse({"--now", "2147483647"}, error)->now, 2147483647);
+    for (const char* bad : {"2147483648", "99999999999999999999", "-1", "soon", ""}) {
+        error.clear();
+        EXPECT_FALSE(parse({"--now", bad}, error)) << bad;
+        EXPECT_NE(error.find("--now"), std::string::npos) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace zg::app

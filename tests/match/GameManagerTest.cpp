@@ -121,7 +121,11 @@ struct GameManagerSkinOffer : MatchFixture {
     void configure(GameManager& gm) override {
         auto& shopObj = gm.world().createObject("ShopManager");
         auto& shop = shopObj.addComponent<ShopManager>();
-        shop.lockedSkinCount = locked;
+        shop.skinModels.resize(static_cast<size_t>(locked) + 1);  // skin 0 is owned
+        for (int i = 1; i <= locked; ++i) {
+            shop.skinModels[static_cast<size_t>(i)].needToUnlock = true;
+            shop.skinModels[static_cast<size_t>(i)].unlockType = ShopSkinsInfo::UnlockWay::UnlockRV;
+        }
         gm._shopManager = shop;
         auto& o = gm.world().createObject("skinOfferAtStartCanvas");
         o.setActive(false);

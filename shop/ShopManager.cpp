@@ -1,0 +1,427 @@
+#include "shop/ShopManager.h"
+
+#include <limits>
+
+#include "courtplay/BallConstantForce.h"
+#include "localization/LocalizationUIText.h"
+#include "match/GameManager.h"
+#include "match/MatchLinks.h"
+#include "match/store/PrefKeys.h"
+#include "platform/Animator.h"
+#include "platform/DeviceClock.h"
+#include "platform/Log.h"
+#include "platform/MathUtil.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "services/ads/AnalyticsManager.h"
+#include "shop/ShopMenu.h"
+
+namespace zg {
+
+namespace {
+
+GameManager* gameManager() { return GameManager::_theGamemanagerInstance.get(); }
+
+constexpr int kDay = 86400;
+
+// Elapsed-time rules: unlocked strictly after the number of whole days.
+int dayThreshold(int days) { return days * kDay + 1; }
+
+// The counter a skin's achievement rule tests and its threshold; false for rules without one.
+struct Achievement {
+    enum Counter { Elapsed, Wins, Smashes, Jumps } counter;
+    int threshold;
+};
+std::optional<Achievement> achievementOf(ShopSkinsInfo::UnlockWay rule) {
+    using W = ShopSkinsInfo::UnlockWay;
+    switch (rule) {
+        case W::Day1:
+            return Achievement{Achievement::Elapsed, dayThreshold(1)};
+        case W::Day7:
+            return Achievement{Achievement::Elapsed, dayThreshold(7)};
+        case W::Day14:
+            return Achievement{Achievement::Elapsed, dayThreshold(14)};
+        case W::Win10matches:
+            return Achievement{Achievement::Wins, 10};
+        case W::Win20matches:
+            return Achievement{Achievement::Wins, 20};
+        case W::Win50matches:
+            return Achievement{Achievement::Wins, 50};
+        case W::Win100matches:
+            return Achievement{Achievement::Wins, 97};
+        case W::UseSuperSmash50times:
+            return Achievement{Achievement::Smashes, 50};
+        case W::UseSuperSmash100times:
+            return Achievement{Achievement::Smashes, 100};
+        case W::UseSuperSmash200times:
+            return Achievement{Achievement::Smashes, 200};
+        case W::DefeatSmash:
+            return Achievement{Achievement::Wins, 14};
+        case W::DefeatZanthemia:
+            return Achievement{Achievement::Wins, 34};
+        case W::DefeatThunder:
+            return Achievement{Achievement::Wins, 58};
+        case W::DefeatAllOpponents:
+            return Achievement{Achievement::Wins, 98};
+        case W::Jump500times:
+            return Achievement{Achievement::Jumps, 500};
+        case W::Jump2000times:
+            return Achievement{Achievement::Jumps, 2000};
+        default:
+            return std::nullopt;
+    }
+}
+
+// The label shows the text for `key` in the player's language.
+void setKeyed(const Ref<Text>& label, const std::string& key) {
+    Text* t = label.get();
+    if (!t) return;
+    t->setText(key);
+    if (auto* loc = t->gameObject().getComponent<LocalizationUIText>()) {
+        loc->key = key;
+        loc->SetNewText();
+    }
+}
+
+}  // namespace
+
+// --- Lifecycle -----------------------------------------------------------------------------------
+
+void ShopManager::Awake() {}
+
+void ShopManager::Start() {
+    if (randomScene) {
+        SpawnRandomSceneCurrentCharacter();
+    } else {
+        currentCharaterSkin = prefs::get(prefs::currentCharaterSkin);
+        if (GameObject* model = currentCharacter.get())
+            currentAnimator = model->getComponent<Animator>();
+        currentBallID = prefs::get(prefs::currentBallID);
+        if (prefs::get(prefs::shopNotification) == 1) links::show(notificationIcon, true);
+        SetupModels();
+        LoadBall();
+        LoadCharacter();
+    }
+    auto widen = [](const Ref<GameObject>& area, float width) {
+        if (GameObject* o = area.get())
+            if (auto* rt = o->getComponent<RectTransform>())
+                rt->setSizeDelta({width, rt->sizeDelta().y});
+    };
+    widen(scrollIndexCharaters, 9050);
+    widen(scrollIndexBall, 3750);
+    widen(scrollIndexGlasses, 4300);
+    widen(scrollIndexHats, 7500);
+
+    // The grants run only while this controller lives; the next scene's shop replaces them.
+    Ref<Object> self(this);
+    AnalyticsManager::registerRewardHandler("UnlockVideoWatched", self,
+                                            [this] { WatchEdAdToUnlock(); });
+    AnalyticsManager::registerRewardHandler("UnlockCustomSkinVideoWatched", self,
+                                            [this] { WatchEdAdToUnlockCustomSkin(); });
+    AnalyticsManager::registerRewardHandler("UnlockHatVideoWatched", self,
+                                            [this] { WatchEdAdToUnlockHat(); });
+    AnalyticsManager::registerRewardHandler("UnlockGlassesVideoWatched", self,
+                                            [this] { WatchEdAdToUnlockGlasses(); });
+    AnalyticsManager::registerRewardHandler("UnlockBallVideoWatched", self,
+                                            [this] { WatchEdAdToUnlockBall(); });
+    AnalyticsManager::registerRewardHandler("UnlockRandomCharacterVideoWatched", self,
+                                            [this] { WathedVideoForRandomCharacterUnlock(); });
+}
+
+void ShopManager::Update() {
+    if (world().input().keyDown('B')) UnlockEverything();
+}
+
+// --- Helpers -------------------------------------------------------------------------------------
+
+int ShopManager::checked(Kind kind, int i, size_t size) {
+    if (size == 0) return -1;
+    if (i >= 0 && static_cast<size_t>(i) < size) return i;
+    bool& warned = warned_[static_cast<int>(kind)];
+    if (!warned) {
+        static constexpr const char* kNames[] = {"skin", "custom model", "hat", "glasses", "ball"};
+        Log::warning(cat("shop: ", kNames[static_cast<int>(kind)], " index ", i,
+                         " is outside the catalogue (", size, " entries); entry 0 is used"));
+        warned = true;
+    }
+    return 0;
+}
+
+int ShopManager::totalWins() const {
+    GameManager* gm = gameManager();
+    return gm ? gm->totalWins : prefs::get(prefs::totalWins);
+}
+int ShopManager::smatches() const {
+    GameManager* gm = gameManager();
+    return gm ? gm->smatches : prefs::get(prefs::smatches);
+}
+int ShopManager::totalJumps() const {
+    GameManager* gm = gameManager();
+    return gm ? gm->totalJumps : prefs::get(prefs::totalJumps);
+}
+
+void ShopManager::track(const std::string& event) {
+    Log::info("shop event " + event);
+    if (GameManager* gm = gameManager())
+        if (AnalyticsManager* a = gm->_analyticsManager.get()) a->TrackCustomEvent(event);
+}
+
+// --- Seeding and loading -------------------------------------------------------------------------
+
+void ShopManager::SaveDefaults() { seed(false); }
+
+void ShopManager::seed(bool resave) {
+    // Only entries the store has never seen get the scene's values: a seeding in the middle of a
+    // load must not put back the defaults of lists it has not read yet.
+    auto resaveRule = [&](prefs::StringFamily rule, int i) {
+        if (resave && prefs::get(rule, i) == "CurrencyUnlock") prefs::set(rule, i, "UnlockRV");
+    };
+    for (size_t n = 0; n < skinModels.size(); ++n) {
+        const int i = static_cast<int>(n);
+        const ShopSkinsInfo& s = skinModels[n];
+        if (!prefs::has(prefs::unlockType, i)) {
+            prefs::set(prefs::needToUnlock, i, s.needToUnlock ? 1 : 0);
+            prefs::set(prefs::unlockType, i, ruleName(s.unlockType));
+            prefs::set(prefs::unlockRuleText, i, s.unlockRuleText);
+        }
+        resaveRule(prefs::unlockType, i);
+        prefs::set(prefs::skinCurrencyUnlock, i, s.skinCurrencyUnlock);
+    }
+    for (size_t n = 0; n < ballSkins.size(); ++n) {
+        const int i = static_cast<int>(n);
+        const BallInfo& b = ballSkins[n];
+        if (!prefs::has(prefs::ballSkinsunlockType, i)) {
+            prefs::set(prefs::ballSkinsneedToUnlock, i, b.needToUnlock ? 1 : 0);
+            prefs::set(prefs::ballSkinsunlockType, i, ruleName(b.unlockType));
+            prefs::set(prefs::ballSkinsunlockRuleText, i, b.unlockRuleText);
+        }
+        resaveRule(prefs::ballSkinsunlockType, i);
+        prefs::set(prefs::ballCurrencyUnlock, i, b.skinCurrencyUnlock);
+    }
+    for (size_t n = 0; n < customSkinModels.size(); ++n) {
+        const int i = static_cast<int>(n);
+        const CustomSkinInfo& c = customSkinModels[n];
+        if (prefs::has(prefs::customSkinModelsunlockType, i)) continue;
+        prefs::set(prefs::customSkinModelsneedToUnlock, i, c.needToUnlock ? 1 : 0);
+        prefs::set(prefs::customSkinModelsunlockType, i, ruleName(c.unlockType));
+        prefs::set(prefs::customSkinModelsunlockRuleText, i, c.unlockRuleText);
+    }
+    for (size_t n = 0; n < customHatsModels.size(); ++n) {
+        const int i = static_cast<int>(n);
+        const CustomHatsInfo& h = customHatsModels[n];
+        if (!prefs::has(prefs::customHatsModelsunlockType, i)) {
+            prefs::set(prefs::customHatsModelsneedToUnlock, i, h.needToUnlock ? 1 : 0);
+            prefs::set(prefs::customHatsModelsunlockType, i, ruleName(h.unlockType));
+            prefs::set(prefs::customHatsModelsunlockRuleText, i, h.unlockRuleText);
+        }
+        resaveRule(prefs::customHatsModelsunlockType, i);
+        prefs::set(prefs::hatsCurrencyUnlock, i, h.skinCurrencyUnlock);
+    }
+    for (size_t n = 0; n < customGlassesModels.size(); ++n) {
+        const int i = static_cast<int>(n);
+        const CustomGlassesInfo& g = customGlassesModels[n];
+        if (!prefs::has(prefs::customGlassesModelsunlockType, i)) {
+            prefs::set(prefs::customGlassesModelsneedToUnlock, i, g.needToUnlock ? 1 : 0);
+            prefs::set(prefs::customGlassesModelsunlockType, i, ruleName(g.unlockType));
+            prefs::set(prefs::customGlassesModelsunlockRuleText, i, g.unlockRuleText);
+        }
+        resaveRule(prefs::customGlassesModelsunlockType, i);
+        prefs::set(prefs::glassesCurrencyUnlock, i, g.skinCurrencyUnlock);
+    }
+}
+
+void ShopManager::SetupModels() {
+    using W = ShopSkinsInfo::UnlockWay;
+    for (size_t n = 0; n < skinModels.size(); ++n) {
+        const int i = static_cast<int>(n);
+        if (prefs::get(prefs::unlockType, i).empty()) {
+            GetTime();
+            SaveDefaults();
+        }
+        ShopSkinsInfo& s = skinModels[n];
+        s.needToUnlock = prefs::get(prefs::needToUnlock, i) != 0;
+        s.unlockRuleText = prefs::get(prefs::unlockRuleText, i);
+        s.unlockType = skinRuleNamed(prefs::get(prefs::unlockType, i)).value_or(W::Owned);
+        if (s.unlockType == W::CurrencyUnlock) s.unlockType = W::UnlockRV;
+        if (auto a = achievementOf(s.unlockType)) {
+            int value = 0;
+            switch (a->counter) {
+                case Achievement::Elapsed:
+                    GetTime();
+                    value = diference;
+                    break;
+                case Achievement::Wins:
+                    value = totalWins();
+                    break;
+                case Achievement::Smashes:
+                    value = smatches();
+                    break;
+                case Achievement::Jumps:
+                    value = totalJumps();
+                    break;
+            }
+            if (value >= a->threshold) AchievementUnlockCheck(i);
+        }
+        if (n < ballSkins.size()) {
+            BallInfo& b = ballSkins[n];
+            b.needToUnlock = prefs::get(prefs::ballSkinsneedToUnlock, i) != 0;
+            b.unlockRuleText = prefs::get(prefs::ballSkinsunlockRuleText, i);
+            const std::string rule = prefs::get(prefs::ballSkinsunlockType, i);
+            if (rule == "Owned") b.unlockType = BallInfo::UnlockWay::Owned;
+            if (rule == "UnlockRV" || rule == "CurrencyUnlock")
+                b.unlockType = BallInfo::UnlockWay::UnlockRV;
+        }
+    }
+    if (prefs::get(prefs::newUpdate1_7) == 0) {
+        prefs::set(prefs::newUpdate1_7, 1);
+        seed(true);
+    }
+    SetupModelCustomCharacters();
+    SetupHats();
+    SetupGlasses();
+}
+
+namespace {
+// Loads one accessory-style list. `currencyIsVideo`: a stored "CurrencyUnlock" is offered for a
+// video (hats, glasses) rather than owned (custom models).
+template <class Record>
+void loadList(ShopManager& shop, std::vector<Record>& list, prefs::IntFamily lock,
+              prefs::StringFamily rule, prefs::StringFamily text, bool currencyIsVideo) {
+    using W = typename Record::UnlockWay;
+    for (size_t n = 0; n < list.size(); ++n) {
+        const int i = static_cast<int>(n);
+        if (prefs::get(rule, i).empty()) shop.SaveDefaults();
+        Record& r = list[n];
+        r.needToUnlock = prefs::get(lock, i) != 0;
+        r.unlockRuleText = prefs::get(text, i);
+        const std::string name = prefs::get(rule, i);
+        if (name == "UnlockRV" || (currencyIsVideo && name == "CurrencyUnlock"))
+            r.unlockType = W::UnlockRV;
+        else
+            r.unlockType = W::Owned;
+    }
+}
+}  // namespace
+
+void ShopManager::SetupModelCustomCharacters() {
+    loadList(*this, customSkinModels, prefs::customSkinModelsneedToUnlock,
+             prefs::customSkinModelsunlockType, prefs::customSkinModelsunlockRuleText, false);
+}
+void ShopManager::SetupHats() {
+    loadList(*this, customHatsModels, prefs::customHatsModelsneedToUnlock,
+             prefs::customHatsModelsunlockType, prefs::customHatsModelsunlockRuleText, true);
+}
+void ShopManager::SetupGlasses() {
+    loadList(*this, customGlassesModels, prefs::customGlassesModelsneedToUnlock,
+             prefs::customGlassesModelsunlockType, prefs::customGlassesModelsunlockRuleText, true);
+}
+
+void ShopManager::GetTime() {
+    const int64_t now = deviceclock::now();
+    // The stored date is a 32-bit count; a clock beyond it is clamped rather than wrapped.
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    currentDate = static_cast<int>(now > kMax ? kMax : now < kMin ? kMin : now);
+    oldDate = prefs::get(prefs::firstTime);
+    if (oldDate == 0) {
+        prefs::set(prefs::firstTime, currentDate);
+        oldDate = currentDate;
+    }
+    diference = static_cast<int>(static_cast<int64_t>(currentDate) - oldDate);
+}
+
+void ShopManager::AchievementUnlockCheck(int ID) {
+    const int id = checked(Kind::Skin, ID, skinModels.size());
+    if (id < 0) return;
+    ShopSkinsInfo& s = skinModels[static_cast<size_t>(id)];
+    s.unlockType = ShopSkinsInfo::UnlockWay::Owned;
+    prefs::set(prefs::unlockType, id, "Owned");
+    prefs::set(prefs::needToUnlock, id, 0);
+    s.needToUnlock = false;
+    links::show(notificationIcon, true);
+    prefs::set(prefs::shopNotification, 1);
+    SetupModels();
+    SetupButtons();
+    track("achievement_unlocked_for_skin_ID_" + skinModels[static_cast<size_t>(id)].playerName);
+}
+
+void ShopManager::SetupProgress(int i) {
+    const int id = checked(Kind::Skin, i, skinModels.size());
+    if (id < 0) return;
+    const std::string rule = prefs::get(prefs::unlockType, id);
+    auto fraction = [](int have, int of) {
+        return std::to_string(have) + "/" + std::to_string(of);
+    };
+    std::string text = "LOCKED";
+    auto under = [&](int have, int of, int limit) {
+        if (have < limit) text = fraction(have, of);
+    };
+    auto days = [&](int of) {
+        GetTime();
+        if (diference < kDay)
+            text = fraction(0, of);
+        else if (diference / kDay < of)
+            text = fraction(diference / kDay, of);
+    };
+    auto defeat = [&](ShopSkinsInfo::UnlockWay way, int threshold) {
+        skinModels[static_cast<size_t>(id)].unlockType = way;
+        if (totalWins() >= threshold) AchievementUnlockCheck(id);
+    };
+    using W = ShopSkinsInfo::UnlockWay;
+    if (rule == "Day1" || rule == "UnlockRV")
+        text = "0/1";
+    else if (rule == "Day7")
+        days(7);
+    else if (rule == "Day14")
+        days(14);
+    else if (rule == "Win10matches")
+        under(totalWins(), 10, 10);
+    else if (rule == "Win20matches")
+        under(totalWins(), 20, 20);
+    else if (rule == "Win50matches")
+        under(totalWins(), 50, 50);
+    else if (rule == "Win100matches")
+        under(totalWins(), 100, 100);
+    else if (rule == "DefeatAllOpponents")
+        under(totalWins(), 100, 99);
+    else if (rule == "UseSuperSmash50times")
+        under(smatches(), 50, 50);
+    else if (rule == "UseSuperSmash100times")
+        under(smatches(), 100, 100);
+    else if (rule == "UseSuperSmash200times")
+        under(smatches(), 200, 200);
+    else if (rule == "Jump500times")
+        under(totalJumps(), 500, 500);
+    else if (rule == "Jump2000times")
+        under(totalJumps(), 2000, 2000);
+    else if (rule == "DefeatSmash")
+        defeat(W::DefeatSmash, 14);
+    else if (rule == "DefeatZanthemia")
+        defeat(W::DefeatZanthemia, 34);
+    else if (rule == "DefeatThunder")
+        defeat(W::DefeatThunder, 58);
+    if (text == "LOCKED") {
+        setKeyed(progressionText, "LOCKED");
+    } else if (Text* t = progressionText.get()) {
+        t->setText(text);
+        if (auto* loc = t->gameObject().getComponent<LocalizationUIText>()) loc->key.clear();
+    }
+}
+
+void ShopManager::CheckIfThereAreSkinsToUnlock() {
+    availableSkins.clear();
+    for (size_t n = 0; n < skinModels.size(); ++n) {
+        if (prefs::get(prefs::needToUnlock, static_cast<int>(n)) != 1) continue;
+        availableSkins.push_back({static_cast<int>(n)});
+        freeSkinsCount += 1;
+    }
+}
+
+void ShopManager::IsTHereSkinForRv() {
+    count = 0;
+    for (const ShopSkinsInfo& s : skinModels)
+        if (s.needToUnlock) ++count;
+}
+
+}  // namespace zg
