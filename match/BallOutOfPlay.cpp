@@ -15,7 +15,11 @@ void BallOutOfPlay::OnTriggerEnter(Collider& other) {
     const int winner = p.x > 0 ? 0 : 1;
     Log::warning(cat("ball left the arena at (", p.x, ", ", p.y, ", ", p.z, "); point to ",
                      winner == 0 ? "the opponent" : "the player"));
-    if (GameManager* gm = GameManager::_theGamemanagerInstance.get()) gm->IncreaseScore(winner);
+    if (GameManager* gm = GameManager::_theGamemanagerInstance.get()) {
+        gm->IncreaseScore(winner);
+        // A point blocked by a debug switch would leave the ball falling for ever.
+        gm->ReplayBlockedPoint();
+    }
 }
 
 }  // namespace zg

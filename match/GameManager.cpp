@@ -159,13 +159,6 @@ void GameManager::Start() {
     OpenSkinOfferPanelAtStart();
 }
 
-void GameManager::applyDebugSwitches() {
-    // The switches the match itself tests; the rest of the debug panel applies its own.
-    cantWin = prefs::get(prefs::cantWin);
-    cantLose = prefs::get(prefs::cantLose);
-    hideCanvasScore = prefs::get(prefs::hideCanvasScore);
-}
-
 void GameManager::registerRewardCallbacks() {
     // Each grant runs only while this controller is live; the next scene's controller replaces it.
     Ref<Object> self(this);

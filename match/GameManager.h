@@ -34,6 +34,7 @@ class PlayerJump;
 class Rigidbody;
 class Rotate;
 class ShopManager;
+class Slider;
 class Text;
 class TornamentRoaster;
 
@@ -119,6 +120,20 @@ public:
     int hideReferee = 0, hideCrowd = 0, hideCanvasScore = 0, hideCameraControll = 0;
     float cameraControllPitch = 0, cameraControllYaw = 0, cameraControllDistance = 0;
     std::string htmlValue = "#ffffff";
+
+    // Debug panel (hidden unless debug mode is on). Captions follow the switch tables exactly.
+    Ref<GameObject> debugPanel;
+    Ref<Text> cantWinText, cantloseText, showSmileText, showBigEmojiText, showRefereeText;
+    Ref<Text> showCrowdText, hideCanvasScoreText, hideCameraControllText;
+    Ref<GameObject> judgeObject;          // the referee figure the switch hides
+    Ref<GameObject> debugCameraControll;  // the touch camera control, shown by its switch
+    Ref<GameObject> cameraControllCameraPivot, cameraControllMainCamera;
+    Ref<Slider> cameraFieldOfViewNumber, cameraFieldOfViewNumberEnemy;  // degrees
+    Ref<GameObject> debugPlayerAngledCamera, debugEnemyAngledCamera;
+    Ref<Text> changedValuesAreCamra;
+    Ref<InputField> spwawnEnemyID;  // opponent number typed by the tester
+    Ref<Text> spawnedHeroName;
+    Ref<Text> debugColorText;  // what became of the typed colour
 
     // --- Scene references: play -----------------------------------------------------------------
     Ref<GameObject> playerParentObject, enemyParentObject;
@@ -214,6 +229,23 @@ public:
     // The desktop keys that rewrite progress (D, Y, I, O, W, E, X) act only in debug mode or in
     // a run with development keys on.
     bool progressKeysActive() const;
+    void ShowDebugPanel();
+    void HideDebugPanel();
+    void EnableCantWin();
+    void EnableCantLose();
+    void HideShowSmileys();
+    void HideShowEmojies();
+    void HideShowReferee();
+    void HideShowCrowd();
+    void HideShowCanvasScore();
+    void HideShowCameraControll();
+    void CustomCameraControllSetup();
+    void ChangePlayerAngledCameraSettings();
+    void DebugSwapEnemy();
+    void DebugDeltePrefs();
+    // A ball caught below the arena after its point was blocked by a debug switch: nothing else
+    // can end that rally, so the point is played again.
+    void ReplayBlockedPoint();
     void LoadNewGameAfterAds();
     void RetryButtonNextLevelCallback();
     void ReloadGameInOrderToLoadLanguages();
@@ -334,6 +366,8 @@ private:
     void showScoreOverlay();
     void showCanvasScoreUnlessHidden();
     void applyDebugSwitches();
+    void showRosterEntry();
+    void showDebugColour(bool parsed);
     // The hidden debug hold and the desktop debug keys (D, Y, I, O, W, E), read each frame.
     void debugStep();
     void registerRewardCallbacks();

@@ -99,6 +99,9 @@ Co GameManager::TimeScaleDone() {
     links::show(feverModeCam, false);
     setTimeScale(1);
     IncreaseScore(1);
+    // Blocked by a debug switch, the point would leave the ball lying under the switched-off
+    // court with nothing to end the rally.
+    ReplayBlockedPoint();
 }
 
 void GameManager::IncreaseSmathesCount() {

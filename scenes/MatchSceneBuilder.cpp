@@ -26,6 +26,7 @@
 #include "scenes/CharacterModels.h"
 #include "scenes/CharacterTuning.h"
 #include "scenes/CourtBuilder.h"
+#include "scenes/DebugPanelBuilder.h"
 #include "scenes/EmojiBuilder.h"
 #include "scenes/MatchCameras.h"
 #include "scenes/MatchTuning.h"
@@ -195,6 +196,7 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
         ui::pinTo(*side, {0, 0.5f});
     pausePanel.transform().setAsLastSibling();  // over the side controls while paused
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
+    DebugPanelBuilder::build(w, hud, gm);
     GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
     gm.currencyDollarsText =
         ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});

@@ -13,6 +13,7 @@
 #include "platform/MemoryPrefStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RenderSettings.h"
+#include "platform/Text.h"
 #include "platform/World.h"
 
 using namespace zg;
@@ -231,10 +232,13 @@ TEST_F(GameManagerBackground, TypedColourBecomesTheDebugBackdropAndBadTextKeepsT
     expectColor(lerp.debugColor, {0, 1, 0, 1}, 1e-6f);
     expectColor(lerp.currentColor, {0, 1, 0, 1}, 1e-6f);
 
+    Text& caption = world.createObject("debugColorText").addComponent<Text>();
+    gm.debugColorText = caption;
     field.setText("not a colour");
     gm.ChangeColor();
     EXPECT_EQ(store.getString("setHexBackgroundColor"), "not a colour");
     expectColor(lerp.debugColor, {0, 1, 0, 1}, 1e-6f);
+    EXPECT_EQ(caption.text, "Not a colour, kept #00FF00");
 
     gm.IgnoreDebugColor();
     EXPECT_EQ(pref("iGnoreDebugColor"), 1);

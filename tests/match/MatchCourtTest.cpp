@@ -4,6 +4,7 @@
 
 #include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/PlayerJump.h"
+#include "match/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Rigidbody.h"
@@ -167,4 +168,25 @@ TEST(MatchCourt, AfterTheDropATimelyTapReturnsTheBallOnTheLowerFloor) {
     ASSERT_TRUE(g.until("roundScreen", 15));
     ASSERT_TRUE(ball);
     EXPECT_GT(ball->transform().position().y, floor - 3.0f) << "the point ends on the lower floor";
+}
+
+// With the player's points blocked in debug mode, a smash finish switches the court off and
+// its point is refused: the ball drops under the court and the point is replayed.
+TEST(MatchCourt, ABlockedSmashFinishStillEndsTheRally) {
+    GameBoot g(bullet);
+    g.prefs.store.setInt("isDebug", 1);
+    g.prefs.store.setInt("cantWin", 1);
+    g.world.scenes().loadScene(0);
+    g.frames(2);
+    ASSERT_TRUE(g.click("StartGame"));
+    g.wait(0.5);
+    GameManager* first = g.gm();
+    first->ballObject->transform().setPosition({-6, 6, 0});
+    first->InitiateSmatch();
+    const int loads = g.pref("totalGames");  // each load of the match scene counts one
+    for (int i = 0; i < 10 * 60 && g.pref("totalGames") == loads; ++i) g.frames(1);
+    EXPECT_EQ(g.pref("totalGames"), loads + 1) << "the rally never ended";
+    EXPECT_EQ(g.pref("playerWins"), 0);
+    EXPECT_EQ(g.pref("enemyWins"), 0);
+    EXPECT_FLOAT_EQ(g.world.time().timeScale(), 1.0f);
 }
