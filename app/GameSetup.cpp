@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include "app/DataFolderLock.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -61,6 +63,15 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) Log::error(cat("cannot create data folder ", options.dataDir, ": ", ec.message()));
+    lock_ = std::make_unique<DataFolderLock>(options.dataDir);
+    if (lock_->state() == DataFolderLock::State::InUse) {
+        folderInUse_ = true;
+        const long pid = lock_->holder();
+        Log::error(cat("the data folder ", options.dataDir, " is in use by another running game",
+                       pid > 0 ? cat(" (process ", pid, ")") : std::string(),
+                       "; two games on one folder would lose progress"));
+        return;
+    }
     Application::setDataPath(options.dataDir);
     Application::setHeadless(headless);
     Application::setSystemLanguage(SystemLanguage::fromEnvironment());
@@ -88,7 +99,8 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
 GameSetup::~GameSetup() {
     world_.reset();
     services_.reset();
-    PlayerPrefs::setStore(nullptr);
+    if (store_) PlayerPrefs::setStore(nullptr);
+    store_.reset();  // the store's last write-out happens before the lock goes
 }
 
 void GameSetup::registerGameScenes() {

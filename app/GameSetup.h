@@ -16,12 +16,18 @@ class PrefStore;
 
 namespace zg::app {
 
+class DataFolderLock;
+
 class GameSetup {
 public:
     GameSetup(const Options& options, bool headless);
     ~GameSetup();
 
     bool ready() const { return ready_; }
+    // Another running game holds the data folder; nothing was opened.
+    bool folderInUse() const { return folderInUse_; }
+    // Exit status of a start refused because the data folder is in use.
+    static constexpr int kFolderInUseStatus = 3;
     World& world() { return *world_; }
     double frameSeconds() const { return 1.0 / 60.0; }
     void registerGameScenes();
@@ -34,6 +40,8 @@ public:
 private:
     Options options_;
     bool ready_ = false;
+    bool folderInUse_ = false;
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<World> world_;
     std::shared_ptr<void> sdk_;

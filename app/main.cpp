@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     localization::setRunLanguage(options.language);
     deviceclock::set(options.now);
     app::GameSetup setup(options, headless);
+    if (setup.folderInUse()) return app::GameSetup::kFolderInUseStatus;
     if (!setup.ready()) return 1;
     World& world = setup.world();
     if (display) display->attach(world);

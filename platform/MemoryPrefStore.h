@@ -25,8 +25,11 @@ public:
     // Number of keys held (for tests and debug tools).
     std::size_t size() const { return values_.size(); }
 
-private:
     using Value = std::variant<int, float, std::string>;
+    // Every key with its value (variant index = PrefKind), in key order.
+    const std::map<std::string, Value, std::less<>>& values() const { return values_; }
+
+private:
     void put(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -78,16 +79,68 @@ SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& folder, Options op
     OpenResult r = tryOpen(why);
     if (r == OpenResult::Damaged) r = moveAside(why) ? tryOpen(why) : OpenResult::Failed;
     if (r != OpenResult::Ok) {
-        Log::error(cat("prefs: cannot open ", file_.string(), " (", why,
-                       "); progress is kept in memory only for this run"));
         closeDb();
-        memory_ = std::make_unique<MemoryPrefStore>();
+        std::string readWhy;
+        if (std::filesystem::is_regular_file(file_, ec) && openReadOnly(readWhy)) {
+            Log::error(cat("prefs: ", file_.string(), " cannot be written (", why,
+                           "); playing on with the saved progress, but progress made now will "
+                           "not be kept unless the folder takes writes again"));
+        } else {
+            Log::error(cat("prefs: cannot open ", file_.string(), " (", why,
+                           "); progress is kept in memory only for this run"));
+            memory_ = std::make_unique<MemoryPrefStore>();
+        }
     }
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
     commit();
+    if (holding_ && !writeOut())
+        Log::error(cat("prefs: ", file_.string(),
+                       " still refuses writes; the progress held in memory is lost"));
     closeDb();
+}
+
+namespace {
+
+// A path as an SQLite URI: everything but unreserved characters percent-encoded.
+std::string fileUri(const std::filesystem::path& file, const char* query) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out + "?" + query;
+}
+
+}  // namespace
+
+bool SqlitePrefStore::openReadOnly(std::string& why) {
+    // A WAL file in a folder that refuses writes cannot get its index; immutable reads the main
+    // file alone, which holds everything up to the last checkpoint.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        const std::string uri = fileUri(file_, query);
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &db_,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        auto mem = std::make_unique<MemoryPrefStore>();
+        if (rc == SQLITE_OK && loadAll(*mem)) {
+            closeDb();
+            memory_ = std::move(mem);
+            holding_ = true;
+            retryCountdown_ = options_.retryFrames;
+            return true;
+        }
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        closeDb();
+    }
+    return false;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
@@ -158,6 +211,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
         &journal, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, false);
+    if (refuseWrites_) sqlite3_exec(db_, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
     // Still safe in the rollback journal, only slower per commit.
     if (journal != "wal")
         Log::warning(cat("prefs: ", file_.string(), " stays in journal mode \"", journal, "\""));
@@ -374,10 +428,12 @@ bool SqlitePrefStore::exec(sqlite3_stmt* s, std::string_view what, std::string_v
 }
 
 void SqlitePrefStore::finishWrite(std::string_view key, Cached entry) {
-    if (exec(st_->upsert.s, "writing", key))
+    if (exec(st_->upsert.s, "writing", key)) {
+        record({std::string(key), entry});
         remember(key, std::move(entry));
-    else  // SQLite may have rolled back the frame's earlier writes with it
-        cache_.clear();
+    } else {  // SQLite may have rolled back the frame's earlier writes with it
+        holdInMemory(sqlite3_errmsg(db_), Change{std::string(key), std::move(entry)});
+    }
 }
 
 void SqlitePrefStore::setInt(std::string_view key, int value) {
@@ -413,40 +469,195 @@ void SqlitePrefStore::setString(std::string_view key, std::string_view value) {
 }
 
 void SqlitePrefStore::deleteKey(std::string_view key) {
-    if (memory_) return memory_->deleteKey(key);
+    if (memory_) {
+        if (holding_) heldDeletes_.insert(std::string(key));
+        return memory_->deleteKey(key);
+    }
     begin();
     bindKey(st_->erase.s, key);
-    if (exec(st_->erase.s, "deleting", key))
+    if (exec(st_->erase.s, "deleting", key)) {
         forget(key);
-    else
-        cache_.clear();
+        record({std::string(key), std::nullopt});
+    } else {
+        holdInMemory(sqlite3_errmsg(db_), Change{std::string(key), std::nullopt});
+    }
 }
 
 void SqlitePrefStore::deleteAll() {
-    if (memory_) return memory_->deleteAll();
+    if (memory_) {
+        if (holding_) {
+            heldDeleteAll_ = true;
+            heldDeletes_.clear();
+        }
+        return memory_->deleteAll();
+    }
     begin();
-    exec(st_->eraseAll.s, "deleting", "every key");
+    if (exec(st_->eraseAll.s, "deleting", "every key")) {
+        cache_.clear();
+        record({{}, std::nullopt, true});
+    } else {
+        holdInMemory(sqlite3_errmsg(db_), Change{{}, std::nullopt, true});
+    }
+}
+
+void SqlitePrefStore::record(Change c) {
+    if (inTransaction_) frameChanges_.push_back(std::move(c));
+}
+
+void SqlitePrefStore::refuseWrites(bool refuse) {
+    refuseWrites_ = refuse;
+    if (db_)
+        sqlite3_exec(db_, refuse ? "PRAGMA query_only=1" : "PRAGMA query_only=0", nullptr, nullptr,
+                     nullptr);
+}
+
+bool SqlitePrefStore::loadAll(MemoryPrefStore& into) {
+    Stmt all;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all.s, nullptr) !=
+        SQLITE_OK)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(all.s)) == SQLITE_ROW) {
+        auto k = reinterpret_cast<const char*>(sqlite3_column_text(all.s, 0));
+        if (!k) continue;
+        const std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(all.s, 0)));
+        switch (sqlite3_column_int(all.s, 1)) {
+            case 0: {
+                const sqlite3_int64 v = sqlite3_column_int64(all.s, 2);
+                if (sqlite3_column_type(all.s, 2) == SQLITE_INTEGER &&
+                    v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                    into.setInt(key, static_cast<int>(v));
+                break;
+            }
+            case 1:
+                into.setFloat(key, sqlite3_column_type(all.s, 2) == SQLITE_NULL
+                                       ? std::numeric_limits<float>::quiet_NaN()
+                                       : static_cast<float>(sqlite3_column_double(all.s, 2)));
+                break;
+            case 2: {
+                auto text = reinterpret_cast<const char*>(sqlite3_column_text(all.s, 2));
+                into.setString(
+                    key, text ? std::string_view(
+                                    text, static_cast<std::size_t>(sqlite3_column_bytes(all.s, 2)))
+                              : std::string_view());
+                break;
+            }
+            default:
+                break;  // a kind this build does not know stays in the file only
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
+void SqlitePrefStore::holdInMemory(const std::string& why, std::optional<Change> failed) {
+    auto apply = [this](MemoryPrefStore& m, const Change& c) {
+        if (c.all) {
+            heldDeleteAll_ = true;
+            heldDeletes_.clear();
+            return m.deleteAll();
+        }
+        if (!c.value) {
+            heldDeletes_.insert(c.key);
+            return m.deleteKey(c.key);
+        }
+        switch (c.value->kind) {
+            case PrefKind::Int:
+                return m.setInt(c.key, c.value->i);
+            case PrefKind::Float:
+                return m.setFloat(c.key, c.value->f);
+            case PrefKind::String:
+                return m.setString(c.key, c.value->s);
+        }
+    };
+    auto mem = std::make_unique<MemoryPrefStore>();
+    // What the file last committed, then what this frame changed on top of it.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    if (!loadAll(*mem)) {
+        for (const auto& [key, e] : cache_)
+            if (e.present) apply(*mem, Change{key, e});
+    }
+    for (const Change& c : frameChanges_) apply(*mem, c);
+    if (failed) apply(*mem, *failed);
+    frameChanges_.clear();
     cache_.clear();
+    memory_ = std::move(mem);
+    holding_ = true;
+    retryCountdown_ = options_.retryFrames;
+    Log::error(cat("prefs: ", file_.string(), " refuses writes (", why,
+                   "); playing on with the progress kept in memory, written out when the disk "
+                   "takes writes again"));
+}
+
+bool SqlitePrefStore::writeOut() {
+    if (!db_) {
+        std::string why;
+        if (tryOpen(why) != OpenResult::Ok) {
+            closeDb();
+            return false;
+        }
+    }
+    auto run = [&](const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    if (!sqlite3_get_autocommit(db_)) run("ROLLBACK");
+    if (!run("BEGIN IMMEDIATE")) return false;
+    // Only what this store changed: keys it never touched keep what the file holds.
+    bool ok = !heldDeleteAll_ || run("DELETE FROM prefs");
+    for (const std::string& key : heldDeletes_) {
+        if (!ok) break;
+        bindKey(st_->erase.s, key);
+        ResetOnExit reset{st_->erase.s};
+        ok = sqlite3_step(st_->erase.s) == SQLITE_DONE;
+    }
+    sqlite3_stmt* up = st_->upsert.s;
+    for (const auto& [key, value] : memory_->values()) {
+        if (!ok) break;
+        ResetOnExit reset{up};
+        bindKey(up, key);
+        sqlite3_bind_int(up, 2, static_cast<int>(value.index()));
+        if (const int* i = std::get_if<int>(&value))
+            sqlite3_bind_int(up, 3, *i);
+        else if (const float* f = std::get_if<float>(&value))
+            sqlite3_bind_double(up, 3, static_cast<double>(*f));
+        else
+            sqlite3_bind_text(up, 3, std::get<std::string>(value).data(),
+                              static_cast<int>(std::get<std::string>(value).size()), SQLITE_STATIC);
+        ok = sqlite3_step(up) == SQLITE_DONE;
+    }
+    if (ok) ok = run("COMMIT");
+    if (!ok) {
+        if (!sqlite3_get_autocommit(db_)) run("ROLLBACK");
+        return false;
+    }
+    memory_.reset();
+    holding_ = false;
+    heldDeleteAll_ = false;
+    heldDeletes_.clear();
+    cache_.clear();
+    frameChanges_.clear();
+    Log::warning(cat("prefs: ", file_.string(),
+                     " takes writes again; the progress held in memory is saved"));
+    return true;
 }
 
 void SqlitePrefStore::commit() {
-    if (memory_ || !inTransaction_) return;
+    if (memory_) {
+        if (holding_ && --retryCountdown_ <= 0) {
+            retryCountdown_ = options_.retryFrames;
+            writeOut();
+        }
+        return;
+    }
+    if (!inTransaction_) return;
     sqlite3_stmt* s = st_->commit.s;
     ResetOnExit reset{s};
     if (sqlite3_step(s) == SQLITE_DONE) {
         inTransaction_ = false;
-        if (commitFailing_) Log::warning("prefs: commits work again");
-        commitFailing_ = false;
+        frameChanges_.clear();
         return;
     }
-    // Keep the transaction open and retry next frame; say so once, not every frame.
-    if (!commitFailing_)
-        Log::error(cat("prefs: commit failed: ", sqlite3_errmsg(db_), "; retrying"));
-    commitFailing_ = true;
-    if (sqlite3_get_autocommit(db_)) {  // SQLite rolled the frame back
-        inTransaction_ = false;
-        cache_.clear();
-    }
+    holdInMemory(cat("commit failed: ", sqlite3_errmsg(db_)), std::nullopt);
 }
 
 }  // namespace zg

@@ -14,7 +14,13 @@
 // Bad input never stops the game: a file that is not a database, is damaged, or holds another
 // schema is renamed aside ("prefs.sqlite.damaged-<unix time>") and a fresh store starts; a
 // folder that cannot hold the file makes the store fall back to memory (logged, nothing saved).
-// A write that fails is logged and dropped.
+//
+// A disk that refuses writes never costs progress or play. A file that can be read but not
+// written (a read-only folder or mount) is opened read-only and its values are played on in
+// memory. A write or commit that fails (a full disk) moves every value, the frame's writes
+// included, into memory. Either way the game reads back what it last wrote, the fault is logged
+// once, and every `retryFrames` commits the store tries to write the whole state out; once that
+// works the file is the store again.
 //
 // Writing a key with another kind than it holds replaces it with the new kind (logged); reading
 // it with another kind gives the fallback (logged). Used on the frame loop only (no locking).
@@ -27,9 +33,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/PrefStore.h"
 
@@ -49,6 +57,7 @@ public:
         bool transactionPerFrame = true;  // false: every write commits on its own
         bool syncFull = false;            // true: synchronous=FULL (also survives a power cut)
         bool cacheReads = true;           // false: every read goes to the file (another writer)
+        int retryFrames = 120;            // commits between write-out attempts while refused
     };
 
     // Opens (or creates) folder/prefs.sqlite; creates the folder if missing.
@@ -70,8 +79,12 @@ public:
     void deleteAll() override;
     void commit() override;
 
-    // False when the file could not be opened and values live in memory only.
+    // False while values live in memory only (no file, or one that refuses writes).
     bool durable() const { return memory_ == nullptr; }
+    // True while the file refuses writes and memory holds progress it lacks.
+    bool holdingInMemory() const { return holding_; }
+    // Makes the connection refuse writes as a read-only disk would (tools and tests).
+    void refuseWrites(bool refuse);
     const std::filesystem::path& file() const { return file_; }
     // Where a damaged file found at open was moved, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
@@ -95,7 +108,22 @@ private:
     };
     using Cache = std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>>;
 
+    // A change made since the last commit, replayed into memory if the commit fails.
+    struct Change {
+        std::string key;
+        std::optional<Cached> value;  // none: deleted
+        bool all = false;             // every key deleted
+    };
+
     OpenResult tryOpen(std::string& why);
+    bool openReadOnly(std::string& why);
+    // Every row of the file into `into`; false when the file cannot be read.
+    bool loadAll(MemoryPrefStore& into);
+    // From now on memory holds the values; `failed` is the change the disk just refused.
+    void holdInMemory(const std::string& why, std::optional<Change> failed);
+    // Writes memory's state as the whole file in one transaction; true when it is there.
+    bool writeOut();
+    void record(Change c);
     void closeDb();
     bool moveAside(const std::string& why);
     enum class Found { Yes, No, Error };
@@ -129,7 +157,12 @@ private:
     std::unique_ptr<MemoryPrefStore> memory_;  // only when the file could not be opened
     std::optional<std::filesystem::path> setAside_;
     bool inTransaction_ = false;
-    bool commitFailing_ = false;
+    bool holding_ = false;
+    bool refuseWrites_ = false;
+    int retryCountdown_ = 0;
+    std::vector<Change> frameChanges_;
+    std::set<std::string> heldDeletes_;  // deleted while held in memory
+    bool heldDeleteAll_ = false;
     Cache cache_;
 };
 

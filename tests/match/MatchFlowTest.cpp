@@ -5,9 +5,11 @@
 
 #include "match/RoundManager.h"
 #include "platform/Canvas.h"
+#include "platform/sqlite/SqlitePrefStore.h"
 #include "services/ads/AnalyticsManager.h"
 #include "services/publishersdk/LumoraSDK.h"
 #include "support/GameBoot.h"
+#include "support/TempDir.h"
 
 using namespace zg;
 using zg::test::GameBoot;
@@ -193,4 +195,36 @@ TEST(MatchFlow, ChoosingADifficultyReloadsAtOnceAndKeepsTheScore) {
     EXPECT_FLOAT_EQ(g.gm()->ballSmootnessHardnes, 0.125f);
     EXPECT_EQ(g.gm()->playerWins, 1);
     EXPECT_EQ(g.pref("playerWins"), 1);
+}
+
+// A disk that fills during play: each reload reads the score the game last wrote, so the match
+// is decided, and the progress reaches the file once the disk takes writes again.
+TEST(MatchFlow, AMatchOnADiskThatRefusesWritesIsDecidedAndSavedLater) {
+    GameBoot g;
+    test::TempDir dir;
+    SqlitePrefStore::Options retry;
+    retry.retryFrames = 30;
+    SqlitePrefStore store(dir.path(), retry);
+    PlayerPrefs::setStore(&store);
+    g.world.scenes().loadScene(0);
+    g.frames(2);
+    ASSERT_TRUE(g.click("StartGame"));
+    store.refuseWrites(true);
+    pointAndReload(g, 1);
+    pointAndReload(g, 1);
+    EXPECT_TRUE(store.holdingInMemory());
+    EXPECT_EQ(g.gm()->playerWins, 2) << "the reload read what the game last wrote";
+    ASSERT_TRUE(g.click("StartRoundCanvas"));
+    g.gm()->IncreaseScore(1);
+    EXPECT_TRUE(g.active("winScreen"));
+    EXPECT_EQ(store.getInt("totalWins"), 1);
+    store.refuseWrites(false);
+    g.wait(1);
+    EXPECT_FALSE(store.holdingInMemory());
+    SqlitePrefStore::Options watcher;
+    watcher.cacheReads = false;
+    SqlitePrefStore file(dir.path(), watcher);
+    EXPECT_EQ(file.getInt("totalWins"), 1);
+    EXPECT_EQ(file.getInt("playerWins"), 3);
+    PlayerPrefs::setStore(&g.prefs.store);
 }

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -109,20 +112,28 @@ TEST(SqlitePrefStore, PerWriteAutocommitModeMakesEachWriteVisibleAtOnce) {
     EXPECT_EQ(onDisk(observer, "totalJumps"), 1);
 }
 
-TEST(SqlitePrefStore, AFailedWriteIsLoggedAndDoesNotThrow) {
+TEST(SqlitePrefStore, AWriteTheFileRefusesIsHeldInMemoryAndWrittenOutOnceItTakesWrites) {
     test::TempDir dir;
     SqlitePrefStore holder(dir.path(), kWatcher);
     holder.setInt("lock", 1);  // holds the write lock until it commits
-    SqlitePrefStore blocked(dir.path());
+    SqlitePrefStore::Options retryEachSecondCommit;
+    retryEachSecondCommit.retryFrames = 2;
+    SqlitePrefStore blocked(dir.path(), retryEachSecondCommit);
     test::LogCapture log;
     EXPECT_NO_THROW(blocked.setInt("smatches", 5));
     EXPECT_NO_THROW(blocked.commit());
-    EXPECT_TRUE(log.contains("\"smatches\" failed"));
+    EXPECT_TRUE(log.contains("refuses writes"));
+    EXPECT_TRUE(blocked.holdingInMemory());
+    EXPECT_EQ(blocked.getInt("smatches"), 5) << "reads give what the game last wrote";
     holder.commit();
     EXPECT_EQ(onDisk(holder, "smatches"), -1);
     blocked.setInt("smatches", 6);  // the lock is free again
     blocked.commit();
+    blocked.commit();
+    EXPECT_FALSE(blocked.holdingInMemory());
+    EXPECT_TRUE(log.contains("takes writes again"));
     EXPECT_EQ(onDisk(holder, "smatches"), 6);
+    EXPECT_EQ(onDisk(holder, "lock"), 1) << "a key it never touched keeps what the file holds";
 }
 
 // The cache answers every read as the file would: the same ops on a cached and an uncached
@@ -256,4 +267,87 @@ TEST(SqlitePrefStore, AFolderThatCannotHoldTheFileFallsBackToMemory) {
         EXPECT_EQ(s.getInt("totalWins"), 3);
         EXPECT_TRUE(damagedCopies(dir.path()).empty());
     }
+}
+
+// A full disk or a read-only remount while playing: every value stays readable as last written,
+// the frame's writes before the failure included, and all of it reaches the file once the disk
+// takes writes again.
+TEST(SqlitePrefStore, AFrameRefusedMidwayKeepsItsWritesAndWritesThemOutLater) {
+    test::TempDir dir;
+    SqlitePrefStore::Options retry;
+    retry.retryFrames = 3;
+    {
+        SqlitePrefStore game(dir.path(), retry);
+        game.setInt("playerWins", 1);
+        game.setString("gone", "x");
+        game.commit();
+        game.setInt("matchNumber", 2);  // reaches SQLite, then the frame is refused
+        game.refuseWrites(true);
+        test::LogCapture log;
+        game.setInt("playerWins", 2);
+        game.deleteKey("gone");
+        game.commit();
+        EXPECT_TRUE(game.holdingInMemory());
+        EXPECT_EQ(game.getInt("matchNumber"), 2);
+        EXPECT_EQ(game.getInt("playerWins"), 2);
+        EXPECT_FALSE(game.hasKey("gone"));
+        for (int i = 0; i < 10; ++i) game.commit();  // retries fail quietly
+        EXPECT_EQ(log.count("refuses writes"), 1) << "said once";
+        EXPECT_TRUE(game.holdingInMemory());
+        game.refuseWrites(false);
+        game.setFloat("absoluteWins", 1.5f);
+        for (int i = 0; i < 3; ++i) game.commit();
+        EXPECT_FALSE(game.holdingInMemory());
+        game.setInt("totalWins", 4);  // the file is the store again
+        game.commit();
+    }
+    SqlitePrefStore reopened(dir.path());
+    EXPECT_TRUE(reopened.durable());
+    EXPECT_EQ(reopened.getInt("playerWins"), 2);
+    EXPECT_EQ(reopened.getInt("matchNumber"), 2);
+    EXPECT_FLOAT_EQ(reopened.getFloat("absoluteWins"), 1.5f);
+    EXPECT_EQ(reopened.getInt("totalWins"), 4);
+    EXPECT_FALSE(reopened.hasKey("gone"));
+}
+
+// Another user's folder (mode 755, the file 644): the saved progress is read and played on in
+// memory; nothing is written. Run as a user who cannot write there (nobody, when root).
+TEST(SqlitePrefStore, AReadOnlyFolderOpensWithItsSavedProgress) {
+    test::TempDir dir;
+    const fs::path data = dir / "data";
+    {
+        SqlitePrefStore s(data);
+        s.setInt("totalWins", 7);
+        s.commit();
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    fs::permissions(data / "prefs.sqlite",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        int failures = 0;
+        {
+            SqlitePrefStore s(data);
+            if (s.durable()) ++failures;
+            if (s.getInt("totalWins") != 7) ++failures;
+            s.setInt("totalWins", 8);
+            s.commit();
+            if (s.getInt("totalWins") != 8) ++failures;
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(data, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the read-only run";
+    SqlitePrefStore after(data);
+    EXPECT_EQ(after.getInt("totalWins"), 7) << "the read-only run wrote nothing";
 }

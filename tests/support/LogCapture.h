@@ -24,6 +24,12 @@ public:
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 
+    long count(std::string_view part) const {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(part) != std::string::npos;
+        });
+    }
+
     std::vector<std::string> lines;
 
 private:
