@@ -17,6 +17,13 @@ public:
     float fadeHeight = 6.0f;               // metres above the floor where the disc is smallest
     static constexpr float kLift = 0.03f;  // above the floor, clear of the court's surface
 
+    // The floor under the figure: the lowest height its root has stood at; false before the
+    // first frame.
+    bool floor(float& y) const {
+        y = floor_;
+        return seen_;
+    }
+
     void Start() override;
     void LateUpdate() override;
 

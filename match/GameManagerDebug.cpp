@@ -162,6 +162,13 @@ void GameManager::debugStep() {
         playerWins = 2;
         IncreaseScore(1);
     }
+    if (in.keyDown('S')) {
+        // Match point won by the slow-motion smash finish, as a second smash hit brings it.
+        playerWins = 2;
+        fireballHitCounter = 1;
+        smatched = false;
+        SmatchHitEffect();
+    }
     if (in.keyDown('E')) {
         prefs::set(prefs::totalWins, kDebugTotalWins);
         playerWins = 2;

@@ -87,6 +87,8 @@ void GameManager::wonMatch() {
     links::show(winCamera, true);
     links::show(endCamera, false);
     links::show(winEffects, true);
+    // Held in the air by a smash finish, the player comes down to celebrate on the floor.
+    links::standOnFloor(playerParentObject, PlayerAnim);
     playPlayer("Win");
     turnFlippedRigBack();
     refereeReaction("MatchEnd");

@@ -46,6 +46,9 @@ void GameManager::slowMotionFinish(bool withShockwave) {
     links::show(enemyField, false);
     links::show(playerField, false);
     links::setCourtBoxCollider(court, false);
+    // The court goes from under the characters too: they hold still rather than fall through.
+    links::holdRig(playerParentObject);
+    links::holdRig(enemyParentObject);
     links::enable(enemyFollowBallScript, false);
     links::enable(enemyKickBallScript, false);
     if (AudioManager* audio = _audioManager.get()) audio->PlaySoundEffect("superSmatchBall");

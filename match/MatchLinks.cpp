@@ -1,5 +1,6 @@
 #include "match/MatchLinks.h"
 
+#include "courtplay/GroundShadow.h"
 #include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Canvas.h"
@@ -59,6 +60,28 @@ void setCourtBoxCollider(const Ref<Collider>& court, bool enabled) {
     if (Collider* c = court.get())
         if (auto* box = c->gameObject().getComponent<BoxCollider>()) box->setEnabled(enabled);
 }
+void holdRig(const Ref<GameObject>& rig) {
+    GameObject* r = rig.get();
+    Rigidbody* body = r ? r->getComponent<Rigidbody>() : nullptr;
+    if (!body) return;
+    body->setVelocity(glm::vec3(0));
+    body->setConstraints(RigidbodyConstraints::FreezeAll);
+}
+
+void standOnFloor(const Ref<GameObject>& rig, const Ref<GameObject>& model) {
+    GameObject* r = rig.get();
+    GameObject* m = model.get();
+    if (!r || !m) return;
+    Transform* shadow = m->transform().find("Shadow");
+    auto* ground = shadow ? shadow->gameObject().getComponent<GroundShadow>() : nullptr;
+    float floor = 0;
+    if (!ground || !ground->floor(floor)) return;
+    const float above = m->transform().position().y - floor;
+    if (above <= 0.01f) return;
+    holdRig(rig);
+    r->transform().setPosition(r->transform().position() - glm::vec3(0, above, 0));
+}
+
 Ref<HingeJoint> hingeOn(GameObject* obj) { return obj ? obj->getComponent<HingeJoint>() : nullptr; }
 
 void setSceneFog(float start, float end) {

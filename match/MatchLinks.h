@@ -53,6 +53,11 @@ void setConstraintsFreezeRotation(const Ref<Rigidbody>& body);
 void setEnabled(const Ref<ConstantForce>& force, bool enabled);
 // The box collider on the court's object, switched on or off.
 void setCourtBoxCollider(const Ref<Collider>& court, bool enabled);
+// Holds a character's rig where it is: the finish switches the court off under it.
+void holdRig(const Ref<GameObject>& rig);
+// Puts a held rig back down so its model stands on the floor it last stood on (the model's
+// shadow knows it); a rig on the floor or below it stays.
+void standOnFloor(const Ref<GameObject>& rig, const Ref<GameObject>& model);
 Ref<HingeJoint> hingeOn(GameObject* obj);
 
 // Linear scene fog between two distances (metres), in the colour the scene set.

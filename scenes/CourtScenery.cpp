@@ -21,12 +21,14 @@ GameObject& drawn(World& w, const std::string& name, GameObject* parent, glm::ve
     return o;
 }
 
+// No yellow (the ball's colour) and no strong blue (the player's): the ball and the player stand
+// out from the stands.
 constexpr std::array<glm::vec4, 8> kShirts{{{0.90f, 0.25f, 0.25f, 1},
-                                            {0.25f, 0.55f, 0.90f, 1},
-                                            {0.98f, 0.80f, 0.20f, 1},
-                                            {0.30f, 0.75f, 0.40f, 1},
-                                            {0.70f, 0.40f, 0.85f, 1},
-                                            {0.95f, 0.55f, 0.20f, 1},
+                                            {0.92f, 0.48f, 0.68f, 1},
+                                            {0.20f, 0.62f, 0.60f, 1},
+                                            {0.30f, 0.72f, 0.40f, 1},
+                                            {0.62f, 0.40f, 0.80f, 1},
+                                            {0.88f, 0.50f, 0.22f, 1},
                                             {0.95f, 0.95f, 0.95f, 1},
                                             {0.20f, 0.20f, 0.25f, 1}}};
 constexpr std::array<glm::vec4, 3> kSkins{{kSkinLight, kSkinTan, kSkinDark}};

@@ -1,6 +1,7 @@
 #include "scenes/MatchCameras.h"
 
 #include "courtplay/FollowCameraVolume.h"
+#include "courtplay/KeepInView.h"
 #include "match/GameManager.h"
 #include "match/LerpColor.h"
 #include "platform/Camera.h"
@@ -60,6 +61,14 @@ void MatchCameras::build(World& w, GameManager& gm) {
             follow.volumeRest = volume->transform().position();
             follow.viewRest = o->transform().position();
         }
+    }
+    // The won view frames the player wherever the last point left it.
+    if (GameObject* win = gm.winCamera.get()) {
+        auto& keep = win->addComponent<KeepInView>();
+        keep.target = gm.PlayerAnim;
+        keep.offset = tuning::kWinCamera.position - tuning::kWinCamera.target;
+        keep.aimHeight = tuning::kWinCamera.target.y;
+        keep.sideShift = tuning::kWinViewSideShift;
     }
 }
 

@@ -224,26 +224,30 @@ void betweenPoints(World& w, GameManager& gm, Ref<GameManager> self) {
 }
 
 // Won and lost screens with their rewards.
+// The won screens stand left of the middle: the won view frames the player right of it.
+constexpr float kWonColumn = -240;
+
 GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
     GameObject& outcome = ui::rootCanvas(w, "OutcomeCanvas", 10);
     GameObject& win = ui::panel(w, outcome, "winScreen", false);
-    ui::card(w, win, "winCard", {480, 340}, {0, 90});
-    gm.playerScoreWin = ui::label(w, win, "playerScoreWin", "0", {120, 200}, {80, 60});
-    gm.enemyScoreWin = ui::label(w, win, "enemyScoreWin", "0", {-120, 200}, {80, 60});
+    ui::card(w, win, "winCard", {480, 340}, {kWonColumn, 90});
+    gm.playerScoreWin = ui::label(w, win, "playerScoreWin", "0", {kWonColumn + 120, 200}, {80, 60});
+    gm.enemyScoreWin = ui::label(w, win, "enemyScoreWin", "0", {kWonColumn - 120, 200}, {80, 60});
     gm.winScreen = win;
     GameObject& winPanel = ui::panel(w, outcome, "winMatchPanel", false);
-    ui::staticLabel(w, winPanel, "winMatchText", "You won!", {0, 120});
+    ui::staticLabel(w, winPanel, "winMatchText", "You won!", {kWonColumn, 120});
     ui::button(w, winPanel, "ShowIntertistialAndMoveOn", "Next",
-               call(self, &GameManager::ShowIntertistialAndMoveOn));
+               call(self, &GameManager::ShowIntertistialAndMoveOn), {kWonColumn, 0});
     gm.winMatchPanel = winPanel;
     gm.winMatchPanelConfeti = ui::panel(w, outcome, "winMatchPanelConfeti", false);
     gm.randomSkinRVButton =
-        ui::button(w, outcome, "randomSkinRVButton", "Random skin", nullptr, {0, -200})
+        ui::button(w, outcome, "randomSkinRVButton", "Random skin", nullptr, {kWonColumn, -200})
             .gameObject();
     gm.randomSkinRVButton->setActive(false);
     GameObject& doublePanel = ui::panel(w, outcome, "doubleDollarPanel", false);
-    gm.dollarsWon = ui::label(w, doublePanel, "dollarsWon", "$ 0", {0, 120});
-    ui::button(w, doublePanel, "DoubleDollars", "Double", call(self, &GameManager::DoubleDollars));
+    gm.dollarsWon = ui::label(w, doublePanel, "dollarsWon", "$ 0", {kWonColumn, 120});
+    ui::button(w, doublePanel, "DoubleDollars", "Double", call(self, &GameManager::DoubleDollars),
+               {kWonColumn, 0});
     gm.doubleDollarPanel = doublePanel;
 
     gm.loseCanvasBackground = ui::panel(w, outcome, "loseCanvasBackground", false);

@@ -100,7 +100,9 @@ inline constexpr CameraShot kBetweenRoundsCamera{
     {2.0f, 9.5f, -23.0f}, {0.0f, 2.0f, 0.0f}, 42.0f, 1.0f};
 // The won view looks at the player from the net's side of its half, so the celebration (and
 // the trophy) is seen from the front rather than over the shoulder.
-inline constexpr CameraShot kWinCamera{{2.5f, 3.4f, -8.5f}, {7.0f, 2.0f, 0.0f}, 38.0f, 2.0f};
+inline constexpr CameraShot kWinCamera{{0.2f, 4.6f, -12.6f}, {7.0f, 2.7f, 0.0f}, 38.0f, 2.0f};
+// The won view follows the player and keeps it right of the middle, beside the won card.
+inline constexpr float kWinViewSideShift = 1.6f;
 inline constexpr CameraShot kEndCamera{{-12.0f, 3.2f, -8.0f}, {-7.0f, 1.6f, 0.0f}, 38.0f, 3.0f};
 inline constexpr CameraShot kFeverModeCam{{4.0f, 1.8f, -9.0f}, {-3.0f, 3.5f, 0.0f}, 55.0f, 5.0f};
 

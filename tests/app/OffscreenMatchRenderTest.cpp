@@ -13,6 +13,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <stb/stb_image.h>
 #include <glm/glm.hpp>
@@ -39,29 +40,8 @@ struct Shot {
     }
 };
 
-// Runs zingaroo offscreen with a fresh data folder: consent, a rally, a screenshot after
-// `seconds`.
-Shot shoot(const test::TempDir& dir, const std::string& tag, unsigned seed, double seconds) {
-    const auto png = dir / (tag + ".png");
-    const auto script = dir / (tag + ".txt");
-    std::ofstream(script)
-        << "click toggleAge\nclick ClickedPlay\nwait 0.2\nclick ClickIUnderstand\n"
-           "click StartGame\nwait "
-        << seconds << "\nscreenshot " << png.string() << "\n";
-    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --offscreen --size " +
-                            std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed " +
-                            std::to_string(seed) + " --data-dir " +
-                            (dir / (tag + "-data")).string() + " --script " + script.string() +
-                            " > " + (dir / "out").string() + " 2>&1";
-    const int raw = std::system(cmd.c_str());
-    std::ifstream log(dir / "out");
-    const std::string out{std::istreambuf_iterator<char>(log), {}};
+Shot load(const std::filesystem::path& png) {
     Shot s;
-    if (out.find("offscreen renderer unavailable") != std::string::npos) {
-        s.skipped = true;
-        return s;
-    }
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd << "\n" << out;
     std::ifstream in(png, std::ios::binary);
     s.png.assign(std::istreambuf_iterator<char>(in), {});
     int n = 0;
@@ -73,6 +53,44 @@ Shot shoot(const test::TempDir& dir, const std::string& tag, unsigned seed, doub
         stbi_image_free(px);
     }
     return s;
+}
+
+// Runs zingaroo offscreen with a fresh data folder: consent, the start of a match, then
+// `actions` (driver lines; "SHOT" stands for a screenshot's file, numbered in order). Returns the
+// shots in order; one shot, skipped, when no GL context could be made.
+std::vector<Shot> shootAll(const test::TempDir& dir, const std::string& tag, unsigned seed,
+                           std::string actions) {
+    const auto script = dir / (tag + ".txt");
+    std::vector<std::filesystem::path> pngs;
+    for (size_t at; (at = actions.find("SHOT")) != std::string::npos;) {
+        pngs.push_back(dir / (tag + "-" + std::to_string(pngs.size()) + ".png"));
+        actions.replace(at, 4, pngs.back().string());
+    }
+    std::ofstream(script) << "click toggleAge\nclick ClickedPlay\nwait 0.2\nclick "
+                             "ClickIUnderstand\nclick StartGame\n"
+                          << actions;
+    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --offscreen --size " +
+                            std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed " +
+                            std::to_string(seed) + " --data-dir " +
+                            (dir / (tag + "-data")).string() + " --script " + script.string() +
+                            " > " + (dir / "out").string() + " 2>&1";
+    const int raw = std::system(cmd.c_str());
+    std::ifstream log(dir / "out");
+    const std::string out{std::istreambuf_iterator<char>(log), {}};
+    if (out.find("offscreen renderer unavailable") != std::string::npos) {
+        Shot skipped;
+        skipped.skipped = true;
+        return {skipped};
+    }
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd << "\n" << out;
+    std::vector<Shot> shots;
+    for (const auto& png : pngs) shots.push_back(load(png));
+    return shots;
+}
+
+// A rally's screenshot after `seconds`.
+Shot shoot(const test::TempDir& dir, const std::string& tag, unsigned seed, double seconds) {
+    return shootAll(dir, tag, seed, "wait " + std::to_string(seconds) + "\nscreenshot SHOT\n")[0];
 }
 
 glm::vec3 hue(glm::vec3 c) { return c / std::max(c.r + c.g + c.b, 1e-3f); }
@@ -129,4 +147,32 @@ TEST(OffscreenMatchRender, TheSameSeedDrawsTheSamePictureTwice) {
     // Another seed starts the point differently.
     const Shot c = shoot(dir, "c", 10, 1.5);
     EXPECT_FALSE(a.png == c.png);
+}
+
+namespace {
+
+// Pixels of the player's shirt: a strong blue the sky, the stands and the crowd do not have.
+bool playerBlue(glm::ivec3 c) { return c.b > 120 && c.b - c.r > 100 && c.b - c.g > 70; }
+
+}  // namespace
+
+TEST(OffscreenMatchRender, TheWonViewShowsThePlayerInItsMiddleThirdAfterEitherFinish) {
+    struct Case {
+        const char* finish;
+        const char* actions;
+    } cases[] = {
+        {"a point won", "wait 0.5\nkey W\nwait 2.5\nscreenshot SHOT\n"},
+        {"the slow-motion smash", "wait 0.5\nkey S\nwait 4\nscreenshot SHOT\n"},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finish);
+        const Shot s = shootAll(dir, c.finish[0] == 'a' ? "won" : "smash", 7, c.actions)[0];
+        if (s.skipped) GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
+        ASSERT_EQ(s.width, kWidth);
+        int blue = 0, all = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = kWidth / 3; x < kWidth * 2 / 3; ++x, ++all) blue += playerBlue(s.at(x, y));
+        EXPECT_GT(blue, all / 40) << blue << " of " << all << " pixels in the player's colour";
+    }
 }

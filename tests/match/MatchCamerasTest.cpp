@@ -23,7 +23,6 @@ TEST(MatchCameras, ViewsFollowTheCourtDropToTheLowerFloor) {
         glm::vec3 rest;
     } views[] = {{&gm->mainCamera, tuning::kMainCamera.position},
                  {&gm->betweenRoundsCamera, tuning::kBetweenRoundsCamera.position},
-                 {&gm->winCamera, tuning::kWinCamera.position},
                  {&gm->feverModeCam, tuning::kFeverModeCam.position}};
     g.frames(2);
     for (const View& v : views) {
@@ -46,4 +45,12 @@ TEST(MatchCameras, ViewsFollowTheCourtDropToTheLowerFloor) {
         EXPECT_NEAR(glm::distance(at, v.rest + drop), 0.0f, 1e-3f)
             << v.obj->get()->name() << " at " << at.x << ", " << at.y << ", " << at.z;
     }
+    // The won view goes wherever the player is, on either floor.
+    GameObject& win = *gm->winCamera.get();
+    win.setActive(true);
+    const glm::vec3 aim =
+        gm->PlayerAnim->transform().position() + glm::vec3(0, tuning::kWinCamera.target.y, 0);
+    EXPECT_NEAR(glm::distance(win.transform().position() - aim,
+                              tuning::kWinCamera.position - tuning::kWinCamera.target),
+                0.0f, 1e-3f);
 }

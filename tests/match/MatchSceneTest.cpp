@@ -11,6 +11,7 @@
 #include "platform/MathUtil.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RenderSettings.h"
+#include "platform/bullet/BulletPhysics.h"
 #include "scenes/CharacterTuning.h"
 #include "support/GameBoot.h"
 
@@ -207,4 +208,30 @@ TEST(MatchScene, ACourtOtherThanTheFirstFogsTheDistanceInTheSkyColour) {
     g.frames(2);
     EXPECT_FALSE(RenderSettings::fog) << "each load starts from a clear scene";
     RenderSettings::reset();
+}
+
+TEST(MatchScene, TheWonViewShowsThePlayerOnTheFloorAfterASmashFinish) {
+    GameBoot g([](World& w) { w.addSystem<BulletPhysics>(); });
+    ASSERT_TRUE(g.click("StartGame"));
+    GameManager* gm = g.gm();
+    gm->playerWins = 2;
+    g.wait(0.5);
+    // The finish comes at the top of a jump, and switches the court off under the player.
+    GameObject* rig = gm->playerParentObject.get();
+    rig->transform().setPosition(rig->transform().position() + glm::vec3(-2, 2.5f, 0));
+    gm->fireballHitCounter = 1;
+    gm->SmatchHitEffect();
+    g.wait(3.0);
+    ASSERT_EQ(view(g), "winCamera");
+    GameObject* player = g.world.find("PlayerAnim");
+    EXPECT_NEAR(player->transform().position().y, 0.0f, 0.05f) << "stands on the floor";
+    const Camera& cam = *g.world.find("winCamera")->getComponent<Camera>();
+    for (float up : {0.2f, 2.0f, 4.0f}) {
+        const glm::vec3 v =
+            cam.worldToViewportPoint(player->transform().position() + glm::vec3(0, up, 0));
+        EXPECT_GT(v.z, 0);
+        EXPECT_NEAR(v.x, 0.5f, 0.2f) << up << " m up, framed across";
+        EXPECT_GT(v.y, 0.02f) << up << " m up";
+        EXPECT_LT(v.y, 0.98f) << up << " m up";
+    }
 }
