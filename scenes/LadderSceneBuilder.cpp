@@ -270,14 +270,14 @@ void LadderSceneBuilder::build(World& w) {
         GameObject& e = *enemyStands[k - 1];
         const std::string n = std::to_string(k);
         const std::string reversed = std::to_string(6 - k);  // names and markers count down
-        GameObject& head = point(w, e, "namePoint" + n, NTS::kEnemyModelAt, 3.0f);
+        GameObject& head = point(w, e, "namePoint" + n, NTS::kEnemyModelAt, 4.3f);
         Text& name = ui::label(w, canvas, "enemyName" + reversed, "", {0, 0}, {240, 48});
         name.fontSize = 30;
         anchorTo(name.gameObject(), head);
         *names[6 - k - 1] = name;
 
-        GameObject& vsAt =
-            point(w, e, "markerPoint" + n, (NTS::kEnemyModelAt + NTS::kPlayerModelAt) * 0.5f, 1.3f);
+        GameObject& vsAt = point(w, e, "markerPoint" + n,
+                                 (NTS::kEnemyModelAt + NTS::kPlayerModelAt) * 0.5f, 1.45f);
         GameObject& marker =
             ui::card(w, canvas, "canvasNextEnemy" + reversed, {84, 56}, {0, 0}, kMarkerColour);
         anchorTo(marker, vsAt);
@@ -293,12 +293,12 @@ void LadderSceneBuilder::build(World& w) {
 
     // Overlays: the beaten opponent announced at the start, the summit reached after the climb
     // from the tournament's last step (the markers announce the next opponent otherwise).
-    GameObject& defeated = ui::card(w, canvas, "CanvasTournamentDefeated", {560, 80}, {0, 200},
+    GameObject& defeated = ui::card(w, canvas, "CanvasTournamentDefeated", {560, 80}, {0, -195},
                                     {0.75f, 0.12f, 0.12f, 0.88f});
     ui::staticLabel(w, defeated, "defeatedText", "Opponent defeated!", {0, 0}, {540, 70}).fontSize =
         40;
     ladder.CanvasTournamentDefeated = defeated;
-    GameObject& champion = ui::card(w, canvas, "CanvasTournamentNext", {560, 80}, {0, 200},
+    GameObject& champion = ui::card(w, canvas, "CanvasTournamentNext", {560, 80}, {0, -195},
                                     {0.85f, 0.60f, 0.05f, 0.9f});
     ui::staticLabel(w, champion, "championText", "Tournament won!", {0, 0}, {540, 70}).fontSize =
         40;

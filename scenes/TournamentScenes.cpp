@@ -124,6 +124,7 @@ int savedSkin(size_t count) {
 GameObject& trophyRoot(World& w, GameObject& parent, const std::string& name) {
     GameObject& t = w.createObject(name, &parent);
     t.transform().setLocalPosition(kTrophyAt + glm::vec3{0, 1.0f, 0});
+    t.transform().setLocalScale(glm::vec3(1.3f));
     t.setActive(false);
     return t;
 }
@@ -186,6 +187,8 @@ GameObject& crownTrophy(World& w, GameObject& parent) {
 GameObject& shieldTrophy(World& w, GameObject& parent) {
     GameObject& t = trophyRoot(w, parent, "trophyShield");
     part(w, t, "shieldStand", PrimitiveMesh::Box, {0, 0.1f, 0}, {0.9f, 0.2f, 0.5f}, kGoldShade);
+    part(w, t, "shieldPost", PrimitiveMesh::Box, {0, 0.35f, 0.05f}, {0.2f, 0.5f, 0.12f},
+         kGoldShade);
     part(w, t, "shieldPlate", PrimitiveMesh::Cylinder, {0, 1.1f, 0}, {1.5f, 0.12f, 1.5f}, kSilver,
          {90, 0, 0});
     part(w, t, "shieldRing", PrimitiveMesh::Cylinder, {0, 1.1f, -0.05f}, {1.1f, 0.12f, 1.1f}, kGold,
@@ -231,8 +234,8 @@ void TournamentScenes::buildMatchup(World& w) {
         GameObject& mount = w.createObject(std::string(tags[i]) + "Mount");
         mount.setTag(tags[i]);
         mount.transform().setPosition(kMountAt[i]);
-        part(w, mount, std::string(holders[i]) + "Platform", PrimitiveMesh::Cylinder, {0, 0, 0},
-             {2.4f, 0.3f, 2.4f}, mountColours[i]);
+        mount.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{2.4f, 0.3f, 2.4f},
+                                         mountColours[i]);
         for (float s : {-1.0f, 1.0f})
             part(w, mount, std::string(holders[i]) + (s < 0 ? "RopeL" : "RopeR"),
                  PrimitiveMesh::Cylinder, {s * 1.0f, kMountHang * 0.5f, 0},
@@ -241,13 +244,15 @@ void TournamentScenes::buildMatchup(World& w) {
              {2.3f, 0.12f, 0.12f}, {0.25f, 0.2f, 0.18f, 1});
         auto& body = mount.addComponent<Rigidbody>();
         body.setMass(40);
-        body.setAngularDrag(1.5f);
+        body.setAngularDrag(3.0f);
         auto& box = mount.addComponent<BoxCollider>();
         box.setSize({2.4f, 0.3f, 2.4f});
         auto& hinge = mount.addComponent<HingeJoint>();
         hinge.setAnchor({0, kMountHang, 0});
         hinge.setAxis({0, 0, 1});
         hinge.setMotor({kMountMotorSpeed * (i == 1 ? 1.0f : -1.0f), kMountMotorForce, false});
+        hinge.setLimits({-kMountSwingLimit, kMountSwingLimit});
+        hinge.setUseLimits(true);
         GameObject& holder = w.createObject(holders[i], &mount);
         // The models stand at a fixed offset from their holder: this puts their feet on the
         // platform's top.
@@ -256,7 +261,7 @@ void TournamentScenes::buildMatchup(World& w) {
         mounts[i] = &mount;
     }
     GameObject& nextTop = w.createObject("nextHead", mounts[1]);
-    nextTop.transform().setLocalPosition({0, 2.9f, 0});
+    nextTop.transform().setLocalPosition({0, 3.75f, 0});
     roster.crown1 = crown(w, nextTop, "crown1", {0, 0.35f, 0}, kGold);
     roster.crown2 = crown(w, nextTop, "crown2", {0, 0.35f, 0}, kSilver);
     GameObject& streaks = w.createObject("lightStreaks");
@@ -291,7 +296,8 @@ void TournamentScenes::buildMatchup(World& w) {
     GameObject& bubble = ui::card(w, canvas, "NextEmoji", {170, 70}, {0, 0}, {1, 1, 1, 0.92f});
     auto& bubbleAnchor = bubble.addComponent<WorldAnchor>();
     bubbleAnchor.target = nextTop;
-    bubbleAnchor.offset = {0, 1.3f, 0};
+    bubbleAnchor.offset = {0, -0.6f, 0};
+    bubbleAnchor.pixelOffset = {190, 0};
     auto& faces = bubble.addComponent<EmojiTornamentManager>();
     faces.smileyEmoticons = EmojiBuilder::smileySprites();
     Ref<Image>* slots[] = {&faces.position1, &faces.position2, &faces.position3};

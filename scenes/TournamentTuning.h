@@ -8,9 +8,9 @@ namespace zg::tuning {
 // --- Ladder ------------------------------------------------------------------------------------
 // Five steps climbing toward -z, and a summit above the fifth; the view looks along +x, so the
 // staircase climbs to the right of the screen.
-inline constexpr float kStepRise = 1.1f;
-inline constexpr float kStepRun = 4.2f;
-inline constexpr glm::vec3 kStepTread{3.4f, 0.0f, 4.2f};  // width (x) and depth (z)
+inline constexpr float kStepRise = 1.4f;
+inline constexpr float kStepRun = 4.6f;
+inline constexpr glm::vec3 kStepTread{3.6f, 0.0f, 4.6f};  // width (x) and depth (z)
 // Where step k's pair stands (k = 1..6, 6 the summit): on the tread's centre line.
 inline constexpr glm::vec3 stepTop(int k) {
     return {0.0f, kStepRise * static_cast<float>(k), -kStepRun * static_cast<float>(k - 1)};
@@ -32,32 +32,33 @@ inline constexpr float kFallSeconds = 1.1f;
 // Views, from the followed stand. The in-between view is close on the pair; the current one
 // wider, showing the steps still to climb; the opening view takes in the whole staircase.
 inline constexpr glm::vec3 kPairFromStand = -kStandFromTread;  // stand -> pair centre
-inline constexpr glm::vec3 kCurrentViewFromPair{-22.0f, 8.0f, 3.0f};
-inline constexpr glm::vec3 kCurrentViewLooksAt{0.0f, 1.6f, -4.5f};  // from the pair
-inline constexpr glm::vec3 kInBetweenViewFromPair{-17.0f, 6.0f, 1.5f};
-inline constexpr glm::vec3 kInBetweenViewLooksAt{0.0f, 0.8f, -2.5f};
-inline constexpr glm::vec3 kStartViewAt{-30.0f, 12.0f, -6.0f};
-inline constexpr glm::vec3 kStartViewLooksAt{0.0f, 3.5f, -9.0f};
+inline constexpr glm::vec3 kCurrentViewFromPair{-27.0f, 7.5f, 1.0f};
+inline constexpr glm::vec3 kCurrentViewLooksAt{0.0f, 3.0f, -5.0f};  // from the pair
+inline constexpr glm::vec3 kInBetweenViewFromPair{-21.0f, 5.5f, 1.0f};
+inline constexpr glm::vec3 kInBetweenViewLooksAt{0.0f, 2.2f, -2.6f};
+inline constexpr glm::vec3 kStartViewAt{-38.0f, 13.0f, -7.0f};
+inline constexpr glm::vec3 kStartViewLooksAt{0.0f, 4.5f, -9.5f};
 inline constexpr float kLadderFieldOfView = 40.0f;
 
 // --- Matchup ------------------------------------------------------------------------------------
 // Three mounts in a row, the beaten one on the left, the next in the middle, the upcoming on the
 // right, each a platform hanging from a hinge above it; the motors swing them for a moment.
 inline constexpr glm::vec3 kMountAt[3] = {
-    {-4.2f, 0.0f, 1.5f}, {0.0f, 0.0f, 0.0f}, {4.2f, 0.0f, 1.5f}};
-inline constexpr float kMountHang = 3.0f;          // hinge height above the platform
-inline constexpr float kMountMotorSpeed = 160.0f;  // degrees per second
+    {-5.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 2.0f}};
+inline constexpr float kMountHang = 4.4f;         // hinge height above the platform
+inline constexpr float kMountMotorSpeed = 90.0f;  // degrees per second
+inline constexpr float kMountSwingLimit = 18.0f;  // degrees either way
 inline constexpr float kMountMotorForce = 4000.0f;
-inline constexpr glm::vec3 kMatchupView{0.0f, 3.2f, -12.0f};
-inline constexpr glm::vec3 kMatchupLooksAt{0.0f, 1.6f, 0.0f};
-inline constexpr glm::vec3 kMatchupNextView{0.0f, 2.6f, -6.5f};
-inline constexpr glm::vec3 kMatchupNextLooksAt{0.0f, 1.8f, 0.0f};
+inline constexpr glm::vec3 kMatchupView{0.0f, 4.6f, -19.0f};
+inline constexpr glm::vec3 kMatchupLooksAt{0.0f, 2.3f, 0.0f};
+inline constexpr glm::vec3 kMatchupNextView{0.0f, 4.2f, -15.5f};
+inline constexpr glm::vec3 kMatchupNextLooksAt{0.0f, 2.4f, 0.0f};
 
 // --- Trophy room --------------------------------------------------------------------------------
 inline constexpr glm::vec3 kTrophyAt{1.6f, 0.0f, 0.0f};
 inline constexpr glm::vec3 kTrophyPlayerAt{-1.4f, 0.0f, 0.0f};
-inline constexpr glm::vec3 kTrophyView{0.0f, 2.6f, -8.5f};
-inline constexpr glm::vec3 kTrophyLooksAt{0.0f, 1.5f, 0.0f};
+inline constexpr glm::vec3 kTrophyView{0.0f, 3.4f, -11.0f};
+inline constexpr glm::vec3 kTrophyLooksAt{0.0f, 2.0f, 0.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.78f, 0.15f, 1};
 inline constexpr glm::vec4 kGoldShade{0.78f, 0.55f, 0.08f, 1};
 inline constexpr glm::vec4 kSilver{0.82f, 0.85f, 0.90f, 1};

@@ -175,6 +175,24 @@ TEST_F(GameScript, AWonMatchStepsTheLadderShowsTheInterstitialThenTheLadderScene
               "pref playerWins 0\n");
 }
 
+TEST_F(GameScript, AWonMatchClimbsTheLadderAndTheNextMatchComes) {
+    // The first game's one-match tournament: the ladder opens at position 3 with one win, so its
+    // two lowest steps stay empty and the beaten opponent (entry 0) stands on step 3.
+    const RunResult r =
+        run("click StartGame\nkey W\nwait 2.2\nclick ShowIntertistialAndMoveOn\nwait 1.05\n"
+            "scene\ntext enemyName5\ntext enemyName3\ntext enemyName2\nactive "
+            "CanvasTournamentDefeated\n"
+            "active ShowTrophyRoom\nwait 2.5\nactive CanvasTournamentDefeated\n"
+            "active canvasNextEnemy2\nscene\nuntil tutorialScreen 3\nscene\npref totalWins\n",
+            "--ads-enabled 0");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "scene 1 TournamentLadder\ntext enemyName5 \ntext enemyName3 Bopsy\n"
+              "text enemyName2 Tillo\nactive CanvasTournamentDefeated 1\nactive ShowTrophyRoom 1\n"
+              "active CanvasTournamentDefeated 0\nactive canvasNextEnemy2 1\n"
+              "scene 1 TournamentLadder\nscene 0 Match\npref totalWins 1\n");
+}
+
 TEST_F(GameScript, ChoosingADifficultyReloadsAtOnceAndKeepsTheScore) {
     const RunResult r = run(std::string(kFirstLost) +
                             "click difficultyButton\n"
