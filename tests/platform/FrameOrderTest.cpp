@@ -55,8 +55,8 @@ Co noteWhen(Trace& t, std::string tag, bool& ready) {
 }
 
 struct FrameOrder : ::testing::Test {
+    Trace trace;  // outlives the world: destroy handlers still note into it
     World world;
-    Trace trace;
     RecordingSystem& system = world.addSystem<RecordingSystem>();
     FrameOrder() { system.trace = &trace; }
     Recorder& recorder(const std::string& tag, GameObject* parent = nullptr) {
