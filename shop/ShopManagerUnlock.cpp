@@ -179,6 +179,8 @@ void ShopManager::WathedVideoForRandomCharacterUnlock() {
         gm->CloseSkinOfferPanel();
         gm->RewardAccepted();
     }
+    // The character reveal shows the won skin, then goes on to the ladder.
+    world().scenes().loadSceneInBackground(2);
 }
 
 // --- Dollars -------------------------------------------------------------------------------------
