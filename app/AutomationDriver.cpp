@@ -27,6 +27,13 @@
 namespace zg::app {
 namespace {
 
+// Every character the word split treats as a gap (that of std::isspace), so a line of only
+// \v or \f counts as blank, never as a command without a word.
+constexpr const char* kSpace = " \t\r\n\v\f";
+
+// Longest stretch one command may run: beyond it a count overflows or runs for months.
+constexpr double kMaxSeconds = 1e6;
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream s(line);
     std::vector<std::string> out;
@@ -36,12 +43,12 @@ std::vector<std::string> words(const std::string& line) {
 
 // The rest of the line after the command word, so names with spaces work.
 std::string argument(const std::string& line) {
-    const size_t start = line.find_first_not_of(" \t");
-    const size_t gap = line.find_first_of(" \t", start);
+    const size_t start = line.find_first_not_of(kSpace);
+    const size_t gap = line.find_first_of(kSpace, start);
     if (gap == std::string::npos) return {};
-    const size_t arg = line.find_first_not_of(" \t", gap);
+    const size_t arg = line.find_first_not_of(kSpace, gap);
     if (arg == std::string::npos) return {};
-    size_t end = line.find_last_not_of(" \t\r");
+    size_t end = line.find_last_not_of(kSpace);
     return line.substr(arg, end - arg + 1);
 }
 
@@ -85,7 +92,7 @@ int AutomationDriver::run(std::istream& script) {
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
-        const size_t first = line.find_first_not_of(" \t\r");
+        const size_t first = line.find_first_not_of(kSpace);
         if (first == std::string::npos || line[first] == '#') continue;
         bool quit = false;
         if (auto error = execute(line.substr(first), quit)) {
@@ -116,21 +123,25 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
 
     if (cmd == "wait") {
         double s = 0;
-        if (w.size() != 2 || !parseDouble(w[1], s)) return "wait needs a number of seconds";
+        if (w.size() != 2 || !parseDouble(w[1], s) || s > kMaxSeconds)
+            return "wait needs a number of seconds from 0 to 1000000";
         runFrames(std::llround(s / frameSeconds_));
         return std::nullopt;
     }
     if (cmd == "frames") {
         double n = 0;
-        if (w.size() != 2 || !parseDouble(w[1], n) || n != std::floor(n))
-            return "frames needs a whole number";
+        if (w.size() != 2 || !parseDouble(w[1], n) || n != std::floor(n) ||
+            n > kMaxSeconds / frameSeconds_)
+            return "frames needs a whole number from 0 to " +
+                   std::to_string(std::llround(kMaxSeconds / frameSeconds_));
         runFrames(static_cast<long long>(n));
         return std::nullopt;
     }
     if (cmd == "until") {
         if (w.size() < 2 || w.size() > 3) return "until needs NAME [SECONDS]";
         double s = 60;
-        if (w.size() == 3 && !parseDouble(w[2], s)) return "until: bad number of seconds";
+        if (w.size() == 3 && (!parseDouble(w[2], s) || s > kMaxSeconds))
+            return "until: seconds must be a number from 0 to 1000000";
         return runUntilActive(w[1], s);
     }
     if (cmd == "tap") {

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
@@ -19,17 +20,39 @@ bool parseSkill(std::string_view v, float& out, std::string& error) {
     return true;
 }
 
+// A whole decimal number; one out of range of long long is refused, never clamped.
 bool parseNumber(std::string_view s, long long& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.front() == ' ' || s.front() == '\t') return false;
     char* end = nullptr;
     const std::string str(s);
+    errno = 0;
     out = std::strtoll(str.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
+}
+
+// The desktop SDK's own flags, checked here so a bad value stops the start with a clear error
+// instead of meaning something odd (a countdown of -2147483648 s, "abc" read as on).
+bool checkSdkFlag(std::string_view flag, std::string_view v, std::string& error) {
+    if (flag == "--ads-enabled" || flag == "--support-exit" || flag == "--sdk-init-fails") {
+        if (v == "0" || v == "1") return true;
+        error = std::string(flag) + " needs 0 or 1 (got \"" + std::string(v) + "\")";
+        return false;
+    }
+    if (flag == "--rewarded-seconds") {
+        const std::string str(v);
+        char* end = nullptr;
+        const double d = std::strtod(str.c_str(), &end);
+        if (!str.empty() && end && *end == '\0' && d >= 0 && d <= kMaxRewardedSeconds) return true;
+        error = "--rewarded-seconds needs seconds from 0 to " +
+                std::to_string(static_cast<int>(kMaxRewardedSeconds)) + " (got \"" + str + "\")";
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
 std::string usage() {
-    return "usage: zingaroo [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
+    return "usage: zingaroo [--version] [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "                [--script FILE|-] [--autoplay[=SKILL]] [--skill S] [--demo]\n"
            "                [--matches N] [--points N] [--level 0-5] [--watch-videos]\n"
            "                [--dev-keys]\n"
@@ -40,6 +63,10 @@ std::string usage() {
            "                [--lang 0|1|2|zh-Hans|zh-Hant|en] [--now UNIX_SECONDS]\n"
            "                [--verbose]\n"
            "       zingaroo names --race dwarf|elf|human|orc [--count N] [--seed S]\n";
+}
+
+std::string versionLine() {
+    return std::string("zingaroo ") + ZG_VERSION + " (commit " + ZG_COMMIT + ")\n";
 }
 
 std::string defaultDataDir() {
@@ -91,6 +118,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
@@ -153,6 +182,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--ads-enabled" || a == "--rewarded-seconds" || a == "--contact-text" ||
                    a == "--privacy-url" || a == "--support-exit" || a == "--sdk-init-fails") {
             if (!value(v)) return std::nullopt;
+            if (!checkSdkFlag(a, v, error)) return std::nullopt;
             o.sdkArgs.emplace_back(a);
             o.sdkArgs.emplace_back(v);
         } else {

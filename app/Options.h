@@ -36,11 +36,17 @@ struct Options {
     // Desktop SDK settings.
     std::vector<std::string> sdkArgs;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; on a bad argument fills `error` and returns nullopt.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string usage();
+// "zingaroo VERSION (commit HASH)" and a newline: the build's version and the commit it was
+// configured from, "-dirty" when the tree had changes.
+std::string versionLine();
+// The longest rewarded-video countdown the desktop SDK accepts, seconds.
+inline constexpr double kMaxRewardedSeconds = 3600;
 // $XDG_DATA_HOME/zingaroo, else $HOME/.local/share/zingaroo, else ./zingaroo-data.
 std::string defaultDataDir();
 

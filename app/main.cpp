@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << app::versionLine();
+        return std::cout.flush() ? 0 : 1;
+    }
     if (options.balance) return app::BalanceReport(options).run(std::cout);
 
     // --offscreen and --screenshot render offscreen on the virtual clock; otherwise a window
@@ -74,6 +78,12 @@ int main(int argc, char** argv) {
         std::ifstream file;
         std::istream* in = &std::cin;
         if (*options.script != "-") {
+            std::error_code ec;
+            // A folder opens as a stream that reads nothing: the run would pass doing nothing.
+            if (std::filesystem::is_directory(*options.script, ec)) {
+                std::cerr << "zingaroo: the script " << *options.script << " is a folder\n";
+                return 2;
+            }
             file.open(*options.script);
             if (!file) {
                 std::cerr << "zingaroo: cannot read script " << *options.script << '\n';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -20,6 +21,12 @@ const char* const FontFace::kDefaultPaths[] = {
 FontFace::~FontFace() = default;
 
 std::shared_ptr<const FontFace> FontFace::load(const std::string& path, int index) {
+    std::error_code ec;
+    // A folder opens as a stream whose size reads as 2^63: only regular files are fonts.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::warning(cat("font ", path, " is not a file"));
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::warning(cat("font ", path, " cannot be read"));

@@ -42,9 +42,13 @@ bool OffscreenCapture::writePng(const std::string& path, const Frame& frame) {
         Log::error(cat("no frame to write to ", path));
         return false;
     }
+    // Only into a folder that exists: a script must not make folders wherever a path points.
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code ec;
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+        Log::error(cat("cannot write the screenshot ", path, ": no folder ", parent.string()));
+        return false;
+    }
     if (!stbi_write_png(path.c_str(), frame.width, frame.height, 4, frame.rgba.data(),
                         frame.width * 4)) {
         Log::error(cat("cannot write the screenshot ", path));

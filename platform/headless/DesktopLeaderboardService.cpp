@@ -11,6 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "platform/headless/SetAside.h"
 
 namespace zg {
 namespace {
@@ -38,9 +39,11 @@ void DesktopLeaderboardService::load() {
     if (!in) return;
     std::string line;
     if (!std::getline(in, line) || line != kHeader) {
-        Log::error(cat("leaderboard: ", filePath(), " is not a score list; starting empty"));
+        in.close();
+        setAsideDamaged(filePath(), "not a score list");
         return;
     }
+    int skipped = 0;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
         const size_t tab = line.rfind('\t');
@@ -56,7 +59,11 @@ void DesktopLeaderboardService::load() {
         } catch (const std::exception&) {
         }
         Log::warning(cat("leaderboard: line skipped in ", filePath()));
+        ++skipped;
     }
+    // The lines read are kept and written to a fresh file; the original goes aside whole.
+    in.close();
+    if (skipped > 0) setAsideDamaged(filePath(), cat(skipped, " lines unreadable"));
 }
 
 void DesktopLeaderboardService::store() const {

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/headless/SetAside.h"
 
 namespace zg {
 namespace {
@@ -85,19 +87,25 @@ void DesktopNotificationService::load() {
     if (!in) return;  // nothing scheduled yet
     std::string line;
     if (!std::getline(in, line) || line != kHeader) {
-        Log::error(
-            cat("notifications: ", filePath(), " is not a notification list; starting empty"));
+        in.close();
+        setAsideDamaged(filePath(), "not a notification list");
         return;
     }
     int lineNo = 1;
+    int skipped = 0;
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.empty()) continue;
         const std::vector<std::string> f = splitTabs(line);
         try {
+            // Ids run up from the next one; the largest int has no successor to hand out.
+            constexpr int kMaxId = std::numeric_limits<int>::max() - 1;
             if (f[0] == "next" && f.size() == 2) {
-                nextId_ = std::max(nextId_, std::stoi(f[1]));
-                continue;
+                const int next = std::stoi(f[1]);
+                if (next > 0 && next <= kMaxId) {
+                    nextId_ = std::max(nextId_, next);
+                    continue;
+                }
             }
             if (f[0] == "n" && f.size() == 9 && (f[2] == "S" || f[2] == "D")) {
                 Entry e;
@@ -109,7 +117,7 @@ void DesktopNotificationService::load() {
                 e.n.notification.text = unescape(f[6]);
                 e.n.notification.smallIcon = unescape(f[7]);
                 e.n.notification.largeIcon = unescape(f[8]);
-                if (e.n.id > 0) {
+                if (e.n.id > 0 && e.n.id < kMaxId) {
                     nextId_ = std::max(nextId_, e.n.id + 1);
                     entries_[e.n.id] = std::move(e);
                     continue;
@@ -118,7 +126,10 @@ void DesktopNotificationService::load() {
         } catch (const std::exception&) {
         }
         Log::warning(cat("notifications: line ", lineNo, " of ", filePath(), " skipped"));
+        ++skipped;
     }
+    in.close();
+    if (skipped > 0) setAsideDamaged(filePath(), cat(skipped, " lines unreadable"));
 }
 
 void DesktopNotificationService::store() const {
@@ -156,6 +167,11 @@ int DesktopNotificationService::sendNotification(const Notification& n,
                                                  const std::string& channelId) {
     if (!channels_.count(channelId))
         Log::warning(cat("notification sent on unregistered channel ", channelId));
+    if (nextId_ >= std::numeric_limits<int>::max() - 1) {
+        Log::warning("notifications: ids used up; starting again from 1");
+        nextId_ = 1;
+        while (entries_.count(nextId_)) ++nextId_;
+    }
     const int id = nextId_++;
     entries_[id] = Entry{{id, channelId, n}, false};
     store();

@@ -111,7 +111,12 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
     const Case cases[] = {
         {"click Missing\n", "error: line 1: no active, interactable control named \"Missing\"\n"},
         {"\nbogus\n", "error: line 2: unknown command \"bogus\"\n"},
-        {"wait x\n", "error: line 1: wait needs a number of seconds\n"},
+        {"wait x\n", "error: line 1: wait needs a number of seconds from 0 to 1000000\n"},
+        // Counts that would overflow a frame count, or run for months, are refused.
+        {"wait 1e300\n", "error: line 1: wait needs a number of seconds from 0 to 1000000\n"},
+        {"frames 1e20\n", "error: line 1: frames needs a whole number from 0 to 60000000\n"},
+        {"until panel 1e300\n",
+         "error: line 1: until: seconds must be a number from 0 to 1000000\n"},
         {"key F1\n", "error: line 1: unknown key \"F1\" (A-Z, ESC)\n"},
         {"pref noSuchKey\n", "error: line 1: unknown key \"noSuchKey\"\n"},
         {"until panel-never 0.1\n", "error: line 1: \"panel-never\" not active after 0.1 s\n"},
@@ -135,6 +140,14 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
         EXPECT_EQ(run(c.script), 2) << c.script;
         EXPECT_EQ(err.str(), c.error) << c.script;
     }
+}
+
+// Lines of only vertical tab or form feed used to crash the driver (a command with no word).
+TEST_F(DriverFixture, LinesOfAnyWhitespaceAreBlank) {
+    const long long before = world.time().frameCount();
+    EXPECT_EQ(run("\v\n\f\n \v\f\t\r\n\vframes 2\f\n"), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(world.time().frameCount(), before + 2);
 }
 
 TEST_F(DriverFixture, SetWritesAPreferenceByTheKindItWasRegisteredWith) {

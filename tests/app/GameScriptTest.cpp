@@ -283,3 +283,14 @@ TEST_F(GameScript, AutoplayOnPlaysThePointAndAutoplayOffLeavesThePromptAlone) {
     EXPECT_NE(r.err.find("error: line 8: autoplay needs on [SKILL 0-1] or off"), std::string::npos)
         << r.err;
 }
+
+TEST_F(GameScript, AFolderGivenAsTheScriptIsAnError) {
+    std::filesystem::create_directories(dir / "scripts");
+    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --headless --data-dir " +
+                            (dir / "data").string() + " --script " + (dir / "scripts").string() +
+                            " 2> " + (dir / "err").string();
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_NE(slurp(dir / "err").find("is a folder"), std::string::npos);
+}

@@ -1,5 +1,8 @@
 // The command line of match runs and the balance report.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
 
 #include <vector>
 
@@ -58,4 +61,52 @@ TEST(Options, TheDeviceClockTakesAnyTimeA32BitCountHolds) {
 }
 
 }  // namespace
+TEST(Options, OutOfRangeNumbersAndBadDesktopSdkValuesAreRefused) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames", "99999999999999999999"},
+        {"--seed", "99999999999999999999"},
+        {"--matches", "99999999999999999999"},
+        {"--frames", " 5"},
+        {"--rewarded-seconds", "inf"},
+        {"--rewarded-seconds", "nan"},
+        {"--rewarded-seconds", "3e9"},
+        {"--rewarded-seconds", "-5"},
+        {"--rewarded-seconds", "5s"},
+        {"--rewarded-seconds", ""},
+        {"--ads-enabled", "abc"},
+        {"--ads-enabled", "2"},
+        {"--support-exit", "yes"},
+        {"--sdk-init-fails", ""},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args[0] << ' ' << args[1];
+        EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+    }
+    std::string error;
+    const auto ok = parse(
+        {"--rewarded-seconds", "2.5", "--ads-enabled", "0", "--frames", "9223372036854775807"},
+        error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->sdkArgs,
+              (std::vector<std::string>{"--rewarded-seconds", "2.5", "--ads-enabled", "0"}));
+}
+
+TEST(Options, VersionNamesTheBuildAndItsCommit) {
+    std::string error;
+    ASSERT_TRUE(parse({"--version"}, error)->version);
+    const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --version";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    char buf[256] = {};
+    const size_t n = fread(buf, 1, sizeof buf - 1, p);
+    const int status = pclose(p);
+    const std::string out(buf, n);
+    EXPECT_EQ(out, zg::app::versionLine());
+    EXPECT_EQ(out.rfind("zingaroo ", 0), 0u) << out;
+    EXPECT_NE(out.find("(commit "), std::string::npos) << out;
+    EXPECT_EQ(out.find("(commit unknown)"), std::string::npos) << "built from a git checkout";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 }  // namespace zg::app

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include "platform/World.h"
+#include "platform/headless/DesktopLeaderboardService.h"
 #include "platform/headless/DesktopNotificationService.h"
 #include "platform/headless/DesktopServices.h"
 #include "services/ServicesTestSupport.h"
 #include "services/notifications/MobileNotificationManager.h"
 #include "services/notifications/MobileNotificationManagerBuilder.h"
+#include "support/LogCapture.h"
 
 using namespace zg;
 
@@ -183,4 +188,64 @@ TEST(DesktopServices, ReminderFiresAfterTenSecondsOfTheWorldsClock) {
     // A reload of the scene does not bring a second manager.
     EXPECT_EQ(&buildMobileNotificationManager(*world), &m.gameObject());
     world.reset();
+}
+
+// A damaged record is set aside before the next write replaces it: a best score of 500 written
+// by a newer or broken build is still on disk to look at.
+TEST(DesktopRecordFiles, ADamagedFileIsSetAsideNotOverwritten) {
+    const struct {
+        const char* file;
+        std::string content;
+        std::function<void(const std::string&)> openAndWrite;
+    } cases[] = {
+        {"leaderboard.txt", "zgleaderboard 2\ntotal_matches_won\t500\n",
+         [](const std::string& dir) {
+             DesktopLeaderboardService s(dir);
+             s.reportScore(3, "total_matches_won");
+         }},
+        {"leaderboard.txt", "zgleaderboard 1\ntotal_matches_won\t500\nbroken\n",
+         [](const std::string& dir) {
+             DesktopLeaderboardService s(dir);
+             EXPECT_EQ(s.bestScore("total_matches_won"), 500) << "good lines still read";
+             s.reportScore(3, "other");
+         }},
+        {"notifications.txt", "garbage\nn\t3\tS\t100\n",
+         [](const std::string& dir) {
+             DesktopNotificationService s(dir, [] { return 0.0; });
+             s.sendNotification(Notification{}, "default_channel");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        test::TempDir dir;
+        std::ofstream(dir / c.file) << c.content;
+        test::LogCapture log;
+        c.openAndWrite(dir.path().string());
+        std::vector<std::filesystem::path> aside;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind(std::string(c.file) + ".damaged-", 0) == 0)
+                aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0]);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.content);
+        EXPECT_TRUE(log.contains("moved aside"));
+        EXPECT_TRUE(std::filesystem::exists(dir / c.file)) << "a fresh file was written";
+    }
+}
+
+// The largest int as an id or as the next id used to overflow when the next id was handed out.
+TEST(DesktopNotificationService, IdsAtTheTopOfTheRangeDoNotOverflow) {
+    for (const char* list : {"zgnotifications 1\nnext\t2147483647\n",
+                             "zgnotifications 1\nn\t2147483647\tS\t100.000\tc\tT\tt\ts\tl\n",
+                             "zgnotifications 1\nnext\t2147483646\n"}) {
+        SCOPED_TRACE(list);
+        test::TempDir dir;
+        std::ofstream(dir / "notifications.txt") << list;
+        DesktopNotificationService s(dir.path().string(), [] { return 0.0; });
+        const int a = s.sendNotification(Notification{}, "c");
+        const int b = s.sendNotification(Notification{}, "c");
+        EXPECT_GT(a, 0);
+        EXPECT_GT(b, 0);
+        EXPECT_NE(a, b);
+    }
 }
