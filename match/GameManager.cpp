@@ -476,6 +476,9 @@ void GameManager::IncreaseScore(int ID) {
         wonMatch();
     } else {
         links::show(roundScreen, true);
+        KickBall* kick = kickBallAnimator.get();
+        links::tintRoundCard(roundScreen,
+                             ID != 0 ? PlayerAnim.get() : (kick ? kick->EnemyAnim.get() : nullptr));
         links::setText(roundText, "Round " + std::to_string(matchNumber));
         links::setText(playerScoretext, std::to_string(playerWins));
         links::setText(enemyScoretext, std::to_string(enemyWins));

@@ -162,6 +162,7 @@ void GameManager::debugStep() {
         playerWins = 2;
         IncreaseScore(1);
     }
+    if (in.keyDown('P')) IncreaseScore(1);
     if (in.keyDown('S')) {
         // Match point won by the slow-motion smash finish, as a second smash hit brings it.
         playerWins = 2;

@@ -9,6 +9,7 @@
 #include "platform/HingeJoint.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/MeshRenderer.h"
 #include "platform/RenderSettings.h"
 #include "platform/Rigidbody.h"
 #include "platform/Text.h"
@@ -60,6 +61,17 @@ void setCourtBoxCollider(const Ref<Collider>& court, bool enabled) {
     if (Collider* c = court.get())
         if (auto* box = c->gameObject().getComponent<BoxCollider>()) box->setEnabled(enabled);
 }
+void tintRoundCard(const Ref<GameObject>& roundScreen, GameObject* winnerModel) {
+    GameObject* screen = roundScreen.get();
+    if (!screen || !winnerModel) return;
+    Transform* card = screen->transform().find("roundCard");
+    Transform* torso = winnerModel->transform().find("Armature/Hips/Torso");
+    Image* image = card ? card->gameObject().getComponent<Image>() : nullptr;
+    auto* shirt = torso ? torso->gameObject().getComponent<MeshRenderer>() : nullptr;
+    // A little darker than the shirt, so the white text on it reads.
+    if (image && shirt) image->color = {glm::vec3(shirt->color) * 0.72f, 0.9f};
+}
+
 void holdRig(const Ref<GameObject>& rig) {
     GameObject* r = rig.get();
     Rigidbody* body = r ? r->getComponent<Rigidbody>() : nullptr;

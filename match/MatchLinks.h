@@ -53,6 +53,9 @@ void setConstraintsFreezeRotation(const Ref<Rigidbody>& body);
 void setEnabled(const Ref<ConstantForce>& force, bool enabled);
 // The box collider on the court's object, switched on or off.
 void setCourtBoxCollider(const Ref<Collider>& court, bool enabled);
+// Tints the card "roundCard" under `roundScreen` in the shirt colour of `winnerModel`, the
+// character that won the point.
+void tintRoundCard(const Ref<GameObject>& roundScreen, GameObject* winnerModel);
 // Holds a character's rig where it is: the finish switches the court off under it.
 void holdRig(const Ref<GameObject>& rig);
 // Puts a held rig back down so its model stands on the floor it last stood on (the model's

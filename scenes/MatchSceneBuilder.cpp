@@ -11,6 +11,7 @@
 #include "match/EmojiManager.h"
 #include "match/GameManager.h"
 #include "match/RoundManager.h"
+#include "match/ScoreSides.h"
 #include "match/TargetFrameRate.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -117,6 +118,46 @@ void companions(World& w, GameManager& gm) {
 }
 
 // The play screen: tutorial, score boards, the round card, the menu controls, the emoji bubble.
+// The score display: a chip per side in its character's colours, the player's on `playerSide`
+// (+1 right, -1 left) with "You", the opponent's with its name; each score at its chip's outer
+// end. Hidden until the match shows it.
+GameObject& scoreBoard(World& w, GameObject& hud, GameManager& gm, const std::string& suffix,
+                       float playerSide) {
+    using namespace tuning;
+    GameObject& panel = ui::panel(w, hud, "canvasScore" + suffix, false);
+    GameObject& board = ui::card(w, panel, "scoreBoard" + suffix, kScoreBoardSize, kScoreBoardAt);
+    auto& sides = panel.addComponent<ScoreSides>();
+    sides.board = RectTransform::of(board);
+    sides.playerModel = gm.PlayerAnim;
+    sides.opponent = gm.enemyKickBallScript;
+    sides.ball = gm.ballObject;
+    const glm::vec2 chip{kScoreBoardSize.x * 0.5f - 8, kScoreBoardSize.y - 12};
+    auto side = [&](const std::string& who, float dir, Ref<Image>& image, Ref<Text>& name,
+                    Ref<Text>& points, const char* pointsName) {
+        const glm::vec2 at = kScoreBoardAt + glm::vec2(dir * (chip.x * 0.5f + 2), 0);
+        GameObject& c = w.createObject(who + "Chip" + suffix, &panel);
+        RectTransform::of(c).setFixed({0.5f, 0.5f}, chip, at);
+        Image& img = c.addComponent<Image>();
+        img.sprite = ui::roundedBox(static_cast<int>(chip.x), static_cast<int>(chip.y), 16);
+        img.raycastTarget = false;
+        image = img;
+        points = ui::label(w, panel, pointsName + suffix, "0",
+                           at + glm::vec2(dir * (chip.x * 0.5f - 40), 0), {70, chip.y});
+        const glm::vec2 nameAt = at - glm::vec2(dir * 30, 0);
+        Text& label = who == "player" ? ui::staticLabel(w, panel, "playerSideName" + suffix, "You",
+                                                        nameAt, {chip.x - 90, chip.y})
+                                      : ui::label(w, panel, "enemySideName" + suffix, "", nameAt,
+                                                  {chip.x - 90, chip.y});
+        label.fontSize = 28;
+        name = label;
+    };
+    side("player", playerSide, sides.playerChip, sides.playerName, sides.playerScore,
+         "textMeshPlayerScore");
+    side("enemy", -playerSide, sides.enemyChip, sides.enemyName, sides.enemyScore,
+         "textMeshEnemyScore");
+    return panel;
+}
+
 void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     GameObject& hud = ui::rootCanvas(w, "MatchCanvas", 0);
     GameObject& tutorial = ui::panel(w, hud, "tutorialScreen");
@@ -126,26 +167,25 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     ui::button(w, tutorial, "StartGame", "Play", call(self, &GameManager::StartGame));
     gm.tutorialScreen = tutorial;
 
-    GameObject& score = ui::panel(w, hud, "canvasScore", false);
-    ui::card(w, score, "scoreBoard", {520, 72}, {0, 300});
-    gm.textMeshPlayerScore = ui::label(w, score, "textMeshPlayerScore", "0", {200, 300}, {80, 60});
-    gm.textMeshEnemyScore = ui::label(w, score, "textMeshEnemyScore", "0", {-200, 300}, {80, 60});
+    GameObject& score = scoreBoard(w, hud, gm, "", +1);
+    gm.textMeshPlayerScore = score.getComponent<ScoreSides>()->playerScore;
+    gm.textMeshEnemyScore = score.getComponent<ScoreSides>()->enemyScore;
     gm.canvasScore = score;
-    GameObject& scoreFlipped = ui::panel(w, hud, "canvasScoreFlipped", false);
-    ui::card(w, scoreFlipped, "scoreBoardFlipped", {520, 72}, {0, 300});
-    gm.textMeshPlayerScoreFlipped =
-        ui::label(w, scoreFlipped, "textMeshPlayerScoreFlipped", "0", {-200, 300}, {80, 60});
-    gm.textMeshEnemyScoreFlipped =
-        ui::label(w, scoreFlipped, "textMeshEnemyScoreFlipped", "0", {200, 300}, {80, 60});
+    // The flipped game plays from the other half: the player's side is on the left.
+    GameObject& scoreFlipped = scoreBoard(w, hud, gm, "Flipped", -1);
+    gm.textMeshPlayerScoreFlipped = scoreFlipped.getComponent<ScoreSides>()->playerScore;
+    gm.textMeshEnemyScoreFlipped = scoreFlipped.getComponent<ScoreSides>()->enemyScore;
     gm.canvasScoreFlipped = scoreFlipped;
 
     GameObject& round = ui::panel(w, hud, "roundScreen", false);
-    ui::card(w, round, "roundCard", {440, 320}, {0, -30});
-    gm.roundText = ui::label(w, round, "roundText", "Round", {0, 100});
-    gm.playerScoretext = ui::label(w, round, "playerScoretext", "0", {120, 0}, {80, 60});
-    gm.enemyScoretext = ui::label(w, round, "enemyScoretext", "0", {-120, 0}, {80, 60});
-    gm.randomWinText = ui::label(w, round, "randomWinText", "", {0, -100});
-    gm.randomLoseText = ui::label(w, round, "randomLoseText", "", {0, -160});
+    // High on the screen, clear of the court where the ball came down; the match tints it in
+    // the colours of the side that won the point.
+    ui::card(w, round, "roundCard", {460, 230}, {0, 150});
+    gm.roundText = ui::label(w, round, "roundText", "Round", {0, 230});
+    gm.playerScoretext = ui::label(w, round, "playerScoretext", "0", {120, 165}, {80, 60});
+    gm.enemyScoretext = ui::label(w, round, "enemyScoretext", "0", {-120, 165}, {80, 60});
+    gm.randomWinText = ui::label(w, round, "randomWinText", "", {0, 85});
+    gm.randomLoseText = ui::label(w, round, "randomLoseText", "", {0, 85});
     gm.roundScreen = round;
 
     GameObject& controls = ui::panel(w, hud, "MatchControls");

@@ -106,6 +106,11 @@ inline constexpr float kWinViewSideShift = 1.6f;
 inline constexpr CameraShot kEndCamera{{-12.0f, 3.2f, -8.0f}, {-7.0f, 1.6f, 0.0f}, 38.0f, 3.0f};
 inline constexpr CameraShot kFeverModeCam{{4.0f, 1.8f, -9.0f}, {-3.0f, 3.5f, 0.0f}, 55.0f, 5.0f};
 
+// The score display along the top edge, in canvas pixels about the screen's centre: short, so
+// little of the play passes behind it.
+inline constexpr glm::vec2 kScoreBoardSize{600, 64};
+inline constexpr glm::vec2 kScoreBoardAt{0, 316};
+
 // Difficulty panel highlight colours (RGBA).
 inline constexpr glm::vec4 kDifficultyActive{1.0f, 0.8f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kDifficultyInactive{1.0f, 1.0f, 1.0f, 0.6f};

@@ -176,3 +176,46 @@ TEST(OffscreenMatchRender, TheWonViewShowsThePlayerInItsMiddleThirdAfterEitherFi
         EXPECT_GT(blue, all / 40) << blue << " of " << all << " pixels in the player's colour";
     }
 }
+
+namespace {
+
+// Pixels of the ball's lit yellow, a colour the crowd, the court and the banners avoid.
+bool ballYellow(glm::ivec3 c) { return c.r > 200 && c.g > 195 && c.b < 150 && c.r - c.b > 110; }
+
+}  // namespace
+
+TEST(OffscreenMatchRender, TheBallIsVisibleInEveryFrameOfARallysFirstSecond) {
+    std::string actions;
+    for (int i = 0; i < 10; ++i) actions += "wait 0.1\nscreenshot SHOT\n";
+    for (unsigned seed : {7u, 11u}) {
+        SCOPED_TRACE(seed);
+        test::TempDir dir;
+        const std::vector<Shot> shots = shootAll(dir, "rally", seed, actions);
+        if (shots[0].skipped) GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
+        ASSERT_EQ(shots.size(), 10u);
+        for (size_t i = 0; i < shots.size(); ++i) {
+            const Shot& s = shots[i];
+            ASSERT_EQ(s.width, kWidth);
+            int yellow = 0;
+            // Above the advert banner along the bottom edge.
+            for (int y = kHeight / 8; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) yellow += ballYellow(s.at(x, y));
+            EXPECT_GE(yellow, 6) << "frame " << i + 1 << " of the first second";
+        }
+    }
+}
+
+TEST(OffscreenMatchRender, TheRoundCardsColourDiffersForAWonAndALostPoint) {
+    test::TempDir dir;
+    const Shot won = shootAll(dir, "won", 7, "wait 0.5\nkey P\nwait 0.3\nscreenshot SHOT\n")[0];
+    if (won.skipped) GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
+    const Shot lost =
+        shootAll(dir, "lost", 7, "until roundScreen 20\nwait 0.3\nscreenshot SHOT\n")[0];
+    ASSERT_EQ(won.width, kWidth);
+    ASSERT_EQ(lost.width, kWidth);
+    // A spot of the card clear of its texts: left of the middle, level with the scores.
+    const int x = kWidth / 2 - kWidth * 190 / 1280, y = kHeight / 2 + kHeight * 150 / 720;
+    const glm::vec3 a(won.at(x, y)), b(lost.at(x, y));
+    EXPECT_GT(glm::distance(a, b), 60.0f)
+        << "won " << a.r << "," << a.g << "," << a.b << " lost " << b.r << "," << b.g << "," << b.b;
+}
