@@ -17,11 +17,15 @@
 #include "platform/PrefCommitSystem.h"
 #include "platform/World.h"
 #include "platform/bullet/BulletPhysics.h"
+#include "platform/curl/CurlHttpClient.h"
 #include "platform/desktopsdk/DesktopRewardedVideo.h"
 #include "platform/desktopsdk/DesktopSdkBackend.h"
+#include "platform/ffmpeg/FfmpegVideoBackend.h"
 #include "platform/headless/DesktopServices.h"
 #include "platform/sqlite/SqlitePrefStore.h"
+#include "platform/stbimage/StbImageDecoder.h"
 #include "scenes/SceneRegistry.h"
+#include "services/crosspromo/CrossPromo.h"
 
 namespace zg::app {
 namespace {
@@ -90,6 +94,19 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
         world_->addSystem<VirtualSdkClock>();
     }
     sdk_ = installDesktopSdk(sdkSettings(options));
+    CrossPromoSettings& promo = CrossPromoSettings::current();
+    if (!options.promoCheck.empty()) promo.linkToCheck = options.promoCheck;
+    if (!options.promoSettings.empty()) promo.linkToSettings = options.promoSettings;
+    if (!options.promoAds.empty()) promo.linkToAdsList = options.promoAds;
+    http_ = std::make_unique<CurlHttpClient>();
+    HttpClient::install(http_.get());
+    world_->addSystem<HttpDeliverySystem>();
+    images_ = std::make_unique<StbImageDecoder>();
+    ImageDecoder::install(images_.get());
+    if (!headless) {
+        video_ = std::make_unique<FfmpegVideoBackend>();
+        VideoBackend::install(video_.get());
+    }
     services_ = std::make_unique<DesktopServices>(*world_, options.dataDir);
     Log::info(cat("zingaroo: data folder ", options.dataDir, ", seed ", options.seed,
                   headless ? ", headless" : ""));
@@ -99,6 +116,9 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
 GameSetup::~GameSetup() {
     world_.reset();
     services_.reset();
+    if (&HttpClient::current() == http_.get()) HttpClient::install(nullptr);
+    if (&ImageDecoder::current() == images_.get()) ImageDecoder::install(nullptr);
+    if (video_ && &VideoBackend::current() == video_.get()) VideoBackend::install(nullptr);
     if (store_) PlayerPrefs::setStore(nullptr);
     store_.reset();  // the store's last write-out happens before the lock goes
 }

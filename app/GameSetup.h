@@ -10,6 +10,9 @@
 
 namespace zg {
 class DesktopServices;
+class HttpClient;
+class ImageDecoder;
+class VideoBackend;
 class World;
 class PrefStore;
 }  // namespace zg
@@ -46,6 +49,11 @@ private:
     std::unique_ptr<World> world_;
     std::shared_ptr<void> sdk_;
     std::unique_ptr<DesktopServices> services_;
+    // Cross-promotion back ends: HTTP and icons in every run, video decoding only where frames
+    // are drawn (headless keeps the null player's state only).
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<ImageDecoder> images_;
+    std::unique_ptr<VideoBackend> video_;
 };
 
 }  // namespace zg::app

@@ -60,6 +60,7 @@ std::string usage() {
            "                [--offscreen] [--screenshot PNG] [--size WxH]\n"
            "                [--ads-enabled 0|1] [--rewarded-seconds S] [--contact-text TEXT]\n"
            "                [--privacy-url URL] [--support-exit 0|1] [--sdk-init-fails 0|1]\n"
+           "                [--promo-settings URL] [--promo-ads URL] [--promo-check URL]\n"
            "                [--lang 0|1|2|zh-Hans|zh-Hant|en] [--now UNIX_SECONDS]\n"
            "                [--verbose]\n"
            "       zingaroo names --race dwarf|elf|human|orc [--count N] [--seed S]\n";
@@ -179,6 +180,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;
+        } else if (a == "--promo-settings") {
+            if (!value(v)) return std::nullopt;
+            o.promoSettings = v;
+        } else if (a == "--promo-ads") {
+            if (!value(v)) return std::nullopt;
+            o.promoAds = v;
+        } else if (a == "--promo-check") {
+            if (!value(v)) return std::nullopt;
+            o.promoCheck = v;
         } else if (a == "--ads-enabled" || a == "--rewarded-seconds" || a == "--contact-text" ||
                    a == "--privacy-url" || a == "--support-exit" || a == "--sdk-init-fails") {
             if (!value(v)) return std::nullopt;

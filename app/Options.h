@@ -33,6 +33,9 @@ struct Options {
     // --now: the device clock starts at these seconds since 1970 UTC and advances with the
     // run's clock (the day rules read it); nullopt: the system clock.
     std::optional<int64_t> now;
+    // Cross-promotion server addresses; empty keeps the defaults (under ".invalid", never
+    // resolved, so a run given none stays on the machine).
+    std::string promoSettings, promoAds, promoCheck;
     // Desktop SDK settings.
     std::vector<std::string> sdkArgs;
     bool help = false;

@@ -27,6 +27,7 @@
 #include "scenes/CharacterModels.h"
 #include "scenes/CharacterTuning.h"
 #include "scenes/CourtBuilder.h"
+#include "scenes/CrossPromoBuilder.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/EmojiBuilder.h"
 #include "scenes/MatchCameras.h"
@@ -70,6 +71,7 @@ void survivors(World& w) {
     ensureLocalizationManager(w);
     buildConsentPanel(w);
     buildMobileNotificationManager(w);
+    buildCrossPromo(w);
     w.createObject("RoundManager").addComponent<RoundManager>();
     GameObject& ads = w.createObject("AnalyticsManager");
     ads.setTag("_analyticsManager");
@@ -165,6 +167,7 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     ui::staticLabel(w, tutorial, "tutorialText", "Tap to jump, tap at the net to smash", {0, 120},
                     {540, 100});
     ui::button(w, tutorial, "StartGame", "Play", call(self, &GameManager::StartGame));
+    buildCrossPromoBanner(w, tutorial, {0, -250});
     gm.tutorialScreen = tutorial;
 
     GameObject& score = scoreBoard(w, hud, gm, "", +1);

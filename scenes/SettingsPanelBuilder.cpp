@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "scenes/LanguageDropdownBuilder.h"
 #include "scenes/UiKit.h"
+#include "services/crosspromo/CrossPromoView.h"
 #include "services/publishersdk/LumoroAdsManager.h"
 
 namespace zg {
@@ -18,7 +19,7 @@ namespace zg {
 namespace {
 
 // A light card in the middle of the screen over a dimmed game, clear of the banner.
-constexpr glm::vec2 kCard{500, 550};  // seven row steps and a margin of 44 above and below
+constexpr glm::vec2 kCard{500, 616};  // eight row steps and a margin of 44 above and below
 constexpr glm::vec2 kCardCentre{0, 40};
 constexpr glm::vec2 kRow{440, 52};
 constexpr glm::vec2 kFace{92, 40};
@@ -126,7 +127,14 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
     // A failed answer hides the contact entry; the text arrives through the SDK's queue.
     ads.CSContactInformationAPI();
 
-    action(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings), 7,
+    // The cross-promotion view lives on its own surviving canvas, over this panel.
+    action(
+        w, panel, "moreGamesEntry", "More games",
+        [&w] {
+            if (auto* view = w.findObjectOfType<CrossPromoView>(true)) view->Open();
+        },
+        7);
+    action(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings), 8,
            kCloseColour);
     gm.settingsPanel = panel;
 }
