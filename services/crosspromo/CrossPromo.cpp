@@ -65,7 +65,7 @@ Co CrossPromo::TryToGetJson() {
     Log::info(cat("cross promo: checking the connection at ", linkToCheck));
     ++fetchesStarted_;
     auto check = HttpClient::current().get(linkToCheck, documentLimits());
-    co_await WaitUntil([check] { return check->isDone(); });
+    while (!check->isDone()) co_await NextFrame();
     if (!check->succeeded()) {
         Log::info(cat("cross promo: offline (", toString(check->error()), ")"));
         showNoInternet(true);
