@@ -130,7 +130,10 @@ void ShopManager::Start() {
 }
 
 void ShopManager::Update() {
-    if (world().input().keyDown('B')) UnlockEverything();
+    // Unlocking everything rewrites the player's progress: a development key only.
+    if (!world().input().keyDown('B')) return;
+    GameManager* gm = GameManager::_theGamemanagerInstance.get();
+    if (gm ? gm->progressKeysActive() : world().input().devKeys()) UnlockEverything();
 }
 
 // --- Helpers -------------------------------------------------------------------------------------

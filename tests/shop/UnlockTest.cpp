@@ -129,6 +129,13 @@ TEST_F(ShopFixture, DebugUnlocksOwnEverything) {
     restart();
     world.input().queueKeyDown('B');
     world.step(kFrame);
+    int locked = 0;
+    for (int i = 0; i < 5; ++i)
+        locked += store.getInt("customHatsModelsneedToUnlock" + std::to_string(i));
+    EXPECT_GT(locked, 0) << "a player's stray B unlocks nothing";
+    world.input().setDevKeys(true);
+    world.input().queueKeyDown('B');
+    world.step(kFrame);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(store.getInt("customHatsModelsneedToUnlock" + std::to_string(i)), 0);
     for (int i = 0; i < 4; ++i) {
