@@ -33,6 +33,7 @@
 #include "scenes/MatchCameras.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "scenes/StickerAlbumBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
 #include "services/consent/ConsentPanelBuilder.h"
@@ -240,6 +241,9 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     pausePanel.transform().setAsLastSibling();  // over the side controls while paused
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     DebugPanelBuilder::build(w, hud, gm);
+    if (GameObject* settingsPanel = gm.settingsPanel.get())
+        StickerAlbumBuilder::build(w, *settingsPanel,
+                                   SettingsPanelBuilder::rowCentre(0) + glm::vec2(172, 0));
     GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
     gm.currencyDollarsText =
         ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});

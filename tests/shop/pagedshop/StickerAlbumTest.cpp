@@ -1,0 +1,54 @@
+// The sticker album in the match scene: opened from the settings, a random face sticker is kept
+// across a restart, and the Sport page's Buy takes the selected sticker.
+#include <gtest/gtest.h>
+
+#include "scenes/StickerAlbumBuilder.h"
+#include "shop/pagedshop/ScrollSnapRect.h"
+#include "shop/pagedshop/Shop.h"
+#include "support/GameBoot.h"
+
+using namespace zg;
+using zg::test::GameBoot;
+
+namespace {
+
+int ownedFaces(GameBoot& g) {
+    int n = 0;
+    for (const char* f : StickerAlbumBuilder::kFaces)
+        n += g.prefs.store.hasKey(std::string("shopItem_") + f);
+    return n;
+}
+
+TEST(StickerAlbum, ARandomStickerIsKeptAcrossARestartAndBuyingTakesTheSelectedOne) {
+    GameBoot g;
+    ASSERT_TRUE(g.click("settingsButton"));
+    ASSERT_TRUE(g.click("ShowStickerAlbum"));
+    g.frames(1);
+    ASSERT_TRUE(g.click("unlockWithAdBtn"));
+    g.wait(2);
+    EXPECT_EQ(ownedFaces(g), 1);
+
+    g.world.scenes().loadScene(0);
+    g.frames(2);
+    ASSERT_TRUE(g.click("settingsButton"));
+    ASSERT_TRUE(g.click("ShowStickerAlbum"));
+    g.frames(1);
+    int shownIcons = 0;
+    for (const char* f : StickerAlbumBuilder::kFaces)
+        if (GameObject* cell = g.world.find(std::string("sticker_") + f))
+            shownIcons += cell->transform().children().size() > 0 &&
+                          cell->transform().children()[0]->gameObject().name() == "ItemIcon_IMG";
+    EXPECT_EQ(shownIcons, 1) << "the owned face shows after the restart";
+
+    ASSERT_TRUE(g.click("nextButton"));
+    g.wait(1);
+    auto* shop = g.world.findObjectOfType<QuoxelSauce::Shop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->scrollRect->CurrentPage(), 1);
+    shop->SelectItem(3, 1, true);
+    ASSERT_TRUE(g.click("buySelectedBtn"));
+    EXPECT_TRUE(g.prefs.store.hasKey("shopItem_trophy"));
+    EXPECT_EQ(g.text("albumStatus"), "已收藏") << "the selection event shows it is owned";
+}
+
+}  // namespace
