@@ -97,6 +97,15 @@ GameObject& CharacterModels::player(World& w, GameObject& rig) {
     return model;
 }
 
+GameObject& CharacterModels::playerSkin(World& w, const CharacterLook& look) {
+    GameObject& model = figure(w, "PlayerAnim", look, -90);
+    model.setTag("Player");
+    GameObject& trophy = trophyInHand(w, model);
+    trophy.setActive(false);
+    if (auto* stuff = model.getComponent<PlayerStuff>()) stuff->winTrophy = trophy;
+    return model;
+}
+
 GameObject& CharacterModels::opponent(World& w, const CharacterLook& look) {
     GameObject& model = figure(w, look.name, look, 90);
     // On the head, whatever its size and height.

@@ -23,6 +23,8 @@ public:
     // the hidden "winPlayerTrophy" (a gold cup on a plinth) in its left hand, which
     // "TournamentWin" lifts beside the head.
     static GameObject& player(World& w, GameObject& rig);
+    // A wardrobe model of the player in `look`, with its trophy; the shop places it on the rig.
+    static GameObject& playerSkin(World& w, const tuning::CharacterLook& look);
     // A roster opponent's model facing the net (+x), with the hidden "Bandage01" / "Bandage02".
     static GameObject& opponent(World& w, const tuning::CharacterLook& look);
     static ObjectTemplate opponentTemplate(const tuning::CharacterLook& look);

@@ -33,6 +33,7 @@
 #include "scenes/MatchCameras.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "scenes/ShopCatalogue.h"
 #include "scenes/StickerAlbumBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
@@ -98,8 +99,21 @@ void companions(World& w, GameManager& gm) {
     auto& shopManager = shop.addComponent<ShopManager>();
     shopManager.currentCharacter = gm.PlayerAnim;
     shopManager.currentAnimator = gm.PlayerAnim->getComponent<Animator>();
+    // The stage sits so that the wardrobe's character pose puts a model where the rig's own
+    // stands: feet on the floor, facing the net.
+    if (GameObject* rig = gm.playerParentObject.get()) {
+        GameObject& stage = w.createObject("skinParent", rig);
+        stage.transform().setLocalPosition(glm::vec3{0, -tuning::kPlayerRig.y, 0} -
+                                           glm::vec3{-6.34f, -0.88f, -2.57f});
+        shopManager.skinParent = stage;
+    }
+    shopManager.ballForceScript = gm.ballConstantForce;
+    if (BallConstantForce* flight = gm.ballConstantForce.get())
+        if (GameObject* ball = gm.ballObject.get(); ball && flight->normalBall && flight->fireBall)
+            catalogue::fill(w, shopManager, *ball, *flight->normalBall, *flight->fireBall);
     gm._shopManager = shopManager;
     gm.coursCollider = w.createObject("CoursCollider").addComponent<CoursCollider>();
+    if (auto* courts = gm.getComponent<RandomCourt>()) catalogue::courts(w, *courts);
 
     MatchCameras::build(w, gm);
     if (BallConstantForce* ball = gm.ballConstantForce.get())
