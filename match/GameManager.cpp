@@ -4,6 +4,7 @@
 #include "courtplay/BallConstantForce.h"
 #include "courtplay/ConstrainToBox.h"
 #include "courtplay/FollowBallSmoothly.h"
+#include "courtplay/KeepInView.h"
 #include "courtplay/KickBall.h"
 #include "courtplay/LookAtBall.h"
 #include "courtplay/PlayerJump.h"
@@ -39,6 +40,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    useShopCharacter();
     anim = links::animatorOf(PlayerAnim);
     refAnim = links::animatorOf(RefereeAnim);
     enemyPlayerHinge = links::hingeOn(world().findWithTag("EnemyPlayerHinge"));
@@ -286,6 +288,17 @@ void GameManager::LoadCharaterEnemyPlayer() {
 void GameManager::StartGame() { startRally(true); }
 void GameManager::StartRoundCanvas() { startRally(false); }
 
+void GameManager::useShopCharacter() {
+    // The shop dresses the player (at its start, and again in the wardrobe): its model is the
+    // one in play, and the one the won view frames.
+    if (!_shopManager || !_shopManager->currentCharacter) return;
+    if (PlayerAnim == _shopManager->currentCharacter) return;
+    PlayerAnim = _shopManager->currentCharacter;
+    anim = links::animatorOf(PlayerAnim);
+    if (GameObject* win = winCamera.get())
+        if (auto* keep = win->getComponent<KeepInView>()) keep->target = PlayerAnim;
+}
+
 void GameManager::startRally(bool firstRally) {
     if (gameStarted || !matchStarted) return;
     if (firstRally) {
@@ -306,6 +319,7 @@ void GameManager::startRally(bool firstRally) {
             jump->PlayerAnim = _shopManager->currentCharacter;
             jump->takeModelParts();
         }
+        useShopCharacter();
         jump->anim = _shopManager->currentAnimator;
     }
     if (firstRally) {

@@ -354,6 +354,7 @@ private:
     Co TimeScaleDone();
 
     void startRally(bool firstRally);
+    void useShopCharacter();
     void wonMatch();
     void stopControls();
     void slowMotionFinish(bool withShockwave);
