@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "courtplay/KickBall.h"
+#include "match/GameManager.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -62,7 +63,12 @@ bool ScoreSides::ballBehindBoard() const {
 }
 
 void ScoreSides::LateUpdate() {
-    paint(playerChip, {&playerName, &playerScore}, playerModel.get());
+    // The wardrobe may have dressed the player in another model since the scene was built.
+    GameObject* player = playerModel.get();
+    if (!player)
+        if (GameManager* gm = GameManager::_theGamemanagerInstance.get())
+            player = gm->PlayerAnim.get();
+    paint(playerChip, {&playerName, &playerScore}, player);
     GameObject* enemy = nullptr;
     if (KickBall* k = opponent.get()) enemy = k->EnemyAnim.get();
     paint(enemyChip, {&enemyName, &enemyScore}, enemy);
