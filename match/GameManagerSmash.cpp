@@ -3,6 +3,7 @@
 #include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/KickBall.h"
 #include "match/AudioManager.h"
+#include "match/CameraShake.h"
 #include "match/GameManager.h"
 #include "match/MatchLinks.h"
 #include "match/store/PrefKeys.h"
@@ -25,6 +26,7 @@ void GameManager::SmatchHitEffect() {
     if (smatched) return;
     smatched = true;
     IncreaseSmathesCount();
+    CameraShake::shakeAll(world());
     const int n = fireballHitCounter;
     fireballHitCounter = n + 1;
     if (n == 0) {

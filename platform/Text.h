@@ -42,6 +42,10 @@ public:
     // its alpha is above 0 and the text is light; it keeps light text readable over a busy scene
     // (dark text sits on light panels and needs none).
     glm::vec4 shadowColor{0.0f};
+    // An outline round every glyph, `outlineWidth` canvas pixels wide, when its alpha is above 0:
+    // for a callout that must read over anything.
+    glm::vec4 outlineColor{0.0f};
+    float outlineWidth = 3.0f;
 
     void setText(std::string t) { text = std::move(t); }
     // The text without rich-text tags (unchanged when richText is off).

@@ -7,6 +7,7 @@
 #include "courtplay/BallConstantForce.h"
 #include "localization/LocalizationManager.h"
 #include "match/EmojiManager.h"
+#include "match/PopIn.h"
 #include "match/RandomEmoji.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -167,11 +168,12 @@ void EmojiBuilder::build(World& w, EmojiManager& emoji, GameObject& hud, GameObj
 
     // The smash message: a picture and a line, changed at every smash hit.
     GameObject& smash = w.createObject("smashEmoji", &hud);
-    RectTransform::of(smash).setFixed({0.5f, 0.5f}, {420, 90}, {0, 200});
+    RectTransform::of(smash).setFixed({0.5f, 0.5f}, {640, 130}, {0, 170});
+    smash.addComponent<PopIn>();
     auto& random = smash.addComponent<RandomEmoji>();
     random.emojis = smileys();
     GameObject& pic = w.createObject("emojiImage", &smash);
-    RectTransform::of(pic).setFixed({0.5f, 0.5f}, {72, 72}, {-160, 0});
+    RectTransform::of(pic).setFixed({0.5f, 0.5f}, {110, 110}, {-240, 0});
     Image& picImage = pic.addComponent<Image>();
     picImage.raycastTarget = false;
     picImage.sprite = random.emojis.front();
@@ -181,8 +183,14 @@ void EmojiBuilder::build(World& w, EmojiManager& emoji, GameObject& hud, GameObj
         LocalizationManager* loc = LocalizationManager::Instance();
         random.randomMessageText.push_back(loc ? loc->GetText(key) : key);
     }
-    random.randomMessage =
-        ui::label(w, smash, "randomMessage", random.randomMessageText.front(), {40, 0}, {320, 80});
+    Text& callout =
+        ui::label(w, smash, "randomMessage", random.randomMessageText.front(), {50, 0}, {500, 120});
+    // Big, bright and outlined: it reads over the sky, the crowd and the court alike.
+    callout.fontSize = 72;
+    callout.color = {1.0f, 0.92f, 0.3f, 1};
+    callout.outlineColor = {0.12f, 0.05f, 0.22f, 1};
+    callout.outlineWidth = 4;
+    random.randomMessage = callout;
     smash.setActive(false);  // the ball shows it at a smash hit
     if (ball) {
         ball->changeRandomEmoji = random;

@@ -31,6 +31,7 @@
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/EmojiBuilder.h"
 #include "scenes/MatchCameras.h"
+#include "scenes/MatchEffects.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/ShopCatalogue.h"
@@ -375,6 +376,7 @@ void MatchSceneBuilder::build(World& w) {
     GameObject& outcome = outcomeScreens(w, gm, self);
     difficultyPanel(w, gm, self, outcome);
     skinAndLadder(w, gm, self, outcome);
+    MatchEffects::build(w, gm);
 }
 
 }  // namespace zg

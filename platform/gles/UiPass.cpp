@@ -223,7 +223,14 @@ void UiPass::text(const Text& label, const Rect& r, float scale, glm::vec4 tint)
     style.color.a = tint.a;
     const TextLayoutResult laid = TextLayout::layout(atlas_->face(), label.text, r, style);
     const float luminance = glm::dot(glm::vec3(style.color), glm::vec3(0.3f, 0.59f, 0.11f));
-    if (label.shadowColor.a > 0.0f && luminance > 0.6f) {
+    if (label.outlineColor.a > 0.0f) {
+        const glm::vec4 outline = label.outlineColor * glm::vec4(1, 1, 1, tint.a);
+        const float d = std::max(1.0f, label.outlineWidth * scale);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785398f;  // eight ways round
+            glyphs(laid, {std::round(std::cos(a) * d), std::round(std::sin(a) * d)}, &outline);
+        }
+    } else if (label.shadowColor.a > 0.0f && luminance > 0.6f) {
         const glm::vec4 shadow = label.shadowColor;
         const float d = std::max(1.0f, std::round(label.fontSize * scale / 12.0f));
         glyphs(laid, {d, -d}, &shadow);
