@@ -209,6 +209,15 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
         out_ << "active " << arg << ' ' << (UiQuery::findShown(world_, arg) ? 1 : 0) << '\n';
         return std::nullopt;
     }
+    if (cmd == "position") {
+        if (auto e = needArg()) return e;
+        GameObject* o = UiQuery::findShown(world_, arg);
+        if (!o) return "no active object named \"" + arg + "\"";
+        const glm::vec3 p = o->transform().position();
+        out_ << "position " << arg << ' ' << formatFloat(p.x) << ' ' << formatFloat(p.y) << ' '
+             << formatFloat(p.z) << '\n';
+        return std::nullopt;
+    }
     if (cmd == "scene") {
         out_ << "scene " << world_.scenes().activeSceneIndex() << ' '
              << world_.scenes().activeSceneName() << '\n';

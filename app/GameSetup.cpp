@@ -17,13 +17,10 @@
 #include "platform/PrefCommitSystem.h"
 #include "platform/World.h"
 #include "platform/bullet/BulletPhysics.h"
-#include "platform/curl/CurlHttpClient.h"
 #include "platform/desktopsdk/DesktopRewardedVideo.h"
 #include "platform/desktopsdk/DesktopSdkBackend.h"
-#include "platform/ffmpeg/FfmpegVideoBackend.h"
 #include "platform/headless/DesktopServices.h"
 #include "platform/sqlite/SqlitePrefStore.h"
-#include "platform/stbimage/StbImageDecoder.h"
 #include "scenes/SceneRegistry.h"
 #include "services/crosspromo/CrossPromo.h"
 
@@ -32,6 +29,7 @@ namespace {
 
 DesktopSdkSettings sdkSettings(const Options& o) {
     DesktopSdkSettings s;
+    s.workerThreads = o.workerThreads;
     for (size_t i = 0; i + 1 < o.sdkArgs.size(); i += 2) {
         const std::string& flag = o.sdkArgs[i];
         const std::string& v = o.sdkArgs[i + 1];
@@ -98,15 +96,7 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
     if (!options.promoCheck.empty()) promo.linkToCheck = options.promoCheck;
     if (!options.promoSettings.empty()) promo.linkToSettings = options.promoSettings;
     if (!options.promoAds.empty()) promo.linkToAdsList = options.promoAds;
-    http_ = std::make_unique<CurlHttpClient>();
-    HttpClient::install(http_.get());
-    world_->addSystem<HttpDeliverySystem>();
-    images_ = std::make_unique<StbImageDecoder>();
-    ImageDecoder::install(images_.get());
-    if (!headless) {
-        video_ = std::make_unique<FfmpegVideoBackend>();
-        VideoBackend::install(video_.get());
-    }
+    installMedia(headless);
     services_ = std::make_unique<DesktopServices>(*world_, options.dataDir);
     Log::info(cat("zingaroo: data folder ", options.dataDir, ", seed ", options.seed,
                   headless ? ", headless" : ""));

@@ -32,6 +32,7 @@ public:
     // Exit status of a start refused because the data folder is in use.
     static constexpr int kFolderInUseStatus = 3;
     World& world() { return *world_; }
+    PrefStore& store() { return *store_; }
     double frameSeconds() const { return 1.0 / 60.0; }
     void registerGameScenes();
     // Quit handlers, final commit.
@@ -41,6 +42,10 @@ public:
     static std::optional<PrefKind> registeredKind(const std::string& key);
 
 private:
+    // The cross-promotion back ends this build has (app/GameSetupMedia.cpp on the desktop,
+    // app/web/WebMedia.cpp in the browser, which has none).
+    void installMedia(bool headless);
+
     Options options_;
     bool ready_ = false;
     bool folderInUse_ = false;

@@ -38,6 +38,8 @@ struct Options {
     std::string promoSettings, promoAds, promoCheck;
     // Desktop SDK settings.
     std::vector<std::string> sdkArgs;
+    // False in the browser build, which starts no threads (not a command-line option).
+    bool workerThreads = true;
     bool help = false;
     bool version = false;
 };

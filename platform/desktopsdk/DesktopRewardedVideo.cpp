@@ -23,12 +23,14 @@ double DesktopRewardedVideo::now() {
         .count();
 }
 
-DesktopRewardedVideo::DesktopRewardedVideo(double seconds, PlatformProxyRef listener)
-    : deadline_(now() + std::max(0.0, seconds)), listener_(std::move(listener)) {}
+DesktopRewardedVideo::DesktopRewardedVideo(double seconds, PlatformProxyRef listener, bool polled)
+    : deadline_(now() + std::max(0.0, seconds)), listener_(std::move(listener)), polled_(polled) {}
 
 std::shared_ptr<DesktopRewardedVideo> DesktopRewardedVideo::create(double seconds,
-                                                                   PlatformProxyRef listener) {
-    std::shared_ptr<DesktopRewardedVideo> v(new DesktopRewardedVideo(seconds, std::move(listener)));
+                                                                   PlatformProxyRef listener,
+                                                                   bool polled) {
+    std::shared_ptr<DesktopRewardedVideo> v(
+        new DesktopRewardedVideo(seconds, std::move(listener), polled));
     std::lock_guard lock(gLiveMutex);
     std::erase_if(gLive, [](auto& w) { return w.expired(); });
     gLive.push_back(v);
@@ -49,18 +51,56 @@ void DesktopRewardedVideo::runCountdown(std::stop_token stop) {
             if (dueLocked()) break;
             const auto wait = gVirtual ? std::chrono::duration<double>(kVirtualPoll)
                                        : std::chrono::duration<double>(deadline_ - now());
+#if defined(__cpp_lib_jthread)
             wake_.wait_for(lock, stop, wait,
                            [&] { return state_ != State::Running || dueLocked(); });
+#else  // a library without stop tokens in its waits (the threadless web build never gets here)
+            wake_.wait_for(lock, wait, [&] {
+                return stop.stop_requested() || state_ != State::Running || dueLocked();
+            });
+#endif
         }
         // The state decides under the lock, so a close racing the deadline either wins or
         // comes too late, never both.
-        state_ = State::Completed;
+        completeLocked();
     }
+    deliver();
+}
+
+bool DesktopRewardedVideo::completeLocked() {
+    if (state_ != State::Running) return false;
+    state_ = State::Completed;
+    return true;
+}
+
+void DesktopRewardedVideo::deliver() {
     Log::info("desktop SDK: rewarded video watched to the end");
     if (listener_) listener_->call("onAdsComplete");
     std::lock_guard lock(mutex_);
     settled_ = true;
     settledCv_.notify_all();
+}
+
+void DesktopRewardedVideo::completeDuePolled() {
+    std::vector<std::shared_ptr<DesktopRewardedVideo>> due;
+    {
+        std::lock_guard lock(gLiveMutex);
+        for (auto& w : gLive)
+            if (auto v = w.lock(); v && v->polled_) due.push_back(std::move(v));
+    }
+    for (auto& v : due) {
+        bool completed = false;
+        {
+            std::lock_guard lock(v->mutex_);
+            if (v->settled_) continue;
+            if (v->state_ != State::Running) {
+                v->settled_ = true;
+                continue;
+            }
+            if (v->dueLocked()) completed = v->completeLocked();
+        }
+        if (completed) v->deliver();
+    }
 }
 
 bool DesktopRewardedVideo::close() {
@@ -88,6 +128,7 @@ void DesktopRewardedVideo::useVirtualClock(bool on) { gVirtual = on; }
 
 void DesktopRewardedVideo::advanceVirtualClock(double seconds) {
     gVirtualNow = seconds;
+    completeDuePolled();
     std::vector<std::shared_ptr<DesktopRewardedVideo>> due;
     {
         std::lock_guard lock(gLiveMutex);
@@ -96,7 +137,7 @@ void DesktopRewardedVideo::advanceVirtualClock(double seconds) {
     }
     for (auto& v : due) {
         std::unique_lock lock(v->mutex_);
-        if (v->settled_ || !v->dueLocked()) continue;
+        if (v->polled_ || v->settled_ || !v->dueLocked()) continue;
         v->wake_.notify_all();
         if (!v->settledCv_.wait_for(lock, kDeliveryLimit, [&] { return v->settled_; }))
             Log::warning("desktop SDK: rewarded video worker did not answer in time");

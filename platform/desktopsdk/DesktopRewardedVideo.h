@@ -21,7 +21,9 @@ class DesktopRewardedVideo : public std::enable_shared_from_this<DesktopRewarded
 public:
     enum class State { Running, Completed, Closed };
 
-    static std::shared_ptr<DesktopRewardedVideo> create(double seconds, PlatformProxyRef listener);
+    // polled: no worker runs the countdown; completeDuePolled ends it on the main thread.
+    static std::shared_ptr<DesktopRewardedVideo> create(double seconds, PlatformProxyRef listener,
+                                                        bool polled = false);
 
     // Worker thread: waits out the countdown, then calls onAdsComplete on that thread. A close,
     // or the back end stopping, ends the wait at once with nothing called.
@@ -38,9 +40,15 @@ public:
     // Main thread, each frame: moves the virtual clock and waits until every countdown it ended
     // has called its listener.
     static void advanceVirtualClock(double seconds);
+    // Main thread, each frame, without worker threads: calls onAdsComplete for every polled
+    // countdown that is over (and not closed).
+    static void completeDuePolled();
 
 private:
-    DesktopRewardedVideo(double seconds, PlatformProxyRef listener);
+    DesktopRewardedVideo(double seconds, PlatformProxyRef listener, bool polled);
+    // Running -> Completed if still running; true when this call completed it.
+    bool completeLocked();
+    void deliver();
     static double now();
     bool dueLocked() const;
 
@@ -51,6 +59,7 @@ private:
     bool settled_ = false;  // the worker is done with this video
     const double deadline_;
     PlatformProxyRef listener_;
+    const bool polled_;
 };
 
 }  // namespace zg

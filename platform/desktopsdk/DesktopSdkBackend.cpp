@@ -97,13 +97,17 @@ std::shared_ptr<DesktopSdkObject> DesktopSdkBackend::makeSdk() {
     sdk->define("CSContactInformationAPI", [this](const PlatformClassArgs& args) {
         PlatformProxyRef listener = listenerArg(args, 0, "CSContactInformationAPI");
         if (!listener) return PlatformClassValue();
-        workers_.run([listener, text = settings_.contactText](std::stop_token stop) {
+        auto answer = [listener, text = settings_.contactText](std::stop_token stop) {
             if (stop.stop_requested()) return;
             if (text.empty())
                 listener->call("onFailed");
             else
                 listener->call("onSucceed", text);
-        });
+        };
+        if (settings_.workerThreads)
+            workers_.run(answer);
+        else
+            answer(std::stop_token());  // the bridge still delivers it in its frame step
         return PlatformClassValue();
     });
     sdk->define("PrivacyPolicy", [this](auto&) {
@@ -137,10 +141,12 @@ std::shared_ptr<DesktopSdkObject> DesktopSdkBackend::makeAds() {
         DesktopAdvertCanvas* c = canvas("rewardedVideoAd");
         if (!c) return PlatformClassValue();
         listener->call("onAdsLoaded");
-        auto video = DesktopRewardedVideo::create(settings_.rewardedSeconds, listener);
+        auto video = DesktopRewardedVideo::create(settings_.rewardedSeconds, listener,
+                                                  !settings_.workerThreads);
         c->showRewarded(video);
         lastVideo_ = video;
-        workers_.run([video](std::stop_token stop) { video->runCountdown(stop); });
+        if (settings_.workerThreads)
+            workers_.run([video](std::stop_token stop) { video->runCountdown(stop); });
         return PlatformClassValue();
     });
     return ads;

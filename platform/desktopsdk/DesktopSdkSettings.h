@@ -18,6 +18,9 @@ struct DesktopSdkSettings {
     std::string contactText = "客服邮箱：support@zingaroo.example";
     // The page PrivacyPolicy opens [--privacy-url URL].
     std::string privacyUrl = "https://zingaroo.example/privacy";
+    // False where the process may not start threads (the browser build): countdowns end on the
+    // main thread in DesktopRewardedVideo::completeDuePolled and contact texts answer at once.
+    bool workerThreads = true;
     // The user record init reports.
     std::string userId = "desktop-0001";
     std::string userName = "player";

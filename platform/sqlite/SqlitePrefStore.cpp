@@ -630,6 +630,7 @@ bool SqlitePrefStore::writeOut() {
         if (!sqlite3_get_autocommit(db_)) run("ROLLBACK");
         return false;
     }
+    committedChanges_ = sqlite3_total_changes64(db_);
     memory_.reset();
     holding_ = false;
     heldDeleteAll_ = false;
@@ -655,6 +656,7 @@ void SqlitePrefStore::commit() {
     if (sqlite3_step(s) == SQLITE_DONE) {
         inTransaction_ = false;
         frameChanges_.clear();
+        committedChanges_ = sqlite3_total_changes64(db_);
         return;
     }
     holdInMemory(cat("commit failed: ", sqlite3_errmsg(db_)), std::nullopt);

@@ -86,6 +86,9 @@ public:
     // Makes the connection refuse writes as a read-only disk would (tools and tests).
     void refuseWrites(bool refuse);
     const std::filesystem::path& file() const { return file_; }
+    // Rows changed by the commits so far: a file copied elsewhere (the browser's IndexedDB)
+    // needs copying again when this moves.
+    long long committedChanges() const { return committedChanges_; }
     // Where a damaged file found at open was moved, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
@@ -163,6 +166,7 @@ private:
     std::vector<Change> frameChanges_;
     std::set<std::string> heldDeletes_;  // deleted while held in memory
     bool heldDeleteAll_ = false;
+    long long committedChanges_ = 0;
     Cache cache_;
 };
 

@@ -103,6 +103,14 @@ TEST_F(DriverFixture, CommandsPrintInTheDocumentedFormat) {
     EXPECT_EQ(world.time().frameCount(), 1 + 1 + 30 + 3);
 }
 
+TEST_F(DriverFixture, PositionPrintsWhereTheObjectIsInTheWorld) {
+    GameObject& holder = world.createObject("holder");
+    holder.transform().setPosition({1.0f, 2.0f, 3.0f});
+    world.createObject("ball", &holder).transform().setLocalPosition({0.0f, 0.5f, -4.0f});
+    EXPECT_EQ(run("position ball\n"), 0);
+    EXPECT_EQ(out.str(), "position ball 1 2.5 -1\n");
+}
+
 TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
     struct Case {
         std::string script;
@@ -134,6 +142,7 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
          "error: line 1: \"totalGames\" holds a whole number, not \"3000000000\"\n"},
         {"set absoluteWins lots\n",
          "error: line 1: \"absoluteWins\" holds a number, not \"lots\"\n"},
+        {"position ghost\n", "error: line 1: no active object named \"ghost\"\n"},
     };
     for (const Case& c : cases) {
         err.str("");

@@ -104,6 +104,24 @@ TEST(SqlitePrefStore, AFramesWritesReachTheFileTogetherAtCommit) {
     EXPECT_EQ(onDisk(observer, "matchNumber"), -1);
 }
 
+// The browser copies the file to IndexedDB only when this count moves.
+TEST(SqlitePrefStore, CommittedChangesMoveOnlyWhenAFrameWithWritesCommits) {
+    test::TempDir dir;
+    SqlitePrefStore s(dir.path());
+    s.setInt("playerWins", 1);
+    EXPECT_EQ(s.committedChanges(), 0) << "written but not committed";
+    s.commit();
+    const long long written = s.committedChanges();
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(s.getInt("playerWins"), 1);
+    EXPECT_FALSE(s.hasKey("enemyWins"));
+    s.commit();
+    EXPECT_EQ(s.committedChanges(), written) << "a frame of reads has nothing to copy";
+    s.deleteKey("playerWins");
+    s.commit();
+    EXPECT_GT(s.committedChanges(), written);
+}
+
 TEST(SqlitePrefStore, PerWriteAutocommitModeMakesEachWriteVisibleAtOnce) {
     test::TempDir dir;
     SqlitePrefStore game(dir.path(), {.transactionPerFrame = false, .syncFull = false});

@@ -99,6 +99,45 @@ TEST_F(DesktopSdkBackendTest, ClosingTheRewardedVideoEarlyGrantsNothing) {
     EXPECT_FALSE(world.find("AdScreen"));
 }
 
+// Without worker threads (the browser build) the countdown ends on the main thread, polled
+// once a frame, and a close before the end still pays nothing.
+TEST_F(DesktopSdkBackendTest, ThreadlessRewardedVideoEndsOnTheFramePollOrNotAtAllWhenClosed) {
+    for (bool closeEarly : {false, true}) {
+        SCOPED_TRACE(closeEarly ? "closed early" : "watched");
+        DesktopSdkSettings s;
+        s.workerThreads = false;
+        s.rewardedSeconds = 0.05;
+        install(s);
+        World w;
+        GameObject& o = w.createObject("AnalyticsManager");
+        o.setTag("_analyticsManager");
+        auto& ads = o.addComponent<AnalyticsManager>();
+        int lives = 0;
+        Component& owner = w.createObject("GameManager").addComponent<Component>();
+        AnalyticsManager::registerRewardHandler("ExtraLifeVideoCallback", &owner, [&] { ++lives; });
+        w.step(kFrame);
+
+        ads.ShowRewardVideo("ExtraLifeVideoCallback");
+        w.step(kFrame);
+        EXPECT_EQ(backend->runningWorkers(), 0) << "no thread may start";
+        if (closeEarly) {
+            ASSERT_TRUE(UiQuery::clickByName(w, "AdClose"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        w.step(kFrame);
+        EXPECT_EQ(lives, 0) << "nothing completes before the frame's poll";
+        DesktopRewardedVideo::completeDuePolled();
+        w.step(kFrame);
+        w.step(kFrame);
+        EXPECT_EQ(lives, closeEarly ? 0 : 1);
+        EXPECT_EQ(backend->lastRewardedVideo()->state(),
+                  closeEarly ? DesktopRewardedVideo::State::Closed
+                             : DesktopRewardedVideo::State::Completed);
+        EXPECT_FALSE(w.find("AdScreen"));
+        AnalyticsManager::clearRewardHandlers();
+    }
+}
+
 TEST_F(DesktopSdkBackendTest, InterstitialShowsACloseControlAndReportsNothing) {
     install();
     LumoraSDK::GetInstance().InterstitialAd();
