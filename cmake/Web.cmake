@@ -37,6 +37,7 @@ target_link_options(zingaroo PRIVATE
   -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sDISABLE_EXCEPTION_CATCHING=0 -sMINIFY_HTML=0
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\"]" -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_zg_web_start\",\"_zg_script\",\"_zg_hold\"]"
   "--js-library=${ZG_WEB_DIR}/library.js" "--pre-js=${ZG_WEB_DIR}/pre.js"
   "--shell-file=${ZG_WEB_DIR}/shell.html" "--preload-file=${ZG_PAGE_ASSETS}@/assets")
 set_property(TARGET zingaroo APPEND PROPERTY LINK_DEPENDS

@@ -36,6 +36,12 @@ function(zg_layer name)
   set_property(GLOBAL PROPERTY ZG_LAYER_DIRS_${name} ${ARGN})
 endfunction()
 
+# A library only another build makes (the browser's), declared so the layer test checks its
+# folders too: zg_layer_only(name "folder ..." "linked library ...").
+function(zg_layer_only name dirs links)
+  set_property(GLOBAL APPEND PROPERTY ZG_LAYER_EXTRA "${name}|${dirs}|${links}")
+endfunction()
+
 # One line per library: "name|folder folder|linked zg_ library ...".
 function(zg_write_layers)
   get_property(targets GLOBAL PROPERTY ZG_LAYER_TARGETS)
@@ -57,6 +63,10 @@ function(zg_write_layers)
     string(REPLACE ";" " " dirs "${dirs}")
     string(REPLACE ";" " " deps "${deps}")
     string(APPEND out "${t}|${dirs}|${deps}\n")
+  endforeach()
+  get_property(extra GLOBAL PROPERTY ZG_LAYER_EXTRA)
+  foreach(line ${extra})
+    string(APPEND out "${line}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/layers.txt.new "${out}")
   configure_file(${CMAKE_BINARY_DIR}/layers.txt.new ${CMAKE_BINARY_DIR}/layers.txt COPYONLY)

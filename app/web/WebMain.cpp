@@ -8,8 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include <emscripten.h>
-
 #include "app/AutomationDriver.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
@@ -25,6 +23,7 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebHaptics.h"
+#include "platform/web/WebPage.h"
 #include "platform/web/WebStorage.h"
 
 extern "C" {  // platform/web/library.js
@@ -104,7 +103,7 @@ public:
 
     void frame() {
         World& world = setup_->world();
-        const double now = emscripten_get_now();
+        const double now = web::nowMs();
         const double delta = frames_ == 0 ? 1.0 / 60.0 : (now - last_) / 1000.0;
         last_ = now;
         canvas_->pumpEvents(world);
@@ -112,13 +111,13 @@ public:
         afterFrames();
         if (frames_++ == 0) {
             // performance.now() counts from the page's navigation: the time to the first frame.
-            const double ms = emscripten_get_now();
-            EM_ASM({ Module.zgFirstFrameMs = $0; }, ms);
+            const double ms = web::nowMs();
+            web::setPageValue("zgFirstFrameMs", ms);
             Log::info(cat("web: first frame shown ", ms, " ms after the page was opened"));
         }
         if (world.quitRequested()) {
             Log::info("web: the game asked to quit; the page stops here");
-            emscripten_cancel_main_loop();
+            web::stopFrames();
             setup_->shutdown();
             afterFrames();
         }
@@ -142,7 +141,7 @@ public:
     }
 
     // The next frame counts one frame's time, not the time since the last one.
-    void restartClock() { last_ = emscripten_get_now(); }
+    void restartClock() { last_ = web::nowMs(); }
 
 private:
     // Frames that committed writes are copied to IndexedDB.
@@ -171,34 +170,31 @@ void frameCallback() { gGame->frame(); }
 
 }  // namespace
 
+// Exported to the page (cmake/Web.cmake lists them).
 extern "C" {
 
 // Called by the storage mount once the saved data folder is loaded.
-EMSCRIPTEN_KEEPALIVE void zg_web_start() {
+void zg_web_start() {
     static WebGame game;
     if (!game.start()) {
-        EM_ASM({ Module.zgFailed = true; });
+        web::setPageValue("zgFailed", 1);
         Log::error("web: the game cannot start in this browser");
         return;
     }
     gGame = &game;
-    EM_ASM({ Module.zgReady = true; });
-    emscripten_set_main_loop(frameCallback, 0, false);
+    web::setPageValue("zgReady", 1);
+    web::runEachAnimationFrame(frameCallback);
 }
 
 // Stops (1) or restarts (0) the game's own frames; page events wait for the next frame or
 // script. Lets a test put a real tap between two scripted frames.
-EMSCRIPTEN_KEEPALIVE void zg_hold(int hold) {
+void zg_hold(int hold) {
     if (!gGame) return;
-    if (hold) {
-        emscripten_pause_main_loop();
-    } else {
-        gGame->restartClock();
-        emscripten_resume_main_loop();
-    }
+    if (!hold) gGame->restartClock();
+    web::holdFrames(hold != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* zg_script(const char* text) {
+const char* zg_script(const char* text) {
     static std::string result;
     result = gGame ? gGame->script(text) : "error: the game has not started\n";
     return result.c_str();

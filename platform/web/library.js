@@ -61,6 +61,10 @@ mergeInto(LibraryManager.library, {
     if (!paused && a.ctx.state === 'suspended') a.ctx.resume();
   },
 
+  zg_page_set: function (name, value) {
+    Module[UTF8ToString(name)] = value;
+  },
+
   zg_vibrate: function (ms) {
     if (typeof navigator === 'undefined' || typeof navigator.vibrate !== 'function') return 0;
     return navigator.vibrate(ms) ? 1 : 0;
