@@ -14,35 +14,52 @@ namespace zg {
 class Component;
 class World;
 
-// Which per-frame handlers a component type overrides, so the frame loop's passes visit only
-// the components that have one (Component::State::frameHandlers).
+// Which per-frame and contact handlers a component type overrides, so the frame loop's passes
+// and the physics reports visit only the components that have one
+// (Component::State::frameHandlers).
 enum FrameHandler : unsigned {
     kFixedUpdateHandler = 1u << 0,
     kUpdateHandler = 1u << 1,
     kLateUpdateHandler = 1u << 2,
-    kAllFrameHandlers = kFixedUpdateHandler | kUpdateHandler | kLateUpdateHandler,
+    kTriggerEnterHandler = 1u << 3,
+    kTriggerStayHandler = 1u << 4,
+    kTriggerExitHandler = 1u << 5,
+    kCollisionEnterHandler = 1u << 6,
+    kCollisionStayHandler = 1u << 7,
+    kCollisionExitHandler = 1u << 8,
+    kAllFrameHandlers = (1u << 9) - 1,
 };
 
-// The FrameHandler bits of component type T: a handler counts when T or a base between it and
-// Component overrides it. A handler T does not let us name (a private override) counts too.
+class Collider;
+struct Collision;
+
+// Sets `bit` when T (or a base between it and Component) overrides the handler `member`, whose
+// type in Component is `Handler`; a handler T does not let us name (a private override) counts too.
+#define ZG_HANDLER_BIT(T, member, Handler, bit)                        \
+    if constexpr (!requires { &T::member; })                           \
+        bits |= bit;                                                   \
+    else if constexpr (!std::is_same_v<decltype(&T::member), Handler>) \
+        bits |= bit;
+
+// The FrameHandler bits of component type T.
 template <class T>
 constexpr unsigned frameHandlersOf() {
-    using Handler = void (Component::*)();
+    using Frame = void (Component::*)();
+    using Trigger = void (Component::*)(Collider&);
+    using Contact = void (Component::*)(const Collision&);
     unsigned bits = 0;
-    if constexpr (!requires { &T::FixedUpdate; })
-        bits |= kFixedUpdateHandler;
-    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Handler>)
-        bits |= kFixedUpdateHandler;
-    if constexpr (!requires { &T::Update; })
-        bits |= kUpdateHandler;
-    else if constexpr (!std::is_same_v<decltype(&T::Update), Handler>)
-        bits |= kUpdateHandler;
-    if constexpr (!requires { &T::LateUpdate; })
-        bits |= kLateUpdateHandler;
-    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Handler>)
-        bits |= kLateUpdateHandler;
+    ZG_HANDLER_BIT(T, FixedUpdate, Frame, kFixedUpdateHandler)
+    ZG_HANDLER_BIT(T, Update, Frame, kUpdateHandler)
+    ZG_HANDLER_BIT(T, LateUpdate, Frame, kLateUpdateHandler)
+    ZG_HANDLER_BIT(T, OnTriggerEnter, Trigger, kTriggerEnterHandler)
+    ZG_HANDLER_BIT(T, OnTriggerStay, Trigger, kTriggerStayHandler)
+    ZG_HANDLER_BIT(T, OnTriggerExit, Trigger, kTriggerExitHandler)
+    ZG_HANDLER_BIT(T, OnCollisionEnter, Contact, kCollisionEnterHandler)
+    ZG_HANDLER_BIT(T, OnCollisionStay, Contact, kCollisionStayHandler)
+    ZG_HANDLER_BIT(T, OnCollisionExit, Contact, kCollisionExitHandler)
     return bits;
 }
+#undef ZG_HANDLER_BIT
 
 class GameObject : public Object {
 public:

@@ -10,12 +10,24 @@
 namespace zg {
 
 glm::vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = math::euler(d); }
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+    localRotation_ = math::euler(d);
+    invalidate();
+}
 
-glm::mat4 Transform::localToWorld() const {
+void Transform::invalidate() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* c : children_) c->invalidate();
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    if (!worldStale_) return world_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                   glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    world_ = parent_ ? parent_->localToWorld() * m : m;
+    worldStale_ = false;
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
@@ -24,6 +36,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    invalidate();
 }
 
 glm::quat Transform::rotation() const {
@@ -32,6 +45,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::setRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
@@ -49,6 +63,7 @@ void Transform::rotate(const glm::vec3& degrees, Space space) {
     const glm::quat turn = math::euler(degrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * turn);
+        invalidate();
     } else {
         setRotation(turn * rotation());
     }
@@ -79,11 +94,13 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    invalidate();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = ws / ps;
+        invalidate();
     }
     owner_.onParentChanged(wasActive);
 }
@@ -130,6 +147,7 @@ void Transform::detachFromParent() {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     parent_ = nullptr;
+    invalidate();
 }
 
 void Transform::setAsFirstSibling() {

@@ -21,11 +21,20 @@ public:
 
     // Local values, relative to the parent.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        invalidate();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        invalidate();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        invalidate();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -47,7 +56,8 @@ public:
     void rotate(const glm::vec3& degrees, Space space = Space::Self);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& up = {0, 1, 0});
 
-    glm::mat4 localToWorld() const;
+    // Kept from the last query until this transform or one above it changes.
+    const glm::mat4& localToWorld() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -70,12 +80,18 @@ public:
     void detachFromParent();
 
 private:
+    // Marks this world matrix and every one below it as stale. A stale transform's children are
+    // stale too, so the walk stops at the first one already marked.
+    void invalidate();
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace zg

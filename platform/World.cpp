@@ -362,7 +362,11 @@ void World::step(double realDelta) {
                 if (c->engineState().started && c->isActiveAndEnabled())
                     invoke(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
-        for (WorldSystem* s : allSystems_) s->fixedStep(*this, Time::kFixedDeltaTime);
+        {
+            // Contact reports walk components by pointer too.
+            PassScope pass(passDepth_);
+            for (WorldSystem* s : allSystems_) s->fixedStep(*this, Time::kFixedDeltaTime);
+        }
         time_.advanceFixed();
         time_.setInFixedStep(false);
     }

@@ -15,26 +15,29 @@ namespace {
 using Phase = ContactTracker::Phase;
 
 // Handlers go to every component of the collider's object and of its body's object (when that
-// is another one), enabled or not, while the object is active.
+// is another one), enabled or not, while the object is active; only to components whose type
+// overrides the handler (`bit`). Components are freed only by the world's sweep, never during a
+// physics step, and ones a handler adds wait for the next report.
 template <class F>
-void forReceivers(Collider& self, F&& call) {
+void forReceivers(Collider& self, Rigidbody* body, unsigned bit, F&& call) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
-        targets[1] = &rb->gameObject();
+    if (body && body->isActiveAndEnabled() && &body->gameObject() != targets[0])
+        targets[1] = &body->gameObject();
     for (GameObject* obj : targets) {
         if (!obj || obj->dead || !obj->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> comps;
-        comps.reserve(obj->components().size());
-        for (auto& c : obj->components()) comps.emplace_back(c.get());
-        for (auto& r : comps) {
-            Component* c = r.get();
-            if (c && !c->engineState().destroyed) call(*c);
+        const size_t n = obj->components().size();
+        for (size_t i = 0; i < n && i < obj->components().size(); ++i) {
+            Component* c = obj->components()[i].get();
+            auto& st = c->engineState();
+            if ((st.frameHandlers & bit) && !st.destroyed) call(*c);
         }
     }
 }
 
-void sendTrigger(Collider& self, Collider& other, Phase phase) {
-    forReceivers(self, [&](Component& c) {
+void sendTrigger(Collider& self, Rigidbody* body, Collider& other, Phase phase) {
+    static constexpr unsigned kBits[] = {kTriggerEnterHandler, kTriggerStayHandler,
+                                         kTriggerExitHandler};
+    forReceivers(self, body, kBits[static_cast<int>(phase)], [&](Component& c) {
         World& w = c.world();
         switch (phase) {
             case Phase::Enter:
@@ -51,17 +54,22 @@ void sendTrigger(Collider& self, Collider& other, Phase phase) {
 }
 
 // `sign` turns the pair's data (seen from ca) round for cb.
-void sendCollision(Collider& self, Collider& other, const ContactPair& p, float sign, Phase phase) {
+void sendCollision(Collider& self, Rigidbody* body, Collider& other, Rigidbody* otherBody,
+                   const ContactPair& p, float sign, Phase phase) {
+    static constexpr unsigned kBits[] = {kCollisionEnterHandler, kCollisionStayHandler,
+                                         kCollisionExitHandler};
+    const unsigned bit = kBits[static_cast<int>(phase)];
     Collision col;
     col.collider = Ref<Collider>(other);
     col.gameObject = Ref<GameObject>(other.gameObject());
-    col.rigidbody = Ref<Rigidbody>(other.attachedRigidbody());
+    col.rigidbody =
+        Ref<Rigidbody>(otherBody && otherBody->isActiveAndEnabled() ? otherBody : nullptr);
     col.point = p.point;
     col.normal = p.normal * sign;
     // The other's velocity relative to the receiver's.
     col.relativeVelocity = -p.relativeVelocity * sign;
     col.relativeSpeed = glm::length(p.relativeVelocity);
-    forReceivers(self, [&](Component& c) {
+    forReceivers(self, body, bit, [&](Component& c) {
         World& w = c.world();
         switch (phase) {
             case Phase::Enter:
@@ -82,11 +90,12 @@ void deliver(const ContactPair& p, Phase phase, bool trigger) {
     Collider* b = p.cb.get();
     if (!a || !b) return;
     if (trigger) {
-        sendTrigger(*a, *b, phase);
-        if ((a = p.ca.get()) && (b = p.cb.get())) sendTrigger(*b, *a, phase);
+        sendTrigger(*a, p.ra.get(), *b, phase);
+        if ((a = p.ca.get()) && (b = p.cb.get())) sendTrigger(*b, p.rb.get(), *a, phase);
     } else {
-        sendCollision(*a, *b, p, 1.0f, phase);
-        if ((a = p.ca.get()) && (b = p.cb.get())) sendCollision(*b, *a, p, -1.0f, phase);
+        sendCollision(*a, p.ra.get(), *b, p.rb.get(), p, 1.0f, phase);
+        if ((a = p.ca.get()) && (b = p.cb.get()))
+            sendCollision(*b, p.rb.get(), *a, p.ra.get(), p, -1.0f, phase);
     }
 }
 
@@ -168,6 +177,8 @@ void BulletPhysics::Scene::dispatchTriggers() {
             p.b = b.seq;
             p.ca = a.ref;
             p.cb = b.ref;
+            if (a.body) p.ra = a.body->ref;
+            if (b.body) p.rb = b.body->ref;
             p.point = toGlm(test.point);
             now.push_back(std::move(p));
         }
@@ -197,12 +208,16 @@ void BulletPhysics::Scene::dispatchCollisions() {
         const glm::vec3 n = toGlm(pt->m_normalWorldOnB);
         ContactPair p;
         p.point = toGlm(pt->getPositionWorldOnB());
+        const Ref<Rigidbody> r0 = c0->body ? c0->body->ref : Ref<Rigidbody>();
+        const Ref<Rigidbody> r1 = c1->body ? c1->body->ref : Ref<Rigidbody>();
         if (c0->seq < c1->seq) {
             p.a = c0->seq, p.b = c1->seq, p.ca = c0->ref, p.cb = c1->ref;
+            p.ra = r0, p.rb = r1;
             p.normal = n;
             p.relativeVelocity = toGlm(v0 - v1);
         } else {
             p.a = c1->seq, p.b = c0->seq, p.ca = c1->ref, p.cb = c0->ref;
+            p.ra = r1, p.rb = r0;
             p.normal = -n;
             p.relativeVelocity = toGlm(v1 - v0);
         }

@@ -49,6 +49,9 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 BulletPhysics::Scene::Scene() {
     world.setGravity(toBt(gravity));
+    // Only moving bodies need new bounding boxes each step; a moved static collider updates its
+    // own (syncBeforeStep).
+    world.setForceUpdateAllAabbs(false);
     gCalculateCombinedRestitutionCallback = &averageRestitution;
     gCalculateCombinedFrictionCallback = &averageFriction;
     btSetCustomEnterProfileZoneFunc(&noProfileEnter);
@@ -112,6 +115,8 @@ void BulletPhysics::Scene::rebuild() {
             want->dirty = true;
         } else {
             r.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            // As Bullet keeps its static bodies: never active, so the step skips its box.
+            r.object->setActivationState(ISLAND_SLEEPING);
             world.addCollisionObject(
                 r.object.get(), btBroadphaseProxy::StaticFilter,
                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);

@@ -13,10 +13,12 @@
 namespace zg {
 
 class Collider;
+class Rigidbody;
 
 struct ContactPair {
     uint64_t a = 0, b = 0;  // registration sequences, a < b
     Ref<Collider> ca, cb;
+    Ref<Rigidbody> ra, rb;  // the bodies ca and cb move with, as the physics scene has them
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};            // from cb towards ca
     glm::vec3 relativeVelocity{0.0f};  // velocity of ca minus that of cb

@@ -149,6 +149,29 @@ TEST(BulletPhysicsTrigger, HandlersReachDisabledComponentsAndTheBodyObject) {
     (void)trig;
 }
 
+// Reports go only to types that override the handler, found once when the component is added:
+// an override inherited from a base counts, and a receiver added by a handler waits for the next
+// report instead of getting the one being delivered.
+TEST(BulletPhysicsTrigger, ReportsReachInheritedOverridesAndNotReceiversAddedMeanwhile) {
+    struct Derived : ContactRecorder {};
+    PhysicsScene s;
+    s.triggerBox({0, 0, 0}, {2, 2, 2});
+    auto& body = s.world.createObject("body");
+    body.addComponent<Rigidbody>().setIsKinematic(true);
+    body.addComponent<SphereCollider>();
+    auto& derived = body.addComponent<Derived>();
+    ContactRecorder* added = nullptr;
+    derived.onTriggerEnter = [&] { added = &body.addComponent<ContactRecorder>(); };
+    s.fixedSteps(1);
+    EXPECT_EQ(derived.triggerEnter, 1);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->triggerEnter, 0);
+    s.fixedSteps(1);
+    EXPECT_EQ(added->triggerStay, 1);
+    EXPECT_EQ(frameHandlersOf<Derived>() & kTriggerStayHandler, unsigned{kTriggerStayHandler});
+    EXPECT_EQ(frameHandlersOf<Rigidbody>() & (kTriggerStayHandler | kCollisionEnterHandler), 0u);
+}
+
 TEST(BulletPhysicsTrigger, KinematicTriggerFollowsItsTransform) {
     PhysicsScene s;
     auto& trig = s.triggerBox({5, 0, 0}, {1, 1, 1});
