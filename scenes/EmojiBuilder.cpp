@@ -85,18 +85,23 @@ std::shared_ptr<const Sprite> face(const std::string& name, glm::vec4 skin, Mout
     });
 }
 
+// The faces never change: drawn once per process, shared by every build of the scene (a reload
+// between points would otherwise redraw them all).
 EmojiManager::SpriteList smileys() {
     const glm::vec4 yellow{1.0f, 0.84f, 0.2f, 1};
-    return {face("emojiSmile", yellow, Mouth::Smile, false),
-            face("emojiGrin", yellow, Mouth::Grin, false),
-            face("emojiWow", yellow, Mouth::Open, false)};
+    static const EmojiManager::SpriteList made = {face("emojiSmile", yellow, Mouth::Smile, false),
+                                                  face("emojiGrin", yellow, Mouth::Grin, false),
+                                                  face("emojiWow", yellow, Mouth::Open, false)};
+    return made;
 }
 
 EmojiManager::SpriteList angries() {
     const glm::vec4 red{0.95f, 0.42f, 0.3f, 1}, yellow{1.0f, 0.84f, 0.2f, 1};
-    return {face("emojiAngry", red, Mouth::Frown, true), face("emojiCross", red, Mouth::Flat, true),
-            face("emojiSad", yellow, Mouth::Frown, false),
-            face("emojiShock", yellow, Mouth::Open, true)};
+    static const EmojiManager::SpriteList made = {face("emojiAngry", red, Mouth::Frown, true),
+                                                  face("emojiCross", red, Mouth::Flat, true),
+                                                  face("emojiSad", yellow, Mouth::Frown, false),
+                                                  face("emojiShock", yellow, Mouth::Open, true)};
+    return made;
 }
 
 // The pop-up: the bubble's body swells past full size and settles.
