@@ -59,9 +59,15 @@ EffectOnShow& effects(World& w, GameObject* holder, GameObject& parent, const st
 
 void MatchEffects::build(World& w, GameManager& gm) {
     GameObject& particles = w.createObject("EffectParticles");
-    auto player = [p = gm.PlayerAnim] { return p.get(); };
-    auto opponent = [k = gm.enemyKickBallScript]() -> GameObject* {
-        KickBall* kick = k.get();
+    // Read when the effect shows: the shop may dress the player in another model after the build.
+    const Ref<GameManager> self(gm);
+    auto player = [self]() -> GameObject* {
+        GameManager* g = self.get();
+        return g ? g->PlayerAnim.get() : nullptr;
+    };
+    auto opponent = [self]() -> GameObject* {
+        GameManager* g = self.get();
+        KickBall* kick = g ? g->enemyKickBallScript.get() : nullptr;
         return kick ? kick->EnemyAnim.get() : nullptr;
     };
     if (GameObject* h = gm.winEffects.get())
