@@ -276,8 +276,10 @@ void LadderSceneBuilder::build(World& w) {
         anchorTo(name.gameObject(), head);
         *names[6 - k - 1] = name;
 
-        GameObject& vsAt = point(w, e, "markerPoint" + n,
-                                 (NTS::kEnemyModelAt + NTS::kPlayerModelAt) * 0.5f, 1.45f);
+        // On the step itself, so the marker stays when the beaten stand falls away.
+        GameObject& vsAt =
+            point(w, stairs, "markerPoint" + n,
+                  standRest(k) + (NTS::kEnemyModelAt + NTS::kPlayerModelAt) * 0.5f, 1.45f);
         GameObject& marker =
             ui::card(w, canvas, "canvasNextEnemy" + reversed, {84, 56}, {0, 0}, kMarkerColour);
         anchorTo(marker, vsAt);
