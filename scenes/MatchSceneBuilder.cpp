@@ -215,7 +215,9 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     GameObject& pausePanel = ui::panel(w, controls, "PausePanel", false);
     pausePanel.addComponent<Image>().color = {0.02f, 0.03f, 0.08f,
                                               0.45f};  // the game dims, taps stop
-    ui::card(w, pausePanel, "pauseCard", {360, 300}, {0, -60});
+    ui::card(w, pausePanel, "pauseCard", {380, 370}, {0, -40});
+    Text& pauseTitle = ui::staticLabel(w, pausePanel, "pauseTitle", "Paused", {0, 95}, {340, 70});
+    pauseTitle.fontSize = 44;
     pause.onClick.addListener([p = Ref<GameObject>(pausePanel)] {
         if (GameObject* o = p.get()) o->setActive(true);
     });
@@ -314,14 +316,17 @@ GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
 
     gm.loseCanvasBackground = ui::panel(w, outcome, "loseCanvasBackground", false);
     GameObject& lost = ui::panel(w, outcome, "lostScreen", false);
-    ui::card(w, lost, "lostCard", {480, 440}, {0, 40});
-    gm.playerScoreLose = ui::label(w, lost, "playerScoreLose", "0", {120, 200}, {80, 60});
-    gm.enemyScoreLose = ui::label(w, lost, "enemyScoreLose", "0", {-120, 200}, {80, 60});
+    ui::card(w, lost, "lostCard", {480, 470}, {0, 40});
+    Text& lostTitle = ui::staticLabel(w, lost, "lostTitle", "You lost", {0, 225}, {440, 70});
+    lostTitle.fontSize = 44;
+    gm.playerScoreLose = ui::label(w, lost, "playerScoreLose", "0", {120, 140}, {80, 60});
+    gm.enemyScoreLose = ui::label(w, lost, "enemyScoreLose", "0", {-120, 140}, {80, 60});
     ui::button(w, lost, "RestartGameWithAds", "Restart",
                call(self, &GameManager::RestartGameWithAds), {0, 0});
     gm.extraLifeButoon = ui::button(w, lost, "extraLifeButoon", "Extra life",
                                     call(self, &GameManager::ExtraLife), {0, -120})
                              .gameObject();
+    ui::videoMark(w, *gm.extraLifeButoon);
     gm.lostScreen = lost;
     gm.looseEffectsCOnfete = ui::panel(w, outcome, "looseEffectsCOnfete", false);
 
@@ -331,20 +336,30 @@ GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
 // Each button's image is highlighted, its control picks the level.
 void difficultyPanel(World& w, GameManager& gm, Ref<GameManager> self, GameObject& outcome) {
     GameObject& diff = ui::panel(w, outcome, "dificultyPanel", false);
-    diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // a level must be picked
+    diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // the game dims behind it
+    ui::card(w, diff, "dificultyCard", {460, 580}, {0, 0});
+    Text& title = ui::staticLabel(w, diff, "dificultyTitle", "Level", {0, 240}, {300, 70});
+    title.fontSize = 44;
+    ui::button(w, diff, "closeDificultyPanel", "Close",
+               [p = Ref<GameObject>(diff)] {
+                   if (GameObject* o = p.get()) o->setActive(false);
+               },
+               {160, 240}, {110, 56});
     const std::pair<const char*, int> levels[] = {{"buttonEasy", tuning::kEasyLevel},
                                                   {"buttonMedium", tuning::kMediumLevel},
                                                   {"buttonHard", tuning::kHardLevel}};
     Ref<GameObject>* slots[] = {&gm.buttonEasy, &gm.buttonMedium, &gm.buttonHard};
     for (int i = 0; i < 3; ++i) {
         GameObject& holder = w.createObject(levels[i].first, &diff);
-        RectTransform::of(holder).setFixed({0.5f, 0.5f}, {300, 100}, {0.0f, 150.0f - 150.0f * i});
-        holder.addComponent<Image>().sprite = ui::roundedBox(300, 100, 18);
+        // The holder is the highlight ring round the level's button.
+        RectTransform::of(holder).setFixed({0.5f, 0.5f}, {316, 116}, {0.0f, 110.0f - 150.0f * i});
+        holder.addComponent<Image>().sprite = ui::roundedBox(316, 116, 26);
         const int level = levels[i].second;
         ui::button(w, holder, "SetDificulty_" + std::to_string(level), levels[i].first + 6,
                    [self, level] {
                        if (GameManager* g = self.get()) g->SetDificulty(level);
-                   });
+                   },
+                   {0, 0}, {300, 100});
         *slots[i] = holder;
     }
     gm.dificultyPanel = diff;

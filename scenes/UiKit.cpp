@@ -81,6 +81,23 @@ GameObject& card(World& w, GameObject& parent, const std::string& name, glm::vec
     return obj;
 }
 
+GameObject& videoMark(World& w, GameObject& button) {
+    const float height = RectTransform::of(button).rect().height;
+    const float width = RectTransform::of(button).rect().width;
+    const float d = height * 0.6f;
+    GameObject& mark = w.createObject("videoMark", &button);
+    RectTransform::of(mark).setFixed({0.5f, 0.5f}, {d * 1.3f, d}, {-width * 0.5f + d, 0});
+    Image& img = mark.addComponent<Image>();
+    img.sprite = roundedBox(static_cast<int>(d * 1.3f), static_cast<int>(d), 8);
+    img.color = {1, 1, 1, 0.95f};
+    img.raycastTarget = false;
+    Text& play = label(w, mark, "videoMarkSign", "\u25B6", {d * 0.05f, 0}, {d * 1.3f, d});
+    play.fontSize = d * 0.55f;
+    play.color = {0.85f, 0.15f, 0.2f, 1};
+    play.raycastTarget = false;
+    return mark;
+}
+
 void pinTo(GameObject& obj, glm::vec2 anchor) {
     constexpr glm::vec2 kReference{1280.0f, 720.0f};
     RectTransform& rt = RectTransform::of(obj);

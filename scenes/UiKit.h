@@ -30,6 +30,9 @@ Text& staticLabel(World& w, GameObject& parent, const std::string& name, const s
 Button& button(World& w, GameObject& parent, const std::string& name, const std::string& caption,
                std::function<void()> onClick, glm::vec2 pos = {0, 0}, glm::vec2 size = {260, 80});
 
+// The mark of a control that plays a video: a small play sign at the left end of `button`.
+GameObject& videoMark(World& w, GameObject& button);
+
 // Re-anchors an object placed about the screen's centre (as these builders place everything) to
 // `anchor` (0..1 per axis of the parent), keeping its place on a 1280 x 720 canvas: an edge
 // control stays at its edge on wider or taller screens.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "courtplay/KickBall.h"
+#include "localization/LocalizationManager.h"
 #include "match/CameraShake.h"
 #include "match/EffectOnShow.h"
 #include "match/GameManager.h"
@@ -92,4 +93,34 @@ TEST(Payoffs, TheSmashCalloutPopsPastItsSizeAndSettles) {
     g.wait(0.5);
     EXPECT_NEAR(pop->scale(), 1.0f, 0.05f);
     EXPECT_NEAR(callout->transform().localScale().x, pop->scale(), 1e-6f);
+}
+
+TEST(Screens, TheScreensAroundTheRallyHaveTitlesAndTheirControls) {
+    GameBoot g;
+    ASSERT_TRUE(g.click("StartGame"));
+    GameManager* gm = g.gm();
+    struct Case {
+        const char* panel;
+        const char* title;
+        const char* text;
+    } cases[] = {{"lostScreen", "lostTitle", "You lost"},
+                 {"dificultyPanel", "dificultyTitle", "Level"},
+                 {"PausePanel", "pauseTitle", "Paused"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        GameObject* panel = g.world.findIncludingInactive(c.panel);
+        ASSERT_TRUE(panel);
+        panel->setActive(true);
+        g.frames(1);
+        EXPECT_EQ(g.text(c.title), LocalizationManager::Instance()->GetText(c.text));
+        panel->setActive(false);
+    }
+    // The extra life plays a video, and says so.
+    Transform* mark = gm->extraLifeButoon->transform().find("videoMark");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->gameObject().activeSelf());
+    // The level card closes without a pick.
+    gm->LoadDificultyPanel();
+    ASSERT_TRUE(g.click("closeDificultyPanel"));
+    EXPECT_FALSE(gm->dificultyPanel->activeSelf());
 }
