@@ -42,6 +42,27 @@ std::string localized(const char* key) {
     return loc ? loc->GetText(key) : key;
 }
 
+// The pick raises no selection event when it flickers, so the status line follows its end.
+class PickStatus : public Component {
+public:
+    Ref<Shop> shop;
+    Ref<Text> status;
+    void Update() override {
+        Shop* s = shop.get();
+        if (!s) return;
+        const bool running = s->inRandomBuyProcess();
+        if (wasRunning_ && !running)
+            if (Text* t = status.get())
+                t->setText(localized(s->IsItemUnlocked(s->selectedItemId(), s->selectedItemPageId())
+                                         ? "In your album"
+                                         : "Not collected yet"));
+        wasRunning_ = running;
+    }
+
+private:
+    bool wasRunning_ = false;
+};
+
 glm::vec2 cellAt(int i, int columns) {
     const int row = i / columns, col = i % columns;
     const float step = 170;
@@ -164,6 +185,10 @@ GameObject& StickerAlbumBuilder::build(World& w, GameObject& openerParent, glm::
             if (Text* t = s.get())
                 t->setText(localized(e.IsUnlocked ? "In your album" : "Not collected yet"));
         });
+
+    auto& pickStatus = root.addComponent<PickStatus>();
+    pickStatus.shop = shop;
+    pickStatus.status = status;
 
     // Page dots and arrows.
     GameObject& dots = w.createObject("pageSelectionIcons", &root);

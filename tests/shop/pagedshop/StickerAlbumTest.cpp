@@ -27,6 +27,7 @@ TEST(StickerAlbum, ARandomStickerIsKeptAcrossARestartAndBuyingTakesTheSelectedOn
     ASSERT_TRUE(g.click("unlockWithAdBtn"));
     g.wait(2);
     EXPECT_EQ(ownedFaces(g), 1);
+    EXPECT_EQ(g.text("albumStatus"), "已收藏") << "the status follows the pick";
 
     g.world.scenes().loadScene(0);
     g.frames(2);
