@@ -6,6 +6,7 @@
 #include "platform/Transform.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CharacterTuning.h"
+#include "scenes/ShopCatalogue.h"
 
 namespace zg {
 
@@ -33,14 +34,20 @@ ObjectTemplate upright(ObjectTemplate base, float yaw) {
 
 }  // namespace
 
+// One model per shop skin, in the shop's order, so the stored "currentCharaterSkin" shows the
+// skin the player wears in the match; 0 is the custom model's stand-in.
 std::vector<ObjectTemplate> TournamentModels::playerSkins(float yaw) {
-    return {upright(
-        [](World& w) -> GameObject& {
-            GameObject& m = CharacterModels::figure(w, "PlayerAnim", tuning::kPlayerLook, 0);
-            m.setTag("Player");
-            return m;
-        },
-        yaw)};
+    std::vector<ObjectTemplate> out;
+    out.reserve(catalogue::skinLooks().size());
+    for (const tuning::CharacterLook& look : catalogue::skinLooks())
+        out.push_back(upright(
+            [look](World& w) -> GameObject& {
+                GameObject& m = CharacterModels::figure(w, "PlayerAnim", look, 0);
+                m.setTag("Player");
+                return m;
+            },
+            yaw));
+    return out;
 }
 
 std::vector<TornamentSpace> TournamentModels::roster(float yaw) {

@@ -196,13 +196,23 @@ TEST(Ladder, APositionOutsideOneToSixIsClampedAndLoggedOnce) {
 }
 
 TEST(Ladder, ASavedSkinOutsideThePlayersModelsFallsBackToTheFirst) {
-    for (int skin : {-1, 1, 57}) {
+    for (int skin : {-1, 19, 57}) {
         TournamentWorld t;
         prefs::set(prefs::currentCharaterSkin, skin);
         t.ladder(4, 12);
         ASSERT_TRUE(ladderOf(t).playerModel().get());
         EXPECT_EQ(ladderOf(t).playerModel()->name(), "PlayerAnim");
         EXPECT_TRUE(t.log.contains("saved character skin " + std::to_string(skin)));
+    }
+}
+
+TEST(Ladder, EveryShopSkinIsOneOfThePlayersModels) {
+    for (int skin : {0, 5, 18}) {
+        TournamentWorld t;
+        prefs::set(prefs::currentCharaterSkin, skin);
+        t.ladder(4, 12);
+        ASSERT_TRUE(ladderOf(t).playerModel().get());
+        EXPECT_FALSE(t.log.contains("saved character skin " + std::to_string(skin))) << skin;
     }
 }
 
