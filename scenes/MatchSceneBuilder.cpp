@@ -35,6 +35,7 @@
 #include "scenes/MatchTuning.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/ShopCatalogue.h"
+#include "scenes/ShopScreenBuilder.h"
 #include "scenes/StickerAlbumBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
@@ -255,6 +256,7 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     ui::pinTo(pause.gameObject(), {1, 1});
     for (GameObject* side : {&settings.gameObject(), &shopButton, &diffButton, &board})
         ui::pinTo(*side, {0, 0.5f});
+    ShopScreenBuilder::buttons(w, gm, controls);
     pausePanel.transform().setAsLastSibling();  // over the side controls while paused
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     DebugPanelBuilder::build(w, hud, gm);

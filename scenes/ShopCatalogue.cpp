@@ -540,6 +540,14 @@ Icon ballIcon(int i) {
     return icons[i];
 }
 Icon courtIcon(int i) { return kCourtTable[i].icon; }
+
+std::vector<GameObject*> showroomLooks(World& w, GameObject& ball) {
+    GameObject& volley = shell(w, ball, "volleyball", kBallColour);
+    part(w, "Stripe", volley, PrimitiveMesh::Sphere, {}, glm::vec3{1.05f, 1.05f, 0.3f} * d,
+         kBallStripeColour);
+    return {&volley, &beachBall(w, ball), &planetBall(w, ball), &spikyBall(w, ball),
+            &watermelon(w, ball)};
+}
 const char* courtName(int i) { return kCourtTable[i].name; }
 
 void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, GameObject& fev) {

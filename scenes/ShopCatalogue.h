@@ -34,6 +34,9 @@ void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, Gam
 // The court sceneries, one holder per court; court 0 is the plain court the scene already has.
 void courts(World& w, RandomCourt& courts);
 
+// The balls' looks again, on the showroom ball (by ball index, all hidden).
+std::vector<GameObject*> showroomLooks(World& w, GameObject& ball);
+
 // For the cells.
 const std::vector<tuning::CharacterLook>& skinLooks();  // 0: the custom model's stand-in
 const std::vector<tuning::CharacterLook>& customLooks();

@@ -78,10 +78,11 @@ void setKeyed(const Ref<Text>& label, const std::string& key) {
     Text* t = label.get();
     if (!t) return;
     t->setText(key);
-    if (auto* loc = t->gameObject().getComponent<LocalizationUIText>()) {
-        loc->key = key;
-        loc->SetNewText();
-    }
+    // A label gets its translation once the shop first writes a key into it.
+    auto* loc = t->gameObject().getComponent<LocalizationUIText>();
+    if (!loc) loc = &t->gameObject().addComponent<LocalizationUIText>();
+    loc->key = key;
+    loc->SetNewText();
 }
 
 }  // namespace

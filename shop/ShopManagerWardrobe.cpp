@@ -44,10 +44,11 @@ void setText(const Ref<Text>& label, const std::string& text, bool asKey) {
     Text* t = label.get();
     if (!t) return;
     t->setText(text);
-    if (auto* loc = t->gameObject().getComponent<LocalizationUIText>()) {
-        loc->key = asKey ? text : std::string();
-        if (asKey) loc->SetNewText();
-    }
+    auto* loc = t->gameObject().getComponent<LocalizationUIText>();
+    if (!loc && asKey) loc = &t->gameObject().addComponent<LocalizationUIText>();
+    if (!loc) return;
+    loc->key = asKey ? text : std::string();
+    if (asKey) loc->SetNewText();
 }
 
 // Whole dollars in the platform's currency format without decimals ("$1,250").
