@@ -35,6 +35,8 @@ public:
     PrefStore& store() { return *store_; }
     double frameSeconds() const { return 1.0 / 60.0; }
     void registerGameScenes();
+    // Videos decode into frames (FFmpeg) only for runs that draw them: a window or offscreen.
+    void decodeVideos();
     // Quit handlers, final commit.
     void shutdown();
 
@@ -55,7 +57,7 @@ private:
     std::shared_ptr<void> sdk_;
     std::unique_ptr<DesktopServices> services_;
     // Cross-promotion back ends: HTTP and icons in every run, video decoding only where frames
-    // are drawn (headless keeps the null player's state only).
+    // are drawn (decodeVideos; headless keeps the null player's state only).
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<ImageDecoder> images_;
     std::unique_ptr<VideoBackend> video_;

@@ -10,16 +10,18 @@
 
 namespace zg::app {
 
-void GameSetup::installMedia(bool headless) {
+void GameSetup::installMedia(bool) {
     http_ = std::make_unique<CurlHttpClient>();
     HttpClient::install(http_.get());
     world_->addSystem<HttpDeliverySystem>();
     images_ = std::make_unique<StbImageDecoder>();
     ImageDecoder::install(images_.get());
-    if (!headless) {
-        video_ = std::make_unique<FfmpegVideoBackend>();
-        VideoBackend::install(video_.get());
-    }
+}
+
+void GameSetup::decodeVideos() {
+    if (video_) return;
+    video_ = std::make_unique<FfmpegVideoBackend>();
+    VideoBackend::install(video_.get());
 }
 
 }  // namespace zg::app

@@ -64,7 +64,10 @@ int main(int argc, char** argv) {
     if (setup.folderInUse()) return app::GameSetup::kFolderInUseStatus;
     if (!setup.ready()) return 1;
     World& world = setup.world();
-    if (display) display->attach(world);
+    if (display) {
+        display->attach(world);
+        setup.decodeVideos();
+    }
     world.input().setDevKeys(options.devKeys);
 
     if (options.demo)

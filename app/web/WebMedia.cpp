@@ -8,4 +8,6 @@ namespace zg::app {
 
 void GameSetup::installMedia(bool) { Log::info("cross-promotion: off in the browser build"); }
 
+void GameSetup::decodeVideos() {}
+
 }  // namespace zg::app

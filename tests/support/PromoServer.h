@@ -27,6 +27,7 @@ struct Route {
     std::string contentType = "application/octet-stream";
     double delaySeconds = 0;
     bool truncated = false;  // announces body.size() * 2 bytes, sends body, closes
+    int failFirst = 0;       // the first N requests get a 503
 };
 
 class PromoServer {
@@ -44,6 +45,11 @@ public:
                     return;
                 }
                 route = it->second;
+                if (hits_[req.path] <= route.failFirst) {
+                    res.status = 503;
+                    res.set_content("busy", "text/plain");
+                    return;
+                }
             }
             if (route.delaySeconds > 0)
                 std::this_thread::sleep_for(std::chrono::duration<double>(route.delaySeconds));
