@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "localization/AssetPaths.h"
 #include "localization/LocalizationBuilder.h"
 #include "localization/SystemLanguage.h"
 #include "match/store/PrefKeys.h"
@@ -102,7 +103,7 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
     installMedia(headless);
     services_ = std::make_unique<DesktopServices>(*world_, options.dataDir);
     Log::info(cat("zingaroo: data folder ", options.dataDir, ", seed ", options.seed,
-                  headless ? ", headless" : ""));
+                  headless ? ", headless" : "", ", assets ", AssetPaths::root()));
     ready_ = true;
 }
 

@@ -10,13 +10,35 @@
 
 namespace zg {
 
-std::string AssetPaths::root() {
-    if (const char* env = std::getenv("ZINGAROO_ASSETS"); env && *env) return env;
-#ifdef ZG_ASSETS_DIR
-    // The compiled-in path only helps while the build runs next to its sources.
+std::vector<std::string> AssetPaths::candidates() {
+    std::vector<std::string> out;
+    if (const char* env = std::getenv("ZINGAROO_ASSETS"); env && *env) out.emplace_back(env);
+    // An installed or moved game finds its data beside itself, or in its prefix's share folder.
     std::error_code ec;
-    if (std::filesystem::is_directory(ZG_ASSETS_DIR, ec)) return ZG_ASSETS_DIR;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.has_parent_path()) {
+        const std::filesystem::path dir = exe.parent_path();
+        out.push_back((dir / "assets").string());
+        out.push_back((dir.parent_path() / "share" / "zingaroo" / "assets").string());
+    }
+#ifdef ZG_ASSETS_DIR
+    // The build tree running next to its sources.
+    out.emplace_back(ZG_ASSETS_DIR);
 #endif
+#ifdef ZG_INSTALL_ASSETS_DIR
+    out.emplace_back(ZG_INSTALL_ASSETS_DIR);  // the executable copied out of its installed tree
+#endif
+    out.emplace_back("./assets");
+    return out;
+}
+
+std::string AssetPaths::root() {
+    // The variable is taken as given, so a wrong one shows in the missing-asset line.
+    if (const char* env = std::getenv("ZINGAROO_ASSETS"); env && *env) return env;
+    const std::vector<std::string> all = candidates();
+    std::error_code ec;
+    for (const std::string& c : all)
+        if (std::filesystem::is_directory(std::filesystem::path(c) / "localization", ec)) return c;
     return "./assets";
 }
 

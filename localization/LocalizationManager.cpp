@@ -55,6 +55,26 @@ void LocalizationManager::selectInDropdown() {
 }
 
 void LocalizationManager::loadDocuments() {
+    loadTables();
+    for (size_t i = 0; i < languages.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (languages[j].languageID == languages[i].languageID) {
+                Log::warning(cat("language tables ", j, " and ", i, " both declare ID ",
+                                 languages[i].languageID,
+                                 "; a text is looked up in both, in order"));
+                break;
+            }
+    warnIfNoTable();
+}
+
+void LocalizationManager::warnIfNoTable() const {
+    for (const Language& l : languages)
+        if (l.languageID == currentLanguageID) return;
+    Log::warning(cat("no loaded language table declares ID ", currentLanguageID,
+                     ": every text reads \"", kUndefined, "\""));
+}
+
+void LocalizationManager::loadTables() {
     for (size_t i = 0; i < languageFiles.size(); ++i) {
         const TextAsset& file = languageFiles[i];
         if (!file.loaded) {
@@ -83,6 +103,7 @@ std::string LocalizationManager::GetText(std::string_view key) const {
 
 void LocalizationManager::SetNewLanguageID(int newLanguageID) {
     currentLanguageID = newLanguageID;
+    warnIfNoTable();
     prefs::set(prefs::currentLanguageID, newLanguageID);
     prefs::set(prefs::userSetsLanguage, 1);
 }

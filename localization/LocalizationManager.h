@@ -57,6 +57,9 @@ private:
     void selectInDropdown();
     // Stops at the first document that is missing or rejected; the ones before it stay.
     void loadDocuments();
+    void loadTables();
+    // A language no loaded table declares reads "Undefined" everywhere: say so.
+    void warnIfNoTable() const;
 
     static Ref<LocalizationManager> instance;
 };

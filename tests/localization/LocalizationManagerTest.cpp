@@ -41,6 +41,22 @@ TEST_F(LocalizationManagerTest, LookupTakesFirstEntryAndNeverFallsBack) {
     EXPECT_EQ(m.GetText("Play"), "Undefined");
 }
 
+// "Undefined" everywhere is never silent: a repeated ID and a language no table declares are
+// logged.
+TEST_F(LocalizationManagerTest, RepeatedAndMissingLanguageIdsAreWarnedAbout) {
+    {
+        test::LogCapture log;
+        make({kZh, kEn, kEnMore}, 0);
+        EXPECT_TRUE(log.contains("language tables 1 and 2 both declare ID 2"));
+        EXPECT_FALSE(log.contains("no loaded language table"));
+    }
+    test::LogCapture log;
+    LocalizationManager& m = make({kZh}, 0);
+    EXPECT_FALSE(log.contains("both declare"));
+    m.SetNewLanguageID(2);
+    EXPECT_TRUE(log.contains("no loaded language table declares ID 2"));
+}
+
 TEST_F(LocalizationManagerTest, StartingLanguageFromSystemOrStoredChoice) {
     struct Case {
         const char* system;
