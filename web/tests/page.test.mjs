@@ -129,10 +129,14 @@ for (const c of CASES) {
         assert.ok(shot.colours > 50, `the canvas shows a picture (${shot.colours} colours)`);
         assert.ok(shot.sand > 0.03, `the court's sand shows (${(shot.sand * 100).toFixed(1)}%)`);
 
-        const out = await script(page, 'until roundScreen 30\npref playerWins\npref enemyWins');
-        assert.doesNotMatch(out, /^error/m, out);
-        const score = { player: await pref(page, 'playerWins'), enemy: await pref(page, 'enemyWins') };
-        assert.equal(score.player + score.enemy, 1, `one point scored: ${out}`);
+        // The rally plays on the driver's clock until someone scores (a minute of game time at
+        // most: the game ends a stalled point itself long before that).
+        let score = { player: 0, enemy: 0 };
+        for (let s = 0; s < 60 && score.player + score.enemy === 0; ++s) {
+          assert.equal(await script(page, 'wait 1'), '');
+          score = { player: await pref(page, 'playerWins'), enemy: await pref(page, 'enemyWins') };
+        }
+        assert.equal(score.player + score.enemy, 1, 'one point scored');
         await storageIdle(page);
 
         await page.reload();
