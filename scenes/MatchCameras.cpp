@@ -50,7 +50,8 @@ void MatchCameras::build(World& w, GameManager& gm) {
         if (GameObject* o = view->get()) lerp.sharedCameras.push_back(o->getComponent<Camera>());
     gm._lertpColor = lerp;
 
-    // Every view keeps its place over the play when the court drop moves the camera's volume.
+    // Every view keeps its place over the play when the court drop moves the camera's volume,
+    // and comes down with the falling play rather than ahead of it.
     if (GameObject* volume = gm.cameraTrigger.get()) {
         for (const Ref<GameObject>* view : {&gm.mainCamera, &gm.betweenRoundsCamera, &gm.winCamera,
                                             &gm.endCamera, &gm.feverModeCam}) {
@@ -60,6 +61,8 @@ void MatchCameras::build(World& w, GameManager& gm) {
             follow.volume = *volume;
             follow.volumeRest = volume->transform().position();
             follow.viewRest = o->transform().position();
+            follow.play = {gm.playerParentObject, gm.enemyObject, gm.ballObject};
+            follow.playRestHeight = tuning::kPlayerRig.y;
         }
     }
     // The won view frames the player wherever the last point left it.
