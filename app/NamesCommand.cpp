@@ -99,9 +99,14 @@ int runNamesCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
     const auto random = seed ? std::make_shared<Random>(static_cast<uint32_t>(*seed))
                              : RandomGenerator::Scripts::timeSeededSource();
     try {
-        for (long long i = 0; i < count; ++i) out << definition->Generate(random) << '\n';
+        for (long long i = 0; i < count && out; ++i) out << definition->Generate(random) << '\n';
     } catch (const std::exception& e) {
         err << "zingaroo names: no " << definition->Name << " name made: " << e.what() << '\n';
+        return 1;
+    }
+    // A full device or a closed pipe: the names never arrived, so this is no success.
+    if (!out.flush()) {
+        err << "zingaroo names: cannot write the names\n";
         return 1;
     }
     return 0;

@@ -92,6 +92,10 @@ void refreshLocalizedLabels(World& w) {
 LocalizationUIText& localizeLabel(Text& label, std::string key) {
     auto& l = label.gameObject().addComponent<LocalizationUIText>();
     l.key = std::move(key);
+    // Now, not at Start: a panel first shown after the frame's Start pass (the won and lost
+    // screens) would otherwise draw one frame of the builder's English.
+    if (const LocalizationManager* m = LocalizationManager::Instance())
+        label.setText(m->GetText(l.key));
     return l;
 }
 

@@ -3,6 +3,7 @@
 
 #include "match/GameManager.h"
 #include "match/MatchLinks.h"
+#include "match/MatchRules.h"
 #include "match/store/PrefKeys.h"
 #include "platform/Log.h"
 #include "services/ads/AnalyticsManager.h"
@@ -41,7 +42,7 @@ void GameManager::SetupHeptic() {
 }
 
 void GameManager::ShowLeaderBoard() {
-    LeaderboardManager::ReportScore(std::lround(absoluteWins), total_matches_won);
+    LeaderboardManager::ReportScore(rules::leaderboardScore(absoluteWins), total_matches_won);
     LeaderboardManager::ShowLeaderboard();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace zg::rules {
 
@@ -51,6 +53,14 @@ DifficultyValues abTestDifficulty() { return {0.12f, 0.5f, 2.0f, 0.2f, 0.08f}; }
 std::optional<int> difficultyButtonFor(int storedLevel) {
     if (storedLevel < 0 || storedLevel > 5) return std::nullopt;
     return storedLevel / 2;
+}
+
+long leaderboardScore(float absoluteWins) {
+    if (std::isnan(absoluteWins)) return 0;
+    // Clamped before the cast: a float beyond int's range has no defined conversion.
+    const double t = std::trunc(static_cast<double>(absoluteWins));
+    const double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    return static_cast<long>(std::clamp(t, lo, hi));
 }
 
 bool isSkinOfferMilestone(int totalWins) {

@@ -46,4 +46,8 @@ std::optional<int> difficultyButtonFor(int storedLevel);
 // Won-match counts at which the skin offer may come up before a match.
 bool isSkinOfferMilestone(int totalWins);
 
+// The leaderboard's score for the saved float of match wins: truncated toward zero, clamped to
+// the int range (infinities included); NaN reads as 0.
+long leaderboardScore(float absoluteWins);
+
 }  // namespace zg::rules

@@ -1,5 +1,7 @@
 #include "services/consent/ToggleControllerPersonalisedAds.h"
 
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizationUIText.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "services/consent/PersistentData.h"
@@ -10,8 +12,13 @@ float ToggleControllerPersonalisedAds::t = 0;
 
 void ToggleControllerPersonalisedAds::setLabel() {
     if (!seePersonalisedAds) return;
-    if (Text* label = seePersonalisedAds->getComponent<Text>())
-        label->setText(std::string(isOn ? kOnText : kOffText));
+    const std::string key(isOn ? kOnText : kOffText);
+    if (Text* label = seePersonalisedAds->getComponent<Text>()) label->setText(key);
+    // Through the label's table lookup, so the caption stays in the player's language.
+    if (auto* localized = seePersonalisedAds->getComponent<LocalizationUIText>()) {
+        localized->key = key;
+        if (LocalizationManager::Instance()) localized->SetNewText();
+    }
 }
 
 void ToggleControllerPersonalisedAds::CheckPersonalisedAds() {

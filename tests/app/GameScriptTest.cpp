@@ -111,6 +111,20 @@ TEST_F(GameScript, ALostMatchShowsTheLostScreenAndRestartsOnTheSecondPress) {
               "active tutorialScreen 1\n");
 }
 
+TEST_F(GameScript, TheOutcomeScreensShowTheRunsLanguageOnTheirFirstFrame) {
+    // `until` stops on the frame the screen first shows: no later frame has touched its labels.
+    const RunResult lost =
+        run(std::string(kFirstLost) + "click StartRoundCanvas\n" + kLosePoint +
+                "until lostScreen 15\ntext lostTitle\ntext RestartGameWithAdsLabel\n",
+            "--lang 1");
+    EXPECT_EQ(lost.status, 0) << lost.err;
+    EXPECT_EQ(lost.out, "text lostTitle 你輸了\ntext RestartGameWithAdsLabel 重新開始\n");
+    const RunResult won =
+        run("click StartGame\nkey W\nuntil winMatchPanel 5\ntext winMatchText\n", "--lang 0");
+    EXPECT_EQ(won.status, 0) << won.err;
+    EXPECT_EQ(won.out, "text winMatchText 你赢了！\n");
+}
+
 TEST_F(GameScript, AnExtraLifeWatchedToTheEndReplaysTheMatchAgainstTwo) {
     const RunResult r = run(std::string(kFirstLost) + "click StartRoundCanvas\n" + kLosePoint +
                                 "until lostScreen 15\n"

@@ -108,3 +108,19 @@ TEST(NamesCommand, TheRealBinaryRunsItBeforeTheGame) {
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
     EXPECT_NE(slurp(err).find("no Orc name made"), std::string::npos) << slurp(err);
 }
+
+TEST(NamesCommand, OutputThatCannotBeWrittenIsAFailure) {
+    zg::test::TempDir dir;
+    const std::string err = (dir / "err").string();
+    // Small and large counts: one is lost in the buffer at exit, the other fails mid-way.
+    for (const char* count : {"1", "10000"}) {
+        const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo names --race elf " +
+                                "--count " + count + " > /dev/full 2> " + err;
+        const int raw = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << count;
+        std::ifstream in(err);
+        std::stringstream said;
+        said << in.rdbuf();
+        EXPECT_NE(said.str().find("cannot write the names"), std::string::npos) << said.str();
+    }
+}

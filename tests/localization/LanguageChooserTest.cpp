@@ -62,3 +62,27 @@ TEST(LanguageChooser, PickingALanguageStoresItAndReloadsTheLabelsInIt) {
     EXPECT_EQ(g.text("StartGameLabel"), "開始");
     EXPECT_EQ(LocalizationManager::Instance()->currentLanguageID, 1);
 }
+
+TEST(LanguageChooser, ConsentSwitchCaptionStaysInTheRunsLanguageAfterAFlip) {
+    const struct {
+        const char* system;
+        const char* on;
+        const char* off;
+    } languages[] = {{"zh", "接收个性化广告", "不接收个性化广告"},
+                     {"zh-TW", "接收個人化廣告", "不接收個人化廣告"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.system);
+        Application::setSystemLanguage(l.system);
+        GameBoot g;
+        ASSERT_TRUE(g.click("FixSettings") || (g.click("ClickedMoreInfoFirstWindow") &&
+                                               g.click("ClickedMoreInfoSecondWindow")));
+        g.frames(1);
+        EXPECT_EQ(g.text("seePersonalisedAds"), l.off);
+        ASSERT_TRUE(g.click("togglePersonalisedAds"));
+        g.wait(0.5);
+        EXPECT_EQ(g.text("seePersonalisedAds"), l.on);
+        ASSERT_TRUE(g.click("togglePersonalisedAds"));
+        g.wait(0.5);
+        EXPECT_EQ(g.text("seePersonalisedAds"), l.off);
+    }
+}

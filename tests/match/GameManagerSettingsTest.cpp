@@ -1,6 +1,8 @@
 // The settings panel's switches and menu controls on a bare controller.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +125,25 @@ TEST_F(GameManagerSettings, LeaderboardGetsTheWholeWinCountUnderItsId) {
     EXPECT_EQ(board.reports[0].first, 7);
     EXPECT_EQ(board.reports[0].second, "total_matches_won");
     EXPECT_EQ(board.shows, 1);
+}
+
+TEST_F(GameManagerSettings, LeaderboardScoreIsTruncatedAndHeldInTheIntRange) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr long long top = std::numeric_limits<int>::max();
+    constexpr long long bottom = std::numeric_limits<int>::min();
+    const std::pair<float, long long> cases[] = {
+        {2.6f, 2},        {2.999f, 2},    {-2.6f, -2},        {1e30f, top}, {inf, top},
+        {-1e30f, bottom}, {-inf, bottom}, {std::nanf(""), 0}, {3e9f, top}};
+    RecordingBoard board;
+    LeaderboardService* previous = LeaderboardService::install(&board);
+    GameManager& gm = start();
+    for (auto [wins, score] : cases) {
+        gm.absoluteWins = wins;
+        gm.ShowLeaderBoard();
+        ASSERT_FALSE(board.reports.empty());
+        EXPECT_EQ(board.reports.back().first, score) << wins;
+    }
+    LeaderboardService::install(previous);
 }
 
 TEST_F(GameManagerSettings, CourtsPanelClosingClearsTheJustSetFlag) {
