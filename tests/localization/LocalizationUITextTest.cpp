@@ -38,10 +38,11 @@ struct LocalizationUITextTest : ::testing::Test, LocalizationFixture {
 TEST_F(LocalizationUITextTest, LabelTakesTextBeforeFirstFrameAndOnlyOnRefresh) {
     Text& play = label("playLabel", "Play");
     Text& missing = label("missingLabel", "NoSuchKey");
-    EXPECT_EQ(play.text, "editor text");
-    world.step(kFrame);
+    // In place as the label is made: a panel first shown mid-frame never draws the editor text.
     EXPECT_EQ(play.text, "开始");
     EXPECT_EQ(missing.text, "Undefined");
+    world.step(kFrame);
+    EXPECT_EQ(play.text, "开始");
 
     LocalizationManager::Instance()->SetNewLanguageID(2);
     world.step(kFrame);
