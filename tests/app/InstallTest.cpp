@@ -25,10 +25,11 @@ std::string slurp(const std::filesystem::path& p) {
     return s.str();
 }
 
-InstalledRun runFrom(const std::filesystem::path& prefix, const zg::test::TempDir& scratch) {
-    const std::string cmd = "cd / && env -u ZINGAROO_ASSETS " +
-                            (prefix / "bin" / "zingaroo").string() +
-                            " --headless --lang en --data-dir " + (scratch / "data").string() +
+InstalledRun runFrom(const std::filesystem::path& prefix, const zg::test::TempDir& scratch,
+                     const std::string& mode = "--headless") {
+    const std::string cmd = "cd / && env -u ZINGAROO_ASSETS -u ZINGAROO_MODULES " +
+                            (prefix / "bin" / "zingaroo").string() + " " + mode +
+                            " --lang en --data-dir " + (scratch / "data").string() +
                             " --script - > " + (scratch / "out").string() + " 2> " +
                             (scratch / "err").string() + " <<'EOF'\ntext StartGame\nquit\nEOF";
     const int raw = std::system(cmd.c_str());
@@ -44,6 +45,8 @@ TEST(Install, TheInstalledTreeRunsFromAnywhereAndAfterAMove) {
                                 " --prefix " + prefix.string() + " > /dev/null";
     ASSERT_EQ(std::system(install.c_str()), 0);
     ASSERT_TRUE(std::filesystem::exists(prefix / "share/zingaroo/assets/localization"));
+    for (const char* module : {"zingaroo-window.so", "zingaroo-video.so", "zingaroo-net.so"})
+        EXPECT_TRUE(std::filesystem::exists(prefix / "lib/zingaroo" / module)) << module;
 
     InstalledRun r = runFrom(prefix, dir);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -58,4 +61,10 @@ TEST(Install, TheInstalledTreeRunsFromAnywhereAndAfterAMove) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("assets " + (moved / "share/zingaroo/assets").string()), std::string::npos)
         << r.err;
+
+    // The moved tree's own window module draws (the build's is not found from there).
+    r = runFrom(moved, dir, "--offscreen");
+    if (r.err.find("offscreen renderer unavailable") == std::string::npos) {
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
 }
