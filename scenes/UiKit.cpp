@@ -1,12 +1,8 @@
 #include "scenes/UiKit.h"
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <tuple>
-
 #include "localization/LocalizationBuilder.h"
 #include "platform/Button.h"
+#include "platform/ButtonStyle.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -18,8 +14,6 @@ namespace zg::ui {
 namespace {
 // Under light labels only (the renderer skips it for dark text).
 constexpr glm::vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr float kCaptionShadowAlpha = 0.25f;
-constexpr int kButtonRadius = 14;
 }  // namespace
 
 GameObject& rootCanvas(World& w, const std::string& name, int sortingOrder) {
@@ -58,13 +52,11 @@ Button& button(World& w, GameObject& parent, const std::string& name, const std:
     GameObject& obj = w.createObject(name, &parent);
     RectTransform::of(obj).setFixed({0.5f, 0.5f}, size, pos);
     Image& face = obj.addComponent<Image>();
-    face.color = {0.2f, 0.5f, 0.9f, 1.0f};
-    face.sprite = roundedBox(static_cast<int>(size.x), static_cast<int>(size.y), kButtonRadius);
     Button& b = obj.addComponent<Button>();
     if (onClick) b.onClick.addListener(std::move(onClick));
     Text& t = label(w, obj, name + "Label", caption, {0, 0}, size);
     t.raycastTarget = false;
-    t.shadowColor.a = kCaptionShadowAlpha;  // a flat button needs less
+    buttonstyle::apply(face, size, &t);
     // Captions are keys of the language tables (the English text is the key).
     localizeLabel(t, caption);
     return b;
@@ -107,19 +99,7 @@ void pinTo(GameObject& obj, glm::vec2 anchor) {
 }
 
 std::shared_ptr<const Sprite> roundedBox(int width, int height, int radius) {
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<const Sprite>> made;
-    auto& sprite = made[{width, height, radius}];
-    if (sprite) return sprite;
-    const float r = static_cast<float>(std::clamp(radius, 0, std::min(width, height) / 2));
-    sprite = Sprite::draw("roundedBox", width, height, [&](int x, int y) {
-        // Distance outside the rounded rectangle, in pixels (negative inside).
-        const float px = x + 0.5f, py = y + 0.5f;
-        const float dx = std::max({r - px, px - (width - r), 0.0f});
-        const float dy = std::max({r - py, py - (height - r), 0.0f});
-        const float outside = dx > 0 || dy > 0 ? std::sqrt(dx * dx + dy * dy) - r : -1.0f;
-        return glm::vec4(1, 1, 1, std::clamp(0.5f - outside, 0.0f, 1.0f));
-    });
-    return sprite;
+    return buttonstyle::roundedBox(width, height, radius);
 }
 
 }  // namespace zg::ui

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/Button.h"
+#include "platform/ButtonStyle.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -141,15 +142,18 @@ void DesktopLeaderboardService::showLeaderboard() {
 
     GameObject& box = world->createObject("LeaderboardBox", &root);
     RectTransform::of(box).setFixed({0.5f, 0.5f}, {560, 420});
-    box.addComponent<Image>().color = {0.96f, 0.96f, 0.96f, 1};
+    Image& card = box.addComponent<Image>();
+    card.color = {0.96f, 0.96f, 0.96f, 1};
+    card.sprite = buttonstyle::roundedBox(560, 420, 18);
     Text& title = addLabel(*world, "LeaderboardTitle", box, "Leaderboard", 40);
     RectTransform::of(title.gameObject()).setFixed({0.5f, 1}, {520, 60}, {0, -16}, {0.5f, 1});
     Text& lines = addLabel(*world, "LeaderboardScores", box, panelText(), 30);
     RectTransform::of(lines.gameObject()).setFixed({0.5f, 0.5f}, {520, 220});
 
     GameObject& close = world->createObject("CloseLeaderboard", &box);
-    RectTransform::of(close).setFixed({0.5f, 0}, {200, 64}, {0, 20}, {0.5f, 0});
-    close.addComponent<Image>().color = {0.85f, 0.85f, 0.85f, 1};
+    constexpr glm::vec2 kClose{200, 64};
+    RectTransform::of(close).setFixed({0.5f, 0}, kClose, {0, 20}, {0.5f, 0});
+    Image& face = close.addComponent<Image>();
     Ref<GameObject> panel(root);
     close.addComponent<Button>().onClick.addListener([panel] {
         if (GameObject* p = panel.get()) {
@@ -157,7 +161,9 @@ void DesktopLeaderboardService::showLeaderboard() {
             p->world().destroy(*p);
         }
     });
-    addLabel(*world, "Caption", close, "Close", 28);
+    Text& caption = addLabel(*world, "Caption", close, "Close", 28);
+    caption.raycastTarget = false;
+    buttonstyle::apply(face, kClose, &caption);
     world->endBatch();
 }
 

@@ -4,6 +4,7 @@
 
 #include "localization/LocalizationBuilder.h"
 #include "platform/Button.h"
+#include "platform/ButtonStyle.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -21,12 +22,18 @@ namespace {
 const glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 kBox{0.97f, 0.97f, 0.98f, 1.0f};
 const glm::vec4 kInk{0.12f, 0.12f, 0.16f, 1.0f};
-const glm::vec4 kButtonColour{0.22f, 0.52f, 0.92f, 1.0f};
 constexpr glm::vec2 kBoxSize{760, 560};
 constexpr glm::vec2 kButtonSize{260, 72};
 constexpr glm::vec2 kSwitchSize{110, 52};
 constexpr glm::vec2 kKnobSize{44, 44};
 constexpr float kSwitchSpeed = 4.0f;  // about an eighth of a second per flip
+constexpr int kBoxRadius = 18;
+constexpr glm::vec2 kCornerSize{150, 56};
+
+std::shared_ptr<const Sprite> pill(glm::vec2 size) {
+    return buttonstyle::roundedBox(static_cast<int>(size.x), static_cast<int>(size.y),
+                                   static_cast<int>(size.y) / 2);
+}
 
 class PanelKit {
 public:
@@ -40,7 +47,10 @@ public:
         win.addComponent<Image>().color = kBackdrop;
         box = &w_.createObject(std::string(name) + "Box", &win);
         RectTransform::of(*box).setFixed({0.5f, 0.5f}, kBoxSize);
-        box->addComponent<Image>().color = kBox;
+        Image& card = box->addComponent<Image>();
+        card.color = kBox;
+        card.sprite = buttonstyle::roundedBox(static_cast<int>(kBoxSize.x),
+                                              static_cast<int>(kBoxSize.y), kBoxRadius);
         win.setActive(shown);
         return win;
     }
@@ -62,10 +72,12 @@ public:
                    void (Consent::*op)(), glm::vec2 pos) {
         GameObject& o = w_.createObject(name, &parent);
         RectTransform::of(o).setFixed({0.5f, 0.5f}, kButtonSize, pos);
-        o.addComponent<Image>().color = kButtonColour;
+        Image& face = o.addComponent<Image>();
         Button& b = o.addComponent<Button>();
         if (op) b.onClick.addListener(call(op));
-        label(o, std::string(name) + "Label", caption, {0, 0}, kButtonSize).color = {1, 1, 1, 1};
+        Text& t = label(o, std::string(name) + "Label", caption, {0, 0}, kButtonSize);
+        t.raycastTarget = false;
+        buttonstyle::apply(face, kButtonSize, &t);
         return b;
     }
 
@@ -75,9 +87,12 @@ public:
         RectTransform& rt = RectTransform::of(o);
         rt.setFixed({0.5f, 0.5f}, kSwitchSize, pos);
         Image& bg = o.addComponent<Image>();
+        bg.sprite = pill(kSwitchSize);
         GameObject& knob = w_.createObject(std::string(name) + "Handle", &o);
         RectTransform::of(knob).setFixed({0.5f, 0.5f}, kKnobSize);
-        knob.addComponent<Image>().color = {1, 1, 1, 1};
+        Image& dot = knob.addComponent<Image>();
+        dot.color = {1, 1, 1, 1};
+        dot.sprite = pill(kKnobSize);
         Switch& s = o.template addComponent<Switch>();
         s.toggleBgImage = &bg;
         s.toggle = &rt;
@@ -173,7 +188,8 @@ GameObject& buildConsentPanel(World& world) {
     settings.addComponent<Canvas>().sortingOrder = kConsentSettingsCanvasOrder;
     Button& reopen =
         kit.button(settings, "ClickOnSettings", "Privacy", &Consent::ClickOnSettings, {0, 0});
-    RectTransform::of(reopen.gameObject()).setFixed({0, 1}, {150, 56}, {16, -16}, {0, 1});
+    RectTransform::of(reopen.gameObject()).setFixed({0, 1}, kCornerSize, {16, -16}, {0, 1});
+    buttonstyle::apply(*reopen.getComponent<Image>(), kCornerSize);
     settings.setActive(false);
 
     consent.persistantData = &gdpr;
