@@ -16,8 +16,10 @@
 #include "platform/UiQuery.h"
 #include "platform/World.h"
 #include "platform/bullet/BulletPhysics.h"
+#include "platform/gles/FontFace.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/gles/SceneDrawList.h"
+#include "platform/gles/TextLayout.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/SceneRegistry.h"
 
@@ -95,6 +97,32 @@ void BM_BuildDrawLists(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_BuildDrawLists)->Unit(benchmark::kMicrosecond);
+
+// Laying out one wrapped label, as the UI pass does for every label it draws: the consent
+// panel's longest text (0 Chinese, 1 English) in its 640 px text box at 28 px.
+void BM_LayoutWrappedLabel(benchmark::State& state) {
+    const auto face = FontFace::defaultFace();
+    if (!face) {
+        state.SkipWithError("no font file installed");
+        return;
+    }
+    const std::string text =
+        state.range(0) == 0
+            ? "我们可能会根据你的兴趣展示个性化广告，匿名的游戏统计数据也能帮助我们改进游戏。"
+              "这两项都可以在下一页自行选择。"
+            : "Ads may be tailored to your interests, and anonymous play statistics help us make "
+              "the game better. You choose both on the next page.";
+    TextLayout::Style style;
+    style.size = 28;
+    size_t lines = 0;
+    for (auto _ : state) {
+        const TextLayoutResult r = TextLayout::layout(*face, text, {0, 0, 640, 200}, style);
+        lines = r.lineWidths.size();
+        benchmark::DoNotOptimize(r.glyphs.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_LayoutWrappedLabel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The executable from exec to its first frame drawn offscreen: the run logs the time from its
 // start (its statics' initialisation) to the end of the first frame's drawing (glFinish), before

@@ -1,8 +1,8 @@
 # The browser build's libraries, as the desktop build's find_package calls would name them:
-# Bullet, pugixml and SQLite built from source with em++ into build/web-deps/prefix
+# Bullet, pugixml, libunibreak and SQLite built from source with em++ into build/web-deps/prefix
 # (scripts/web/build-deps.sh), glm, stb and nlohmann-json copied there from Debian's headers.
 set(ZG_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "web libraries")
-if(NOT EXISTS "${ZG_WEB_PREFIX}/lib/libBulletDynamics.a")
+if(NOT EXISTS "${ZG_WEB_PREFIX}/lib/libBulletDynamics.a" OR NOT EXISTS "${ZG_WEB_PREFIX}/lib/libunibreak.a")
   message(FATAL_ERROR "web libraries missing in ${ZG_WEB_PREFIX}: run scripts/web/build-deps.sh")
 endif()
 
@@ -43,7 +43,10 @@ file(WRITE "${ZG_STB_IMPL}" "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_
 add_library(zg_web_stb STATIC "${ZG_STB_IMPL}")
 target_include_directories(zg_web_stb SYSTEM PUBLIC "${ZG_WEB_PREFIX}/include/stb")
 target_compile_options(zg_web_stb PRIVATE -w)
-set(ZG_GLES_LIBS zg_web_stb)
+add_library(zg_web_unibreak STATIC IMPORTED)
+set_target_properties(zg_web_unibreak PROPERTIES IMPORTED_LOCATION "${ZG_WEB_PREFIX}/lib/libunibreak.a"
+                                                 INTERFACE_INCLUDE_DIRECTORIES "${ZG_WEB_PREFIX}/include")
+set(ZG_GLES_LIBS zg_web_stb zg_web_unibreak)
 
 # The game catches its own exceptions (a stale handle ends one handler, not the page).
 add_compile_options(-fexceptions)

@@ -6,7 +6,7 @@ PACKAGES=(
   libbullet-dev libglm-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libpugixml-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libstb-dev fonts-wqy-microhei libgles-dev libegl-dev
+  libcurl4-openssl-dev libstb-dev libunibreak-dev fonts-wqy-microhei libgles-dev libegl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libcpp-httplib-dev
   clang libclang-rt-14-dev clang-format
 )

@@ -1,7 +1,10 @@
 #include "platform/gles/TextLayout.h"
 
+#include <linebreak.h>
+
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 #include <string>
 
 #include "platform/gles/FontFace.h"
@@ -119,6 +122,34 @@ struct Line {
     size_t begin, end;
 };
 
+bool inRange(uint32_t cp, uint32_t lo, uint32_t hi) { return cp >= lo && cp <= hi; }
+
+// The break library's language tag for the text, from its script: kana reads as Japanese,
+// Hangul as Korean, ideographs as Chinese (the shipped tables); anything else gets Unicode's
+// default rules. The tag decides ambiguous-width punctuation and curly quotes.
+const char* languageOf(const std::vector<Char>& chars) {
+    bool han = false;
+    for (const Char& c : chars) {
+        if (inRange(c.cp, 0x3040, 0x30FF) || inRange(c.cp, 0x31F0, 0x31FF)) return "ja";
+        if (inRange(c.cp, 0xAC00, 0xD7AF) || inRange(c.cp, 0x1100, 0x11FF)) return "ko";
+        han = han || inRange(c.cp, 0x3400, 0x9FFF) || inRange(c.cp, 0xF900, 0xFAFF) ||
+              inRange(c.cp, 0x20000, 0x3FFFF);
+    }
+    return han ? "zh" : nullptr;
+}
+
+// Where a line may end: brk[i] says whether a line may break between chars i and i+1.
+std::vector<char> breakOpportunities(const std::vector<Char>& chars) {
+    static std::once_flag once;
+    std::call_once(once, init_linebreak);
+    std::vector<utf32_t> text(chars.size());
+    for (size_t i = 0; i < chars.size(); ++i) text[i] = chars[i].cp;
+    std::vector<char> brk(chars.size(), LINEBREAK_NOBREAK);
+    if (!text.empty())
+        set_linebreaks_utf32(text.data(), text.size(), languageOf(chars), brk.data());
+    return brk;
+}
+
 }  // namespace
 
 std::vector<uint32_t> TextLayout::decodeUtf8(std::string_view s) {
@@ -165,12 +196,6 @@ std::vector<uint32_t> TextLayout::decodeUtf8(std::string_view s) {
         i += k;
     }
     return out;
-}
-
-bool TextLayout::breaksFreely(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-           (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
 bool TextLayout::parseColor(std::string_view v, glm::vec4& out) {
@@ -220,7 +245,11 @@ TextLayoutResult TextLayout::layout(const FontFace& face, std::string_view text,
             c.advance += face.kerning(chars[i - 1].cp, c.cp, c.size);
     }
 
-    // Greedy lines: break at the last space or CJK boundary once a character would overflow.
+    // Greedy lines: once a character would overflow, break at the last opportunity Unicode's
+    // line-breaking rules allow (after spaces, between ideographs, never before a closing mark
+    // or after an opening one); a run without any breaks where it overflows.
+    const std::vector<char> brk =
+        style.wordWrap ? breakOpportunities(chars) : std::vector<char>(chars.size());
     std::vector<Line> lines;
     size_t start = 0, lastBreak = 0;
     float x = 0;
@@ -232,7 +261,7 @@ TextLayoutResult TextLayout::layout(const FontFace& face, std::string_view text,
             x = 0;
             continue;
         }
-        if (breaksFreely(cp) && i > start) lastBreak = i;
+        if (i > start && brk[i - 1] == LINEBREAK_ALLOWBREAK) lastBreak = i;
         if (style.wordWrap && cp != ' ' && i > start && x + chars[i].advance > rect.width) {
             const size_t at = lastBreak > start ? lastBreak : i;
             lines.push_back({start, at});
@@ -242,7 +271,6 @@ TextLayoutResult TextLayout::layout(const FontFace& face, std::string_view text,
             x = 0;
             for (size_t k = start; k < i; ++k) x += chars[k].advance;
         }
-        if (cp == ' ') lastBreak = i + 1;
         x += chars[i].advance;
     }
     lines.push_back({start, chars.size()});

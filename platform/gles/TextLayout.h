@@ -1,9 +1,10 @@
 #pragma once
 // Lays a label's text out in its rectangle: UTF-8 decoding, the rich-text tags the renderer
 // draws (<b>, <i>, <size=N>, <color=#rrggbb[aa]|name>, <br>; other known tags are dropped as
-// Text::plainText drops them), line breaks, word wrap at spaces and between CJK characters,
-// and the nine alignments. Units are the rectangle's (screen pixels in the renderer; sizes scale
-// with `scale`); y is up and glyph pens sit on the baseline. No GL: a pure function of the face.
+// Text::plainText drops them), line breaks, word wrap where Unicode's line-breaking rules allow
+// (libunibreak), and the nine alignments. Units are the rectangle's (screen pixels in the renderer;
+// sizes scale with `scale`); y is up and glyph pens sit on the baseline. No GL: a pure function of
+// the face.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,6 @@ public:
 
     // Code points of UTF-8 text; a malformed or truncated sequence gives one U+FFFD.
     static std::vector<uint32_t> decodeUtf8(std::string_view text);
-    // True where a line may break before this character without a space (CJK scripts).
-    static bool breaksFreely(uint32_t codepoint);
     static TextLayoutResult layout(const FontFace& face, std::string_view text, const Rect& rect,
                                    const Style& style);
     // A colour name or #rgb / #rrggbb / #rrggbbaa; false when it is neither.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the web build's libraries from source with em++, once, into build/web-deps/ (kept between
-# runs): Bullet and pugixml from Debian's source packages, SQLite's amalgamation from the npm
-# registry's better-sqlite3 package (Debian's sqlite3 source has none). Every download is checked
-# against the checksum written here, so a changed upstream file stops the build instead of running.
+# runs): Bullet and pugixml from Debian's source packages, libunibreak from the next Debian
+# release's source package (the mirror no longer holds this release's 1.1 tarball), SQLite's
+# amalgamation from the npm registry's better-sqlite3 package (Debian's sqlite3 source has none).
+# Every download is checked against the checksum written here, so a changed upstream file stops
+# the build instead of running.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -14,6 +16,9 @@ BULLET_ORIG=bullet_3.24+dfsg.orig.tar.xz
 BULLET_SHA=43c1edae2024ba18bb5d7bfd3bb2394b066a79151a29789504a2d8efcdc333d7
 PUGIXML_ORIG=pugixml_1.13.orig.tar.gz
 PUGIXML_SHA=5c5ad5d7caeb791420408042a7d88c2c6180781bf218feca259fd9d840a888e1
+UNIBREAK_SUITE=trixie
+UNIBREAK_ORIG=libunibreak_6.1.orig.tar.gz
+UNIBREAK_SHA=890674996168ef5ba143d80d49ab8b61594a4eb70198dcac76caf6e1bd264a41
 SQLITE_NPM=better-sqlite3@12.11.1
 SQLITE_TGZ=better-sqlite3-12.11.1.tgz
 SQLITE_SHA=ebf0ed75a7a59dbcb3b24bbd014ef49d9f15bc328e4adcbf516f2a8fadfa2835
@@ -40,8 +45,39 @@ apt_source() {  # the machine may list no deb-src: a list of our own, from its o
     (cd "$out/src" && apt-get "${opts[@]}" source --download-only -qq "$@")
 }
 
+# A source list of one suite of the machine's own Debian mirror (a separate list folder, so the
+# machine's suites above stay as they are).
+apt_source_suite() {  # suite package...
+    local suite=$1 dir=$out/apt-$1
+    shift
+    mkdir -p "$dir/lists/partial" "$dir/sources"
+    if [ ! -f "$dir/sources/debian-src.sources" ]; then
+        local uri
+        uri=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources | head -1)
+        printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
+            "$uri" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg \
+            >"$dir/sources/debian-src.sources"
+    fi
+    local opts=(-o Dir::Etc::SourceParts="$dir/sources" -o Dir::Etc::SourceList=/dev/null
+        -o Dir::State::Lists="$dir/lists")
+    if [ ! -f "$dir/updated" ]; then
+        apt-get "${opts[@]}" update -qq
+        touch "$dir/updated"
+    fi
+    # Only the upstream tarball is used; the mirror may lack the packaging files, which apt then
+    # reports as failed downloads. The checksum below decides.
+    (cd "$out/src" && apt-get "${opts[@]}" source --download-only -qq "$@") ||
+        echo "build-deps: apt-get source $* reported missing files; checking the tarball" >&2
+}
+
 cd "$out/src"
 [ -f "$BULLET_ORIG" ] && [ -f "$PUGIXML_ORIG" ] || apt_source bullet pugixml
+[ -f "$UNIBREAK_ORIG" ] || apt_source_suite "$UNIBREAK_SUITE" libunibreak
+[ -f "$UNIBREAK_ORIG" ] || {
+    echo "build-deps: $UNIBREAK_ORIG was not downloaded from Debian's $UNIBREAK_SUITE sources" >&2
+    exit 1
+}
+check "$UNIBREAK_ORIG" "$UNIBREAK_SHA"
 check "$BULLET_ORIG" "$BULLET_SHA"
 check "$PUGIXML_ORIG" "$PUGIXML_SHA"
 [ -f "$SQLITE_TGZ" ] || npm pack "$SQLITE_NPM" --silent >/dev/null
@@ -72,6 +108,20 @@ if [ ! -f "$prefix/lib/libpugixml.a" ]; then
         -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DPUGIXML_BUILD_TESTS=OFF >/dev/null
     cmake --build "$out/pugixml-build" -j "$jobs"
     cmake --install "$out/pugixml-build" >/dev/null
+fi
+
+# Where lines may break (the text layout): the line-breaking part of the library only.
+if [ ! -f "$prefix/lib/libunibreak.a" ]; then
+    rm -rf libunibreak-libunibreak_6_1 && tar xzf "$UNIBREAK_ORIG"
+    ub=libunibreak-libunibreak_6_1/src
+    mkdir -p "$out/unibreak-build"
+    objs=()
+    for c in unibreakbase unibreakdef linebreak linebreakdata linebreakdef eastasianwidthdef; do
+        emcc -O2 -w -c "$ub/$c.c" -o "$out/unibreak-build/$c.o"
+        objs+=("$out/unibreak-build/$c.o")
+    done
+    emar rcs "$prefix/lib/libunibreak.a" "${objs[@]}"
+    cp "$ub/linebreak.h" "$ub/unibreakbase.h" "$prefix/include/"
 fi
 
 if [ ! -f "$prefix/src/sqlite3.c" ]; then

@@ -1,6 +1,7 @@
 // Layers only point down: every include in the source tree must stay inside its own library or
 // reach a library it links (directly or through others), as the configure step wrote them to
-// layers.txt. Window, GL, physics, database, network and video headers belong to back ends.
+// layers.txt. Window, GL, physics, database, network, video and line-break headers belong to back
+// ends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,7 +100,7 @@ public:
         static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
         static const std::regex angled(R"re(^\s*#\s*include\s*<([^>]+)>)re");
         static const std::regex backendOnly(
-            R"(^(SDL|GLES|GL/|EGL/|btBullet|Bullet|LinearMath/|sqlite3\.h|curl/|libav|emscripten))");
+            R"(^(SDL|GLES|GL/|EGL/|btBullet|Bullet|LinearMath/|sqlite3\.h|curl/|libav|emscripten|linebreak))");
         std::istringstream in(text);
         int n = 0;
         for (std::string line; std::getline(in, line);) {
@@ -208,6 +209,8 @@ TEST(Layers, ForbiddenIncludesAreFoundAndAllowedOnesPass) {
         {"courtplay/Ball.cpp", "  #  include <btBulletDynamicsCommon.h>", false},
         {"match/Store.cpp", "#include <sqlite3.h>", false},
         {"platform/Log.cpp", "#include <GLES3/gl3.h>", false},
+        {"match/GameManager.cpp", "#include <linebreak.h>", false},
+        {"platform/gles/TextLayout.cpp", "#include <linebreak.h>", true},
         {"platform/bullet/BulletPhysics.cpp", "#include <btBulletDynamicsCommon.h>", true},
         {"match/GameManager.cpp", "#include <glm/glm.hpp>", true},
         {"tests/match/GameManagerTest.cpp", "#include \"platform/bullet/BulletPhysics.h\"", true},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,34 @@ protected:
     }
     std::shared_ptr<const FontFace> face;
 };
+
+// The code points each laid-out line shows (spaces are not placed), top to bottom.
+std::vector<std::u32string> linesOf(const TextLayoutResult& r) {
+    std::vector<std::u32string> lines;
+    float y = 0;
+    for (const PlacedGlyph& g : r.glyphs) {
+        if (lines.empty() || g.pen.y != y) lines.emplace_back();
+        y = g.pen.y;
+        lines.back() += static_cast<char32_t>(g.codepoint);
+    }
+    return lines;
+}
+
+// Every text of a shipped language table, by key.
+std::vector<std::pair<std::string, std::string>> tableTexts(const std::string& file) {
+    std::ifstream in(std::string(ZG_SOURCE_DIR) + "/assets/localization/" + file);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string xml = all.str();
+    static const std::regex entry(R"re(<Text key="([^"]*)">([^<]*)</Text>)re");
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::sregex_iterator it(xml.begin(), xml.end(), entry), end; it != end; ++it)
+        if ((*it)[2].str().find('&') == std::string::npos) out.emplace_back((*it)[1], (*it)[2]);
+    return out;
+}
+
+const std::u32string kClosing = U"，。、！？：；」』）】》〉〕”’,.!?:;)]}";
+const std::u32string kOpening = U"「『（【《〈〔“‘([{";
 
 }  // namespace
 
@@ -138,4 +169,94 @@ TEST_F(TextLayoutTest, RichTextTagsStyleTheirGlyphs) {
     EXPECT_EQ(lay("<foo>", rect).glyphs.size(), 5u);
     EXPECT_EQ(lay("<u>ab</u>", rect).glyphs.size(), 2u);
     EXPECT_EQ(lay("a<br>b", rect).lineWidths.size(), 2u);
+}
+
+TEST_F(TextLayoutTest, ChineseLinesNeverStartWithClosingOrEndWithOpeningPunctuation) {
+    const std::string consentKey =
+        "We use your data to show ads and to improve the game. Please confirm your age to play.";
+    std::vector<std::string> texts;
+    for (const char* table : {"Language0_zh-Hans.xml", "Language1_zh-Hant.xml"}) {
+        const auto entries = tableTexts(table);
+        ASSERT_GT(entries.size(), 100u) << table;
+        bool consent = false;
+        for (const auto& [key, value] : entries) {
+            texts.push_back(value);
+            consent = consent || key == consentKey;
+        }
+        EXPECT_TRUE(consent) << table << " lost the consent text";
+    }
+    // Opening marks, which the tables do not use yet, and quotes.
+    texts.push_back("点击「开始」按钮（或者屏幕）即可“开始”游戏，《规则》见【设置】。");
+
+    const float em = face->advance(kKe, 32);
+    int wrapped = 0;
+    for (const std::string& text : texts) {
+        size_t shown = 0;
+        for (uint32_t cp : TextLayout::decodeUtf8(text)) shown += cp > ' ';
+        for (float w = 3.0f * em; w <= 16.0f * em; w += 0.5f * em) {
+            const TextLayoutResult r = lay(text, {0, 0, w, 1e5f});
+            const auto lines = linesOf(r);
+            size_t total = 0;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const std::u32string& l = lines[i];
+                total += l.size();
+                if (i > 0) {
+                    EXPECT_EQ(kClosing.find(l.front()), std::u32string::npos)
+                        << text << " at " << w / em << " em: line " << i << " starts with a "
+                        << "closing mark";
+                }
+                if (i + 1 < lines.size()) {
+                    EXPECT_EQ(kOpening.find(l.back()), std::u32string::npos)
+                        << text << " at " << w / em << " em: line " << i << " ends with an "
+                        << "opening mark";
+                }
+            }
+            EXPECT_EQ(total, shown) << text << " at " << w / em << " em lost characters";
+            for (float lw : r.lineWidths) EXPECT_LE(lw, w + 1e-3f) << text << " at " << w / em;
+            wrapped += lines.size() > 1;
+        }
+    }
+    EXPECT_GT(wrapped, 100);  // the widths do make the texts wrap
+}
+
+TEST_F(TextLayoutTest, LatinTextStillBreaksAtSpaces) {
+    for (const auto& [key, value] : tableTexts("Language2_en.xml")) {
+        if (value.size() < 60) continue;  // the long sentences: consent, analytics
+        const float em = face->advance('a', 32);
+        for (float w = 14.0f * em; w <= 40.0f * em; w += 2.5f * em) {  // longest word fits
+            const auto lines = linesOf(lay(value, {0, 0, w, 1e5f}));
+            ASSERT_GT(lines.size(), 1u) << value;
+            // Glyph k is the k-th character that is not a space.
+            const std::vector<uint32_t> cps = TextLayout::decodeUtf8(value);
+            std::vector<size_t> at;
+            for (size_t i = 0; i < cps.size(); ++i)
+                if (cps[i] != ' ') at.push_back(i);
+            size_t k = 0;
+            for (size_t i = 0; i < lines.size(); k += lines[i++].size())
+                if (i > 0) {
+                    EXPECT_EQ(cps[at[k] - 1], uint32_t(' ')) << value << " line " << i;
+                }
+            EXPECT_EQ(k, at.size()) << value;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, AWordLongerThanTheLineBreaksWhereItOverflows) {
+    const float em = face->advance('a', 32);
+    const float w = 6.0f * em;
+    const std::string word = "Supercalifragilisticexpialidocious";
+    const TextLayoutResult r = lay("Go " + word, {0, 0, w, 1e5f});
+    const auto lines = linesOf(r);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], U"Go");  // the space is still the better break
+    std::u32string rest;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].empty());
+        rest += lines[i];
+    }
+    EXPECT_EQ(rest, std::u32string(word.begin(), word.end()));
+    for (float lw : r.lineWidths) EXPECT_LE(lw, w);
+    // Each piece is as long as fits: one more letter would overflow.
+    for (size_t i = 1; i + 1 < lines.size(); ++i)
+        EXPECT_GT(r.lineWidths[i] + face->advance(lines[i + 1].front(), 32), w) << i;
 }
