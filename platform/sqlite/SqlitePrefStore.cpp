@@ -4,8 +4,11 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <limits>
+#include <random>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -62,6 +65,149 @@ void bindKey(sqlite3_stmt* s, std::string_view key) {
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+    "value) WITHOUT ROWID";
+
+std::uint32_t be32(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
+           std::uint32_t(p[3]);
+}
+
+// The log's running checksum over 8-byte steps, words in the byte order its magic names.
+void walChecksum(const unsigned char* a, std::size_t n, bool bigEndian, std::uint32_t& s0,
+                 std::uint32_t& s1) {
+    auto word = [bigEndian](const unsigned char* p) {
+        return bigEndian ? be32(p)
+                         : std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 |
+                               std::uint32_t(p[1]) << 8 | std::uint32_t(p[0]);
+    };
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        s0 += word(a + i) + s1;
+        s1 += word(a + i + 4) + s0;
+    }
+}
+
+// What SQLite would take from a write-ahead log: the frames up to its last whole commit.
+struct WalLog {
+    std::uint32_t pageSize = 0;
+    int committedFrames = 0;
+    std::optional<std::uint32_t> pageOneIdentity;  // application id on the last committed page 1
+};
+
+// None when the file is no log or holds no committed frame (SQLite ignores such a log).
+std::optional<WalLog> readWal(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[32];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    const std::uint32_t magic = be32(h);
+    if ((magic & ~1u) != 0x377f0682u || be32(h + 4) != 3007000u) return std::nullopt;
+    WalLog log;
+    log.pageSize = be32(h + 8);
+    if (log.pageSize < 512 || log.pageSize > 65536 || (log.pageSize & (log.pageSize - 1)))
+        return std::nullopt;
+    const bool big = magic & 1;
+    std::uint32_t s0 = 0, s1 = 0;
+    walChecksum(h, 24, big, s0, s1);
+    if (s0 != be32(h + 24) || s1 != be32(h + 28)) return std::nullopt;
+    std::vector<unsigned char> frame(24 + log.pageSize);
+    std::optional<std::uint32_t> pageOne;
+    for (int n = 1;
+         in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+         ++n) {
+        const unsigned char* f = frame.data();
+        if (be32(f) == 0 || be32(f + 8) != be32(h + 16) || be32(f + 12) != be32(h + 20)) break;
+        walChecksum(f, 8, big, s0, s1);
+        walChecksum(f + 24, log.pageSize, big, s0, s1);
+        if (s0 != be32(f + 16) || s1 != be32(f + 20)) break;
+        if (be32(f) == 1) pageOne = be32(f + 24 + 68);
+        if (be32(f + 4) != 0) {
+            log.committedFrames = n;
+            log.pageOneIdentity = pageOne;
+        }
+    }
+    if (log.committedFrames == 0) return std::nullopt;
+    return log;
+}
+
+struct MainHeader {
+    std::uint32_t pageSize = 0;
+    std::uint32_t identity = 0;
+};
+
+std::optional<MainHeader> readMainHeader(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[100];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    if (std::string_view(reinterpret_cast<const char*>(h), 16) !=
+        std::string_view("SQLite format 3\0", 16))
+        return std::nullopt;
+    MainHeader m;
+    m.pageSize = std::uint32_t(h[16]) << 8 | h[17];
+    if (m.pageSize == 1) m.pageSize = 65536;
+    m.identity = be32(h + 68);
+    return m;
+}
+
+// A free name beside `base`: base itself, else base-1, base-2...
+std::filesystem::path freeName(const std::string& base) {
+    std::filesystem::path p = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(p, ec); ++n) p = cat(base, "-", n);
+    return p;
+}
+
+bool execSql(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::optional<int> pragmaInt(sqlite3* db, const char* sql) {
+    Stmt q;
+    if (sqlite3_prepare_v2(db, sql, -1, &q.s, nullptr) != SQLITE_OK ||
+        sqlite3_step(q.s) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int(q.s, 0);
+}
+
+// Every row of the store into `into`, as far as it reads; false when it stopped early.
+bool loadRows(sqlite3* db, MemoryPrefStore& into) {
+    Stmt all;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &all.s, nullptr) !=
+        SQLITE_OK)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(all.s)) == SQLITE_ROW) {
+        auto k = reinterpret_cast<const char*>(sqlite3_column_text(all.s, 0));
+        if (!k) continue;
+        const std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(all.s, 0)));
+        switch (sqlite3_column_int(all.s, 1)) {
+            case 0: {
+                const sqlite3_int64 v = sqlite3_column_int64(all.s, 2);
+                if (sqlite3_column_type(all.s, 2) == SQLITE_INTEGER &&
+                    v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+                    into.setInt(key, static_cast<int>(v));
+                break;
+            }
+            case 1:
+                into.setFloat(key, sqlite3_column_type(all.s, 2) == SQLITE_NULL
+                                       ? std::numeric_limits<float>::quiet_NaN()
+                                       : static_cast<float>(sqlite3_column_double(all.s, 2)));
+                break;
+            case 2: {
+                auto text = reinterpret_cast<const char*>(sqlite3_column_text(all.s, 2));
+                into.setString(
+                    key, text ? std::string_view(
+                                    text, static_cast<std::size_t>(sqlite3_column_bytes(all.s, 2)))
+                              : std::string_view());
+                break;
+            }
+            default:
+                break;  // a kind this build does not know stays in the file only
+        }
+    }
+    return rc == SQLITE_DONE;
+}
+
 }  // namespace
 
 struct SqlitePrefStore::Statements {
@@ -75,9 +221,24 @@ SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& folder, Options op
     : file_(folder / kFileName), options_(options) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    std::string why;
-    OpenResult r = tryOpen(why);
+    std::unique_ptr<MemoryPrefStore> recovered = checkLog();
+    std::string why = "its log belongs to another store and stays beside it";
+    OpenResult r = foreignLogStuck_ ? OpenResult::Failed : tryOpen(why);
+    if (r == OpenResult::Ok) why = "the write failed";
     if (r == OpenResult::Damaged) r = moveAside(why) ? tryOpen(why) : OpenResult::Failed;
+    if (recovered) {
+        // Written into the fresh file, or held in memory as a refused write would be.
+        if (r != OpenResult::Ok) closeDb();
+        memory_ = std::move(recovered);
+        holding_ = true;
+        retryCountdown_ = options_.retryFrames;
+        const bool saved = r == OpenResult::Ok && writeOut();
+        recovering_ = false;
+        if (!saved)
+            Log::error(cat("prefs: the recovered progress cannot be written to ", file_.string(),
+                           " (", why, "); playing on with it in memory"));
+        return;
+    }
     if (r != OpenResult::Ok) {
         closeDb();
         std::string readWhy;
@@ -125,6 +286,7 @@ bool SqlitePrefStore::openReadOnly(std::string& why) {
     // A WAL file in a folder that refuses writes cannot get its index; immutable reads the main
     // file alone, which holds everything up to the last checkpoint.
     for (const char* query : {"mode=ro", "immutable=1"}) {
+        if (foreignLogStuck_ && std::string_view(query) == "mode=ro") continue;
         const std::string uri = fileUri(file_, query);
         int rc =
             sqlite3_open_v2(uri.c_str(), &db_,
@@ -175,10 +337,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
 
     // The schema is checked before the journal mode changes, so that a file set aside keeps
     // its bytes as found.
-    rc = sqlite3_exec(db_,
-                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
-                      "kind INTEGER NOT NULL, value) WITHOUT ROWID",
-                      nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, true);
     st_ = std::make_unique<Statements>();
     struct {
@@ -211,6 +370,27 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
         &journal, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, sync, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, false);
+    if (journal == "wal") {
+        // Checkpoints are run by commit(), so that each log this store starts opens with its
+        // identity on page 1; SQLite's own would start logs that do not show whose they are.
+        checkpointFrames_ = pragmaInt(db_, "PRAGMA wal_autocheckpoint").value_or(1000);
+        if (checkpointFrames_ <= 0) checkpointFrames_ = 1000;
+        sqlite3_wal_hook(
+            db_,
+            [](void* self, sqlite3*, const char*, int frames) {
+                static_cast<SqlitePrefStore*>(self)->walFrames_ = frames;
+                return SQLITE_OK;
+            },
+            this);
+    }
+    if (identity_ == 0)
+        identity_ = static_cast<std::uint32_t>(pragmaInt(db_, "PRAGMA application_id").value_or(0));
+    if (identity_ == 0) {
+        std::random_device seed;
+        std::mt19937 draw(seed());
+        while (identity_ == 0) identity_ = draw();
+    }
+    stampIdentity();
     if (refuseWrites_) sqlite3_exec(db_, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
     // Still safe in the rollback journal, only slower per commit.
     if (journal != "wal")
@@ -230,10 +410,9 @@ void SqlitePrefStore::closeDb() {
 bool SqlitePrefStore::moveAside(const std::string& why) {
     closeDb();
     namespace fs = std::filesystem;
-    std::string base = cat(file_.string(), ".damaged-", static_cast<long long>(std::time(nullptr)));
-    fs::path aside = base;
+    const fs::path aside =
+        freeName(cat(file_.string(), ".damaged-", static_cast<long long>(std::time(nullptr))));
     std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec); ++n) aside = cat(base, "-", n);
     fs::rename(file_, aside, ec);
     if (ec) {
         Log::error(cat("prefs: ", file_.string(), " is damaged (", why,
@@ -511,43 +690,7 @@ void SqlitePrefStore::refuseWrites(bool refuse) {
                      nullptr);
 }
 
-bool SqlitePrefStore::loadAll(MemoryPrefStore& into) {
-    Stmt all;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all.s, nullptr) !=
-        SQLITE_OK)
-        return false;
-    int rc;
-    while ((rc = sqlite3_step(all.s)) == SQLITE_ROW) {
-        auto k = reinterpret_cast<const char*>(sqlite3_column_text(all.s, 0));
-        if (!k) continue;
-        const std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(all.s, 0)));
-        switch (sqlite3_column_int(all.s, 1)) {
-            case 0: {
-                const sqlite3_int64 v = sqlite3_column_int64(all.s, 2);
-                if (sqlite3_column_type(all.s, 2) == SQLITE_INTEGER &&
-                    v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-                    into.setInt(key, static_cast<int>(v));
-                break;
-            }
-            case 1:
-                into.setFloat(key, sqlite3_column_type(all.s, 2) == SQLITE_NULL
-                                       ? std::numeric_limits<float>::quiet_NaN()
-                                       : static_cast<float>(sqlite3_column_double(all.s, 2)));
-                break;
-            case 2: {
-                auto text = reinterpret_cast<const char*>(sqlite3_column_text(all.s, 2));
-                into.setString(
-                    key, text ? std::string_view(
-                                    text, static_cast<std::size_t>(sqlite3_column_bytes(all.s, 2)))
-                              : std::string_view());
-                break;
-            }
-            default:
-                break;  // a kind this build does not know stays in the file only
-        }
-    }
-    return rc == SQLITE_DONE;
-}
+bool SqlitePrefStore::loadAll(MemoryPrefStore& into) { return loadRows(db_, into); }
 
 void SqlitePrefStore::holdInMemory(const std::string& why, std::optional<Change> failed) {
     auto apply = [this](MemoryPrefStore& m, const Change& c) {
@@ -637,8 +780,9 @@ bool SqlitePrefStore::writeOut() {
     heldDeletes_.clear();
     cache_.clear();
     frameChanges_.clear();
-    Log::warning(cat("prefs: ", file_.string(),
-                     " takes writes again; the progress held in memory is saved"));
+    if (!recovering_)
+        Log::warning(cat("prefs: ", file_.string(),
+                         " takes writes again; the progress held in memory is saved"));
     return true;
 }
 
@@ -650,16 +794,127 @@ void SqlitePrefStore::commit() {
         }
         return;
     }
-    if (!inTransaction_) return;
-    sqlite3_stmt* s = st_->commit.s;
-    ResetOnExit reset{s};
-    if (sqlite3_step(s) == SQLITE_DONE) {
+    if (inTransaction_) {
+        sqlite3_stmt* s = st_->commit.s;
+        ResetOnExit reset{s};
+        if (sqlite3_step(s) != SQLITE_DONE)
+            return holdInMemory(cat("commit failed: ", sqlite3_errmsg(db_)), std::nullopt);
         inTransaction_ = false;
         frameChanges_.clear();
         committedChanges_ = sqlite3_total_changes64(db_);
-        return;
     }
-    holdInMemory(cat("commit failed: ", sqlite3_errmsg(db_)), std::nullopt);
+    if (checkpointFrames_ > 0 && walFrames_ >= checkpointFrames_) {
+        walFrames_ = 0;
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // The next write restarts the log: this one, so the new log starts with page 1.
+        stampIdentity();
+    }
+}
+
+void SqlitePrefStore::stampIdentity() {
+    // Setting the id writes page 1 even when it holds that id already. Where the disk refuses
+    // the write the log has nothing new to show, so the failure is of no consequence.
+    execSql(db_, cat("PRAGMA application_id=", static_cast<std::int32_t>(identity_)));
+}
+
+std::unique_ptr<MemoryPrefStore> SqlitePrefStore::checkLog() {
+    namespace fs = std::filesystem;
+    const fs::path wal = file_.string() + "-wal";
+    std::error_code ec;
+    if (!fs::is_regular_file(wal, ec) || fs::file_size(wal, ec) == 0) return nullptr;
+    const std::optional<WalLog> log = readWal(wal);
+    if (!log) return nullptr;  // SQLite discards a log without a whole commit itself
+    const bool emptyMain = !fs::exists(file_, ec) || fs::file_size(file_, ec) == 0;
+    if (emptyMain) return recoverFromLog(log->pageSize, log->committedFrames);
+
+    const std::optional<MainHeader> main = readMainHeader(file_);
+    if (!main) return nullptr;  // a damaged file: the integrity check sets both aside
+    std::string why;
+    if (main->pageSize != log->pageSize)
+        why = cat("its pages are ", log->pageSize, " bytes, the store's ", main->pageSize);
+    else if (main->identity != 0 && log->pageOneIdentity && *log->pageOneIdentity != main->identity)
+        why = cat("it carries store id ", *log->pageOneIdentity, ", this file store id ",
+                  main->identity);
+    if (why.empty()) return nullptr;
+    const fs::path aside =
+        freeName(cat(wal.string(), ".foreign-", static_cast<long long>(std::time(nullptr))));
+    fs::rename(wal, aside, ec);
+    if (ec) {
+        Log::error(cat("prefs: ", wal.string(), " is not this store's log (", why,
+                       ") and cannot be moved aside (", ec.message(), "); reading ", file_.string(),
+                       " without it, progress made now will not be kept"));
+        foreignLogStuck_ = true;
+        return nullptr;
+    }
+    fs::remove(file_.string() + "-shm", ec);  // the index of that log
+    Log::error(cat("prefs: ", wal.string(), " is not this store's log (", why, "); moved aside to ",
+                   aside.string(), ", opening ", file_.string(), " as it was last saved"));
+    setAside_ = aside;
+    return nullptr;
+}
+
+std::unique_ptr<MemoryPrefStore> SqlitePrefStore::recoverFromLog(std::uint32_t pageSize,
+                                                                 int frames) {
+    namespace fs = std::filesystem;
+    // SQLite deletes a log it finds beside an empty file: the pair goes aside before it looks.
+    const fs::path aside =
+        freeName(cat(file_.string(), ".damaged-", static_cast<long long>(std::time(nullptr))));
+    std::error_code ec;
+    if (fs::exists(file_, ec)) fs::rename(file_, aside, ec);
+    if (!ec) fs::rename(file_.string() + "-wal", aside.string() + "-wal", ec);
+    if (ec) {
+        Log::error(cat("prefs: ", file_.string(), " is empty beside its log of ", frames,
+                       " saved frames, and they cannot be moved aside (", ec.message(), ")"));
+        return nullptr;
+    }
+    fs::remove(file_.string() + "-shm", ec);
+    setAside_ = aside;
+
+    // A stand-in main file of the log's page size and this schema takes the log's pages over
+    // its own; pages the log never held read as damage, so only whole rows come back.
+    const fs::path scratch = file_.string() + ".recovering";
+    auto clear = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(scratch.string() + suffix, ec);
+    };
+    clear();
+    auto mem = std::make_unique<MemoryPrefStore>();
+    bool whole = false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) == SQLITE_OK &&
+        execSql(db, cat("PRAGMA page_size=", pageSize)) && execSql(db, kSchema) &&
+        execSql(db, "PRAGMA journal_mode=WAL")) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        fs::remove(scratch.string() + "-shm", ec);
+        fs::copy_file(aside.string() + "-wal", scratch.string() + "-wal",
+                      fs::copy_options::overwrite_existing, ec);
+        if (!ec &&
+            sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            whole = loadRows(db, *mem);
+            if (whole) {
+                Stmt check;
+                const unsigned char* verdict = nullptr;
+                if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.s, nullptr) ==
+                        SQLITE_OK &&
+                    sqlite3_step(check.s) == SQLITE_ROW)
+                    verdict = sqlite3_column_text(check.s, 0);
+                whole = verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+            }
+            identity_ =
+                static_cast<std::uint32_t>(pragmaInt(db, "PRAGMA application_id").value_or(0));
+        }
+    }
+    if (db) sqlite3_close_v2(db);
+    clear();
+    const std::size_t rows = mem->values().size();
+    Log::error(cat("prefs: ", file_.string(), " is empty beside its log of ", frames,
+                   " saved frames; both moved aside to ", aside.string(), ", ", rows,
+                   " saved values recovered from the log",
+                   whole ? "" : " (the log did not hold the whole store: the rest is lost)"));
+    if (rows == 0) return nullptr;
+    recovering_ = true;
+    return mem;
 }
 
 }  // namespace zg

@@ -30,6 +30,7 @@
 // Writes still go to SQLite in the frame's transaction; a write that fails, a delete and a
 // commit that SQLite rolled back drop what the cache held. A connection that watches another
 // writer (a debug tool, a test) turns the cache off.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -126,6 +127,12 @@ private:
     void holdInMemory(const std::string& why, std::optional<Change> failed);
     // Writes memory's state as the whole file in one transaction; true when it is there.
     bool writeOut();
+    // Before SQLite opens the pair: a log beside an empty file is recovered from (its rows, or
+    // nullptr), a log of another store is set aside.
+    std::unique_ptr<MemoryPrefStore> checkLog();
+    std::unique_ptr<MemoryPrefStore> recoverFromLog(std::uint32_t pageSize, int frames);
+    // Writes the store's identity onto page 1, so the current log carries it.
+    void stampIdentity();
     void record(Change c);
     void closeDb();
     bool moveAside(const std::string& why);
@@ -162,6 +169,11 @@ private:
     bool inTransaction_ = false;
     bool holding_ = false;
     bool refuseWrites_ = false;
+    bool foreignLogStuck_ = false;  // another store's log that could not be moved aside
+    bool recovering_ = false;       // memory holds rows recovered from a log
+    std::uint32_t identity_ = 0;    // the file's application id, random per store
+    int checkpointFrames_ = 0;
+    int walFrames_ = 0;
     int retryCountdown_ = 0;
     std::vector<Change> frameChanges_;
     std::set<std::string> heldDeletes_;  // deleted while held in memory

@@ -369,3 +369,28 @@ TEST(SqlitePrefStore, AReadOnlyFolderOpensWithItsSavedProgress) {
     SqlitePrefStore after(data);
     EXPECT_EQ(after.getInt("totalWins"), 7) << "the read-only run wrote nothing";
 }
+
+TEST(SqlitePrefStore, ALogStartedAfterACheckpointStillShowsWhoseStoreItIs) {
+    test::TempDir mine, other;
+    {
+        SqlitePrefStore s(other.path());
+        s.setInt("totalWins", 1);
+    }
+    SqlitePrefStore s(mine.path());
+    // Past the checkpoint of 1000 log frames: the log in use now was started after it.
+    for (int frame = 1; frame <= 1500; ++frame) {
+        s.setInt("totalJumps", frame);
+        s.commit();
+    }
+    fs::copy_file(mine / "prefs.sqlite-wal", other / "prefs.sqlite-wal");
+
+    test::LogCapture log;
+    SqlitePrefStore found(other.path());
+    ASSERT_TRUE(found.setAside().has_value());
+    EXPECT_NE(found.setAside()->filename().string().find("prefs.sqlite-wal.foreign-"),
+              std::string::npos);
+    EXPECT_TRUE(log.contains("is not this store's log"));
+    EXPECT_EQ(found.getInt("totalWins"), 1);
+    EXPECT_FALSE(found.hasKey("totalJumps"));
+    EXPECT_TRUE(found.durable());
+}
