@@ -19,7 +19,7 @@ std::shared_ptr<const Sprite> roundedBox(int width, int height, int radius) {
     auto& sprite = made[{width, height, radius}];
     if (sprite) return sprite;
     const float r = static_cast<float>(std::clamp(radius, 0, std::min(width, height) / 2));
-    sprite = Sprite::draw("roundedBox", width, height, [&](int x, int y) {
+    sprite = Sprite::draw("roundedBox", width, height, [=](int x, int y) {
         // Distance outside the rounded rectangle, in pixels (negative inside).
         const float px = x + 0.5f, py = y + 0.5f;
         const float dx = std::max({r - px, px - (width - r), 0.0f});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -18,10 +19,12 @@ using Shape = std::function<glm::vec4(float u, float v)>;  // u, v in -1..1, v u
 
 // Four samples a pixel, so edges come out smooth.
 std::shared_ptr<const Sprite> paint(const std::string& name, int size, const Shape& shape) {
+    static std::mutex mutex;  // shared by every world of the process
     static std::map<std::string, std::shared_ptr<const Sprite>> made;
+    std::lock_guard lock(mutex);
     auto& sprite = made[name];
     if (sprite) return sprite;
-    sprite = Sprite::draw(name, size, size, [&](int x, int y) {
+    sprite = Sprite::draw(name, size, size, [size, shape](int x, int y) {
         glm::vec4 sum(0);
         for (float dx : {0.25f, 0.75f})
             for (float dy : {0.25f, 0.75f}) {

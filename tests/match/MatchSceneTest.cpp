@@ -6,11 +6,16 @@
 #include <string>
 
 #include "courtplay/KickBall.h"
+#include "match/CueSynth.h"
 #include "platform/Animator.h"
+#include "platform/AudioClip.h"
 #include "platform/Camera.h"
+#include "platform/Image.h"
 #include "platform/MathUtil.h"
 #include "platform/MeshRenderer.h"
+#include "platform/NullAudioBackend.h"
 #include "platform/RenderSettings.h"
+#include "platform/Sprite.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "scenes/CharacterTuning.h"
 #include "support/GameBoot.h"
@@ -234,4 +239,39 @@ TEST(MatchScene, TheWonViewShowsThePlayerOnTheFloorAfterASmashFinish) {
         EXPECT_GT(v.y, 0.02f) << up << " m up";
         EXPECT_LT(v.y, 0.98f) << up << " m up";
     }
+}
+
+// Without a renderer or a sound device nothing asks for the panels' pixels or the cues' samples:
+// a headless rally with the sound on plays its cues by length only (under ctest each test is a
+// process of its own, so no earlier test has read them).
+TEST(MatchSceneHeadless, ARallyWithSoundMakesNoPanelPixelsAndNoCueSamples) {
+    const bool cuesMadeBefore = CueSynth::bank().wallKnock->samplesMade();
+    NullAudioBackend backend;
+    backend.logPlays = false;
+    AudioBackend::setCurrent(&backend);
+    GameBoot g([](World& w) { w.addSystem<BulletPhysics>(); });
+    ASSERT_TRUE(g.acceptConsent());
+    g.gm()->allowSoundEffect = 1;
+    ASSERT_TRUE(g.click("StartGame"));
+    for (int i = 0; i < 6; ++i) {
+        g.tap();
+        g.wait(0.5);
+    }
+    AudioBackend::setCurrent(nullptr);
+    EXPECT_FALSE(backend.plays().empty());
+
+    int panels = 0;
+    for (GameObject* root : g.world.roots())
+        for (Image* img : root->getComponentsInChildren<Image>(true)) {
+            if (!img->sprite || img->sprite->name() != "roundedBox") continue;
+            ++panels;
+            EXPECT_FALSE(img->sprite->pixelsMade()) << img->gameObject().name();
+        }
+    EXPECT_GT(panels, 10);
+    if (cuesMadeBefore) GTEST_SKIP() << "an earlier test in this process read the cues";
+    const CueSynth::Bank& bank = CueSynth::bank();
+    for (const auto* list :
+         {&bank.jumpWhoosh, &bank.jumpVocal, &bank.hitThump, &bank.smashCrack, &bank.smashFinish})
+        for (const auto& clip : *list) EXPECT_FALSE(clip->samplesMade()) << clip->name();
+    EXPECT_FALSE(bank.wallKnock->samplesMade());
 }
