@@ -1,18 +1,29 @@
 #include "scenes/TournamentScenes.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "courtplay/LineRenderRope.h"
+#include "courtplay/ObjectsScaleUp.h"
+#include "courtplay/RotateSlerp.h"
+#include "courtplay/ScaleDownscale.h"
+#include "courtplay/TouchScale.h"
+#include "courtplay/removemesh.h"
 #include "localization/LocalizationBuilder.h"
 #include "match/LerpColor.h"
 #include "match/LoadScene.h"
+#include "match/StartGame.h"
 #include "match/store/PrefKeys.h"
+#include "names/NameGenerator.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimatorController.h"
 #include "platform/BoxCollider.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/HingeJoint.h"
 #include "platform/Image.h"
+#include "platform/LineRenderer.h"
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
 #include "platform/MeshRenderer.h"
@@ -200,6 +211,39 @@ GameObject& shieldTrophy(World& w, GameObject& parent) {
 
 }  // namespace
 
+namespace {
+
+constexpr glm::vec4 kRopeColour{0.25f, 0.2f, 0.18f, 1};
+
+// A point a rope is tied to: laid out as a small knot, hidden in play.
+GameObject& ropeEnd(World& w, GameObject& parent, const std::string& name, glm::vec3 at) {
+    GameObject& o = part(w, parent, name, PrimitiveMesh::Box, at, glm::vec3(0.08f), kRopeColour);
+    o.addComponent<removemesh>();
+    return o;
+}
+
+// The beam a mount hangs from stays where the hinge is; the two ropes run from its ends to the
+// platform's corners, so they lean as the platform swings.
+void hangFromBeam(World& w, GameObject& mount, const std::string& name) {
+    GameObject& beam = w.createObject(name + "Beam");
+    beam.transform().setPosition(mount.transform().position() + glm::vec3{0, kMountHang, 0});
+    beam.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{2.3f, 0.12f, 0.12f}, kRopeColour);
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string rope = name + (side < 0 ? "RopeL" : "RopeR");
+        GameObject& top = ropeEnd(w, beam, rope + "Top", {side * 1.0f, 0, 0});
+        GameObject& foot = ropeEnd(w, mount, rope + "Foot", {side * 1.0f, 0.15f, 0});
+        GameObject& line = w.createObject(rope, &beam);
+        auto& drawn = line.addComponent<LineRenderer>();
+        drawn.width = 0.05f;
+        drawn.color = kRopeColour;
+        auto& tie = line.addComponent<LineRenderRope>();
+        tie.points = {top, foot};
+        tie.lineRenderer = drawn;
+    }
+}
+
+}  // namespace
+
 void TournamentScenes::buildMatchup(World& w) {
     ensureLocalizationManager(w);
     RenderSettings::reset();
@@ -236,12 +280,7 @@ void TournamentScenes::buildMatchup(World& w) {
         mount.transform().setPosition(kMountAt[i]);
         mount.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{2.4f, 0.3f, 2.4f},
                                          mountColours[i]);
-        for (float s : {-1.0f, 1.0f})
-            part(w, mount, std::string(holders[i]) + (s < 0 ? "RopeL" : "RopeR"),
-                 PrimitiveMesh::Cylinder, {s * 1.0f, kMountHang * 0.5f, 0},
-                 {0.05f, kMountHang, 0.05f}, {0.25f, 0.2f, 0.18f, 1});
-        part(w, mount, std::string(holders[i]) + "Beam", PrimitiveMesh::Box, {0, kMountHang, 0},
-             {2.3f, 0.12f, 0.12f}, {0.25f, 0.2f, 0.18f, 1});
+        hangFromBeam(w, mount, holders[i]);
         auto& body = mount.addComponent<Rigidbody>();
         body.setMass(40);
         body.setAngularDrag(3.0f);
@@ -359,6 +398,10 @@ void TournamentScenes::buildCharacterReveal(World& w) {
     GameObject& model = w.instantiate(skins[static_cast<size_t>(savedSkin(skins.size()))], &holder);
     model.transform().setLocalEulerAngles({90, 0, 0});
     if (Animator* a = model.getComponent<Animator>()) a->Play("Win");
+    // A tap squeezes the new character; letting go springs it back.
+    auto& squeeze = holder.addComponent<TouchScale>();
+    squeeze.speed = 1.0f;
+    squeeze.springBack = true;
     reveal.CharParent = holder;
     GameObject& placeholder = w.createObject("CharPlaceholder", &anim);
     const glm::vec4 shadow{0.12f, 0.1f, 0.18f, 1};
@@ -386,6 +429,10 @@ void TournamentScenes::buildCharacterReveal(World& w) {
         ps.rateOverTime = 14;
         ps.shapeAngle = 55;
     }
+    // The moment the character appears plays in slow motion and eases back to normal speed.
+    auto& slowMo = confetti.addComponent<StartGame>();
+    slowMo.TimeScaleNumber = kRevealSlowMotion;
+    slowMo.TotalTime = kRevealSlowMotionSeconds;
     confetti.setActive(false);
     reveal.Confetties = confetti;
 
@@ -393,11 +440,24 @@ void TournamentScenes::buildCharacterReveal(World& w) {
     ui::staticLabel(w, intro, "revealQuestion", "Who is it?", {0, 250}, {600, 80}).fontSize = 48;
     reveal.Canvases = intro;
     GameObject& canvas = ui::rootCanvas(w, "RevealCanvas");
-    ui::button(w, canvas, "ContinueButton", "Continue", [&w] { w.scenes().loadScene(1); },
-               {0, -280});
-    GameObject& button = *w.findIncludingInactive("ContinueButton");
-    button.setActive(false);
-    reveal.ContinueButton = button;
+    // What comes with the character: its name from the game's name list, and the control on.
+    GameObject& end = ui::panel(w, canvas, "revealEnd", false);
+    Text& name = ui::label(w, end, "revealName", "", {0, 250}, {700, 90});
+    name.fontSize = 56;
+    auto& names = name.gameObject().addComponent<NameGenerator>();
+    names.nameText = TextAsset::load(NameGenerator::kNameListPath);
+    names.playerName = name;
+    // Leaving during the slow motion must not carry it into the ladder.
+    Button& next = ui::button(w, end, "ContinueButton", "Continue",
+                              [&w] {
+                                  w.time().setTimeScale(1);
+                                  w.scenes().loadScene(1);
+                              },
+                              {0, -280});
+    auto& pulse = next.gameObject().addComponent<ScaleDownscale>();
+    pulse.ScaleTo = glm::vec3(kContinuePulseScale);
+    pulse.LerpTime = kContinuePulseSeconds;
+    reveal.ContinueButton = end;
 }
 
 void TournamentScenes::buildTrophyRoom(World& w) {
@@ -424,12 +484,31 @@ void TournamentScenes::buildTrophyRoom(World& w) {
     scene.PlayerAnim = player;
 
     auto& list = room.addComponent<TrophyList>();
+    std::vector<Ref<ObjectsScaleUp>> closer;
     for (GameObject* t : {&cupTrophy(w, room), &starTrophy(w, room), &ballTrophy(w, room),
-                          &crownTrophy(w, room), &shieldTrophy(w, room)})
+                          &crownTrophy(w, room), &shieldTrophy(w, room)}) {
         list.trophyList.push_back(*t);
+        // It sways on its plinth, restless while a finger is down.
+        t->addComponent<RotateSlerp>().speed = kTrophySwaySpeed;
+        auto& grow = t->addComponent<ObjectsScaleUp>();
+        grow.ScaleUp = t->transform().localScale() * kTrophyCloserScale;
+        grow.ScaleDown = t->transform().localScale();
+        grow.LerpTime = kTrophyCloserSeconds;
+        closer.emplace_back(grow);
+    }
     list.trophyParent = room;
 
     GameObject& canvas = ui::rootCanvas(w, "TrophyCanvas");
+    // A tap anywhere but on the control brings the trophy closer, the next one puts it back.
+    GameObject& tapArea = ui::panel(w, canvas, "trophyCloser");
+    tapArea.addComponent<Image>().color = {0, 0, 0, 0};
+    auto up = std::make_shared<bool>(false);
+    tapArea.addComponent<Button>().onClick.addListener([closer, up] {
+        *up = !*up;
+        for (const Ref<ObjectsScaleUp>& c : closer)
+            if (ObjectsScaleUp* g = c.get(); g && g->gameObject().activeInHierarchy())
+                *up ? g->ScaleMeUp() : g->ScaleMeDown();
+    });
     ui::staticLabel(w, canvas, "trophyTitle", "Tournament won!", {0, 280}, {700, 90}).fontSize = 56;
     auto& loader = canvas.addComponent<LoadScene>();
     Ref<LoadScene> ref(loader);

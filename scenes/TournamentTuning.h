@@ -66,4 +66,16 @@ inline constexpr glm::vec4 kBronze{0.80f, 0.50f, 0.25f, 1};
 inline constexpr glm::vec4 kRoomWall{0.30f, 0.22f, 0.40f, 1};
 inline constexpr glm::vec4 kRoomFloor{0.55f, 0.35f, 0.25f, 1};
 
+// The character reveal: the appearance in slow motion (the scale reached, real seconds per half
+// of the ramp) and the continue control's pulse (scale, seconds each way).
+inline constexpr float kRevealSlowMotion = 0.35f;
+inline constexpr float kRevealSlowMotionSeconds = 0.6f;
+inline constexpr float kContinuePulseScale = 1.06f;
+inline constexpr float kContinuePulseSeconds = 0.6f;
+// The trophy room: the trophy's sway (turn progress per second), and a tap brings it closer
+// (scale, seconds).
+inline constexpr float kTrophySwaySpeed = 0.35f;
+inline constexpr float kTrophyCloserScale = 1.5f;
+inline constexpr float kTrophyCloserSeconds = 0.5f;
+
 }  // namespace zg::tuning

@@ -1,13 +1,22 @@
 // The matchup, the character reveal and the trophy room as the game builds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <glm/gtx/quaternion.hpp>
 
 #include "TournamentWorld.h"
 #include "localization/LocalizationManager.h"
+#include "localization/TextAsset.h"
+#include "names/NameGenerator.h"
 #include "platform/Animator.h"
 #include "platform/HingeJoint.h"
+#include "platform/LineRenderer.h"
+#include "platform/MeshRenderer.h"
 #include "scenes/CharacterTuning.h"
+#include "scenes/TournamentTuning.h"
 #include "tournament/TornamentRoaster.h"
 #include "tournament/TournamentScene.h"
 #include "tournament/TrophyList.h"
@@ -191,4 +200,114 @@ TEST(TrophyRoom, ASeriesOfThreeShowsTheFirstOnTheFourthVisitAndABadNumberCountsA
     EXPECT_EQ(visit(-5), 0);
     EXPECT_EQ(prefs::get(prefs::trophyNumber), 1);
     EXPECT_TRUE(t.log.contains("trophy number -5"));
+}
+
+// The mounts hang from beams that stay at the hinges: each rope is drawn from its beam's end to
+// its platform's corner, so it leans as the platform swings. The knots it is tied to are laid
+// out with a mesh and hidden in play.
+TEST(Matchup, TheRopesRunFromTheFixedBeamToTheSwingingPlatform) {
+    TournamentWorld t;
+    matchup(t, 3);
+    struct Rope {
+        GameObject *line, *top, *foot;
+        glm::vec3 topAt, footAt;
+    };
+    std::vector<Rope> ropes;
+    for (const char* holder : {"currentOponentParent", "nextOponentParent", "upcomingOponent"})
+        for (const char* side : {"RopeL", "RopeR"}) {
+            const std::string name = std::string(holder) + side;
+            Rope r{t.world.find(name),
+                   t.world.find(name + "Top"),
+                   t.world.find(name + "Foot"),
+                   {},
+                   {}};
+            ASSERT_TRUE(r.line && r.top && r.foot) << name;
+            const auto* line = r.line->getComponent<LineRenderer>();
+            ASSERT_NE(line, nullptr);
+            ASSERT_EQ(line->positionCount(), 2) << name;
+            r.topAt = r.top->transform().position();
+            r.footAt = r.foot->transform().position();
+            EXPECT_EQ(line->getPosition(0), r.topAt) << name;
+            EXPECT_EQ(line->getPosition(1), r.footAt) << name;
+            for (GameObject* knot : {r.top, r.foot})
+                EXPECT_FALSE(knot->getComponent<MeshRenderer>()->enabled()) << knot->name();
+            ropes.push_back(r);
+        }
+    t.wait(2.5);  // the motors have swung the mounts
+    for (const Rope& r : ropes) {
+        const auto* line = r.line->getComponent<LineRenderer>();
+        EXPECT_EQ(r.top->transform().position(), r.topAt) << r.line->name();
+        EXPECT_GT(glm::distance(r.foot->transform().position(), r.footAt), 0.05f) << r.line->name();
+        EXPECT_EQ(line->getPosition(1), r.foot->transform().position()) << r.line->name();
+    }
+}
+
+// The character's appearance plays in slow motion and eases back to normal speed; it comes
+// with a name from the game's list; the continue control pulses; a press squeezes the
+// character and letting go springs it back; leaving mid-ramp leaves at normal speed.
+TEST(CharacterReveal, TheAppearanceIsSlowedNamedAndTheCharacterSqueezesUnderAFinger) {
+    TournamentWorld t;
+    t.open(2);
+    EXPECT_FLOAT_EQ(t.world.time().timeScale(), 1.0f) << "the cuts run at normal speed";
+    t.wait(3.35);
+    ASSERT_TRUE(t.active("ContinueButton"));
+    t.wait(0.5);
+    EXPECT_LT(t.world.time().timeScale(), 0.6f) << "slowed as the character appears";
+
+    const std::string name = t.text("revealName");
+    const TextAsset list = TextAsset::load(NameGenerator::kNameListPath);
+    ASSERT_TRUE(list.loaded);
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(list.text.find(name + "\n"), std::string::npos) << name;
+
+    Transform& character = t.world.find("CharParent")->transform();
+    const glm::vec3 rest = character.localScale();
+    t.world.input().queuePointerDown({640, 360});
+    t.frames(1);
+    EXPECT_NEAR(character.localScale().x, rest.x - 0.1f, 1e-4f);
+    t.world.input().queuePointerUp({640, 360});
+    t.frames(1);
+    EXPECT_EQ(character.localScale(), rest);
+
+    Transform& next = t.world.find("ContinueButton")->transform();
+    float biggest = 0;
+    for (int i = 0; i < 90; ++i) {
+        t.frames(1);
+        biggest = std::max(biggest, next.localScale().x);
+    }
+    EXPECT_GT(biggest, 1.02f) << "the control pulses";
+    EXPECT_LE(biggest, tuning::kContinuePulseScale + 1e-4f);
+    EXPECT_FLOAT_EQ(t.world.time().timeScale(), 1.0f) << "back to normal after both halves";
+
+    // A fresh reveal left in the middle of its slow motion.
+    t.open(2);
+    t.wait(3.6);
+    ASSERT_LT(t.world.time().timeScale(), 1.0f);
+    ASSERT_TRUE(t.click("ContinueButton"));
+    t.frames(1);
+    EXPECT_EQ(t.scene(), 1);
+    EXPECT_FLOAT_EQ(t.world.time().timeScale(), 1.0f);
+}
+
+// The trophy sways on its plinth, and a tap beside the control brings it closer, the next one
+// puts it back.
+TEST(TrophyRoom, TheTrophySwaysAndATapBringsItCloserAndBack) {
+    TournamentWorld t;
+    t.open(4);
+    GameObject* cup = t.world.find("trophyCup");
+    ASSERT_NE(cup, nullptr);
+    const glm::quat start = cup->transform().rotation();
+    t.wait(1.5);
+    const glm::quat now = cup->transform().rotation();
+    EXPECT_GT(glm::degrees(glm::angle(now * glm::inverse(start))), 1.0f) << "it sways";
+    const glm::vec3 up = now * glm::vec3(0, 1, 0);
+    EXPECT_NEAR(up.y, 1.0f, 1e-3f) << "about the vertical only";
+
+    const float rest = cup->transform().localScale().x;
+    ASSERT_TRUE(t.click("trophyCloser"));
+    t.wait(tuning::kTrophyCloserSeconds + 0.1);
+    EXPECT_GT(cup->transform().localScale().x, rest * 1.4f);
+    ASSERT_TRUE(t.click("trophyCloser"));
+    t.wait(tuning::kTrophyCloserSeconds + 0.1);
+    EXPECT_NEAR(cup->transform().localScale().x, rest, 0.05f);
 }
