@@ -416,18 +416,33 @@ Text& sideLabel(World& w, GameObject& parent, const std::string& name, glm::vec2
     return t;
 }
 
-struct Group {
-    GameObject* group;
-    Ref<GameObject> select, worn, locked, watch, buy;
+// A control or label of a kind's group: its name and the field of the owner it fills, if any.
+template <class Owner>
+struct Field {
+    const char* name = nullptr;
+    Ref<GameObject> Owner::*field = nullptr;
 };
+template <class Owner>
+struct LabelField {
+    const char* name;
+    Ref<Text> Owner::*field;
+    glm::vec2 pos;
+};
+// The shop's controls are named as the fields that hold them.
+// clang-format off
+#define ZG_SHOP_FIELD(f) Field<ShopManager>{#f, &ShopManager::f}
+#define ZG_SHOP_LABEL(f, x, y) LabelField<ShopManager>{#f, &ShopManager::f, {x, y}}
+// clang-format on
 
 // One kind's controls on the right of the showroom: select, the worn mark, the locked mark,
-// watch a video, buy; `names` are the shop's field names for them.
-Group controlGroup(World& w, GameObject& canvas, const std::string& name,
-                   const std::array<const char*, 5>& names, std::function<void()> onSelect,
-                   std::function<void()> onWatch, std::function<void()> onBuy) {
+// watch a video, buy (a kind without one gives no name), then its labels.
+template <class Owner>
+GameObject& controlGroup(World& w, GameObject& canvas, Owner& owner, const std::string& name,
+                         const std::array<Field<Owner>, 5>& fields,
+                         std::initializer_list<LabelField<Owner>> labels,
+                         std::function<void()> onSelect, std::function<void()> onWatch,
+                         std::function<void()> onBuy) {
     GameObject& g = ui::panel(w, canvas, name, false);
-    Group out{&g, {}, {}, {}, {}, {}};
     GameObject& card = ui::card(w, g, name + "Card", {420, 300}, {420, 100});
     ui::pinTo(card, {1, 0.5f});
     const std::pair<const char*, std::function<void()>> actions[] = {{"Select", onSelect},
@@ -435,12 +450,13 @@ Group controlGroup(World& w, GameObject& canvas, const std::string& name,
                                                                      {"LOCKED", nullptr},
                                                                      {"Watch", onWatch},
                                                                      {"Buy", onBuy}};
-    Ref<GameObject>* slots[] = {&out.select, &out.worn, &out.locked, &out.watch, &out.buy};
     for (int i = 0; i < 5; ++i) {
-        if (!names[static_cast<size_t>(i)]) continue;
-        const bool second = i == 3 && names[0];  // watch sits under select (a try-on shows both)
-        Button& b = ui::button(w, g, names[static_cast<size_t>(i)], actions[i].first,
-                               actions[i].second, {420, second ? 10.0f : 90.0f}, {300, 70});
+        const Field<Owner>& f = fields[static_cast<size_t>(i)];
+        if (!f.name) continue;
+        // Watch sits under select: a try-on shows both.
+        const bool second = i == 3 && fields[0].name;
+        Button& b = ui::button(w, g, f.name, actions[i].first, actions[i].second,
+                               {420, second ? 10.0f : 90.0f}, {300, 70});
         ui::pinTo(b.gameObject(), {1, 0.5f});
         auto* img = b.gameObject().getComponent<Image>();
         if (i == 1 && img) img->color = {0.2f, 0.7f, 0.35f, 1};    // worn: green, a mark
@@ -449,9 +465,10 @@ Group controlGroup(World& w, GameObject& canvas, const std::string& name,
         if (i == 4 && img) img->color = {0.15f, 0.65f, 0.3f, 1};
         if (i == 1 || i == 2) b.interactable = false;
         b.gameObject().setActive(false);
-        *slots[i] = b.gameObject();
+        if (f.field) owner.*f.field = b.gameObject();
     }
-    return out;
+    for (const LabelField<Owner>& l : labels) owner.*l.field = sideLabel(w, g, l.name, l.pos);
+    return g;
 }
 
 // Shows the lists' starting places: the worn entry under each marker.
@@ -688,27 +705,23 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
             sh->SetupButtons();
         }
     };
-    Group g =
-        controlGroup(w, canvas, "skinButtons",
-                     {"selectCharacterButton", "selectedCharacterButton", "unlockButtonCharacter",
-                      "watchRVButton", "unlockButtonCharacterSkinModelsPaid"},
-                     selectSkin, call(s, &ShopManager::GorblinWatchRewardVideoToUnlock),
-                     call(s, &ShopManager::UnlockCharacter));
-    shop.selectCharacterButton = g.select;
-    shop.selectedCharacterButton = g.worn;
-    shop.unlockButtonCharacter = g.locked;
-    shop.watchRVButton = g.watch;
-    shop.unlockButtonCharacterSkinModelsPaid = g.buy;
-    shop.unlockRuleText = sideLabel(w, *g.group, "unlockRuleText", {420, 210});
-    shop.progressionText = sideLabel(w, *g.group, "progressionText", {420, 160});
-    shop.dollarUnlockTextWithPrice =
-        sideLabel(w, *g.group, "dollarUnlockTextWithPrice", {420, -25});
-    menu.skinButtons = *g.group;
-
-    g = controlGroup(
-        w, canvas, "customCharacterButtons",
-        {"selectcustomSkinModelsButton", "selectedcustomSkinModelsButton",
-         "unlockButtoncustomSkinModels", "watchRVBallcustomSkinModels", nullptr},
+    menu.skinButtons = controlGroup(
+        w, canvas, shop, "skinButtons",
+        {ZG_SHOP_FIELD(selectCharacterButton), ZG_SHOP_FIELD(selectedCharacterButton),
+         ZG_SHOP_FIELD(unlockButtonCharacter), ZG_SHOP_FIELD(watchRVButton),
+         ZG_SHOP_FIELD(unlockButtonCharacterSkinModelsPaid)},
+        {ZG_SHOP_LABEL(unlockRuleText, 420, 210), ZG_SHOP_LABEL(progressionText, 420, 160),
+         ZG_SHOP_LABEL(dollarUnlockTextWithPrice, 420, -25)},
+        selectSkin, call(s, &ShopManager::GorblinWatchRewardVideoToUnlock),
+        call(s, &ShopManager::UnlockCharacter));
+    menu.customCharacterButtons = controlGroup(
+        w, canvas, shop, "customCharacterButtons",
+        {ZG_SHOP_FIELD(selectcustomSkinModelsButton),
+         ZG_SHOP_FIELD(selectedcustomSkinModelsButton),
+         ZG_SHOP_FIELD(unlockButtoncustomSkinModels),
+         ZG_SHOP_FIELD(watchRVBallcustomSkinModels),
+         {}},
+        {ZG_SHOP_LABEL(unlockRuleTextcustomSkinModels, 420, 200)},
         [s] {
             if (ShopManager* sh = s.get()) {
                 sh->SelectCustomCharacter();
@@ -718,64 +731,40 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
             }
         },
         call(s, &ShopManager::GorblinWatchRewardVideoToUnlockCustomSkin), nullptr);
-    shop.selectcustomSkinModelsButton = g.select;
-    shop.selectedcustomSkinModelsButton = g.worn;
-    shop.unlockButtoncustomSkinModels = g.locked;
-    shop.watchRVBallcustomSkinModels = g.watch;
-    shop.unlockRuleTextcustomSkinModels =
-        sideLabel(w, *g.group, "unlockRuleTextcustomSkinModels", {420, 200});
-    menu.customCharacterButtons = *g.group;
-
-    g = controlGroup(w, canvas, "hatButtons",
-                     {"selectcustomHatsModelsButton", "selectedcustomHatsModelsButton",
-                      "unlockButtoncustomHatsModels", "watchRVcustomHatsModelsButton",
-                      "unlockButtonHatModelsPaid"},
-                     call(s, &ShopManager::SelectHat),
-                     call(s, &ShopManager::GorblinWatchRewardVideoToUnlockCustomSkinHat),
-                     call(s, &ShopManager::UnlockHatWithDollar));
-    shop.selectcustomHatsModelsButton = g.select;
-    shop.selectedcustomHatsModelsButton = g.worn;
-    shop.unlockButtoncustomHatsModels = g.locked;
-    shop.watchRVcustomHatsModelsButton = g.watch;
-    shop.unlockButtonHatModelsPaid = g.buy;
-    shop.unlockRuleTextcustomHatsModels =
-        sideLabel(w, *g.group, "unlockRuleTextcustomHatsModels", {420, 200});
-    shop.unlockDollarsHatsDescription =
-        sideLabel(w, *g.group, "unlockDollarsHatsDescription", {420, 150});
-    menu.hatButtons = *g.group;
-
-    g = controlGroup(w, canvas, "glassesButtons",
-                     {"selectcustomGlassesModelsButton", "selectedcustomGlassesModelsButton",
-                      "unlockButtoncustomGlassesModels", "watchRVcustomGlassesModelsButton",
-                      "unlockButtonGlassesModelsPaid"},
+    menu.hatButtons = controlGroup(
+        w, canvas, shop, "hatButtons",
+        {ZG_SHOP_FIELD(selectcustomHatsModelsButton), ZG_SHOP_FIELD(selectedcustomHatsModelsButton),
+         ZG_SHOP_FIELD(unlockButtoncustomHatsModels), ZG_SHOP_FIELD(watchRVcustomHatsModelsButton),
+         ZG_SHOP_FIELD(unlockButtonHatModelsPaid)},
+        {ZG_SHOP_LABEL(unlockRuleTextcustomHatsModels, 420, 200),
+         ZG_SHOP_LABEL(unlockDollarsHatsDescription, 420, 150)},
+        call(s, &ShopManager::SelectHat),
+        call(s, &ShopManager::GorblinWatchRewardVideoToUnlockCustomSkinHat),
+        call(s, &ShopManager::UnlockHatWithDollar));
+    menu.glassesButtons =
+        controlGroup(w, canvas, shop, "glassesButtons",
+                     {ZG_SHOP_FIELD(selectcustomGlassesModelsButton),
+                      ZG_SHOP_FIELD(selectedcustomGlassesModelsButton),
+                      ZG_SHOP_FIELD(unlockButtoncustomGlassesModels),
+                      ZG_SHOP_FIELD(watchRVcustomGlassesModelsButton),
+                      ZG_SHOP_FIELD(unlockButtonGlassesModelsPaid)},
+                     {ZG_SHOP_LABEL(unlockRuleTextcustomGlassesModels, 420, 200),
+                      ZG_SHOP_LABEL(unlockDollarsGlassesDescription, 420, 150)},
                      call(s, &ShopManager::SelectGlasses),
                      call(s, &ShopManager::GorblinWatchRewardVideoToUnlockCustomSkinGlasses),
                      call(s, &ShopManager::UnlockGlasseslWithDollar));
-    shop.selectcustomGlassesModelsButton = g.select;
-    shop.selectedcustomGlassesModelsButton = g.worn;
-    shop.unlockButtoncustomGlassesModels = g.locked;
-    shop.watchRVcustomGlassesModelsButton = g.watch;
-    shop.unlockButtonGlassesModelsPaid = g.buy;
-    shop.unlockRuleTextcustomGlassesModels =
-        sideLabel(w, *g.group, "unlockRuleTextcustomGlassesModels", {420, 200});
-    shop.unlockDollarsGlassesDescription =
-        sideLabel(w, *g.group, "unlockDollarsGlassesDescription", {420, 150});
-    menu.glassesButtons = *g.group;
-
-    g = controlGroup(w, canvas, "ballButtons",
-                     {"selectBallButton", "selectedBallButton", "unlockButtonBallr",
-                      "watchRVBallButton", "unlockButtonBallModelsPaid"},
+    menu.ballButtons =
+        controlGroup(w, canvas, shop, "ballButtons",
+                     {ZG_SHOP_FIELD(selectBallButton), ZG_SHOP_FIELD(selectedBallButton),
+                      ZG_SHOP_FIELD(unlockButtonBallr), ZG_SHOP_FIELD(watchRVBallButton),
+                      ZG_SHOP_FIELD(unlockButtonBallModelsPaid)},
+                     {ZG_SHOP_LABEL(unlockRuleTextBall, 420, 200),
+                      ZG_SHOP_LABEL(unlockBallDollarTextRule, 420, 150)},
                      call(s, &ShopManager::SelectBall),
                      call(s, &ShopManager::GorblinWatchRewardVideoToUnlockBall),
                      call(s, &ShopManager::UnlockBallWithDollar));
-    shop.selectBallButton = g.select;
-    shop.selectedBallButton = g.worn;
-    shop.unlockButtonBallr = g.locked;
-    shop.watchRVBallButton = g.watch;
-    shop.unlockButtonBallModelsPaid = g.buy;
-    shop.unlockRuleTextBall = sideLabel(w, *g.group, "unlockRuleTextBall", {420, 200});
-    shop.unlockBallDollarTextRule = sideLabel(w, *g.group, "unlockBallDollarTextRule", {420, 150});
-    menu.ballButtons = *g.group;
+#undef ZG_SHOP_FIELD
+#undef ZG_SHOP_LABEL
     noMoney.transform().setAsLastSibling();
     shop.SetupButtons();
 }
@@ -820,8 +809,15 @@ void ShopScreenBuilder::ensureCourts(World& w, GameManager& gm) {
     for (size_t i = 0; i < courts.tracker->cells.size(); ++i)
         if (GameObject* cell = courts.tracker->cells[i].get())
             marker->selectablImages.push_back(cell->getComponent<ShopID>()->imageOfMe);
-    Group g = controlGroup(
-        w, panel, "courtControls", {"SelectNewCourt", "selected", "locked", "unlock", nullptr},
+    using C = CoursCollider;
+    GameObject& controls = controlGroup<C>(
+        w, panel, *marker, "courtControls",
+        {{{"SelectNewCourt", &C::equip},
+          {"selected", &C::selected},
+          {"locked"},
+          {"unlock", &C::unlock},
+          {}}},
+        {},
         [m = Ref<CoursCollider>(*marker)] {
             if (CoursCollider* c = m.get()) c->SelectNewCourt();
         },
@@ -829,10 +825,7 @@ void ShopScreenBuilder::ensureCourts(World& w, GameManager& gm) {
             if (CoursCollider* c = m.get()) c->ShowRewardVideoToUnlockCourtID();
         },
         nullptr);
-    g.group->setActive(true);
-    marker->equip = g.select;
-    marker->selected = g.worn;
-    marker->unlock = g.watch;
+    controls.setActive(true);
     marker->whiteColor = {1, 1, 1, 1};
     marker->selectedColor = {1.0f, 0.85f, 0.35f, 1};
     marker->SetupSelected();

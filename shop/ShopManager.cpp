@@ -16,6 +16,7 @@
 #include "platform/World.h"
 #include "services/ads/AnalyticsManager.h"
 #include "shop/ShopMenu.h"
+#include "shop/ShopStore.h"
 
 namespace zg {
 
@@ -139,14 +140,18 @@ void ShopManager::Update() {
 
 // --- Helpers -------------------------------------------------------------------------------------
 
+const char* ShopManager::kindName(Kind kind) {
+    static constexpr const char* kNames[] = {"skin", "custom model", "hat", "glasses", "ball"};
+    return kNames[static_cast<int>(kind)];
+}
+
 int ShopManager::checked(Kind kind, int i, size_t size) {
     if (size == 0) return -1;
     if (i >= 0 && static_cast<size_t>(i) < size) return i;
     bool& warned = warned_[static_cast<int>(kind)];
     if (!warned) {
-        static constexpr const char* kNames[] = {"skin", "custom model", "hat", "glasses", "ball"};
-        Log::warning(cat("shop: ", kNames[static_cast<int>(kind)], " index ", i,
-                         " is outside the catalogue (", size, " entries); entry 0 is used"));
+        Log::warning(cat("shop: ", kindName(kind), " index ", i, " is outside the catalogue (",
+                         size, " entries); entry 0 is used"));
         warned = true;
     }
     return 0;
@@ -165,6 +170,11 @@ int ShopManager::totalJumps() const {
     return gm ? gm->totalJumps : prefs::get(prefs::totalJumps);
 }
 
+void ShopManager::showBadge() {
+    links::show(notificationIcon, true);
+    prefs::set(prefs::shopNotification, 1);
+}
+
 void ShopManager::track(const std::string& event) {
     Log::info("shop event " + event);
     if (GameManager* gm = gameManager())
@@ -176,78 +186,22 @@ void ShopManager::track(const std::string& event) {
 void ShopManager::SaveDefaults() { seed(false); }
 
 void ShopManager::seed(bool resave) {
-    // Only entries the store has never seen get the scene's values: a seeding in the middle of a
-    // load must not put back the defaults of lists it has not read yet.
-    auto resaveRule = [&](prefs::StringFamily rule, int i) {
-        if (resave && prefs::get(rule, i) == "CurrencyUnlock") prefs::set(rule, i, "UnlockRV");
-    };
-    for (size_t n = 0; n < skinModels.size(); ++n) {
-        const int i = static_cast<int>(n);
-        const ShopSkinsInfo& s = skinModels[n];
-        if (!prefs::has(prefs::unlockType, i)) {
-            prefs::set(prefs::needToUnlock, i, s.needToUnlock ? 1 : 0);
-            prefs::set(prefs::unlockType, i, ruleName(s.unlockType));
-            prefs::set(prefs::unlockRuleText, i, s.unlockRuleText);
-        }
-        resaveRule(prefs::unlockType, i);
-        prefs::set(prefs::skinCurrencyUnlock, i, s.skinCurrencyUnlock);
-    }
-    for (size_t n = 0; n < ballSkins.size(); ++n) {
-        const int i = static_cast<int>(n);
-        const BallInfo& b = ballSkins[n];
-        if (!prefs::has(prefs::ballSkinsunlockType, i)) {
-            prefs::set(prefs::ballSkinsneedToUnlock, i, b.needToUnlock ? 1 : 0);
-            prefs::set(prefs::ballSkinsunlockType, i, ruleName(b.unlockType));
-            prefs::set(prefs::ballSkinsunlockRuleText, i, b.unlockRuleText);
-        }
-        resaveRule(prefs::ballSkinsunlockType, i);
-        prefs::set(prefs::ballCurrencyUnlock, i, b.skinCurrencyUnlock);
-    }
-    for (size_t n = 0; n < customSkinModels.size(); ++n) {
-        const int i = static_cast<int>(n);
-        const CustomSkinInfo& c = customSkinModels[n];
-        if (prefs::has(prefs::customSkinModelsunlockType, i)) continue;
-        prefs::set(prefs::customSkinModelsneedToUnlock, i, c.needToUnlock ? 1 : 0);
-        prefs::set(prefs::customSkinModelsunlockType, i, ruleName(c.unlockType));
-        prefs::set(prefs::customSkinModelsunlockRuleText, i, c.unlockRuleText);
-    }
-    for (size_t n = 0; n < customHatsModels.size(); ++n) {
-        const int i = static_cast<int>(n);
-        const CustomHatsInfo& h = customHatsModels[n];
-        if (!prefs::has(prefs::customHatsModelsunlockType, i)) {
-            prefs::set(prefs::customHatsModelsneedToUnlock, i, h.needToUnlock ? 1 : 0);
-            prefs::set(prefs::customHatsModelsunlockType, i, ruleName(h.unlockType));
-            prefs::set(prefs::customHatsModelsunlockRuleText, i, h.unlockRuleText);
-        }
-        resaveRule(prefs::customHatsModelsunlockType, i);
-        prefs::set(prefs::hatsCurrencyUnlock, i, h.skinCurrencyUnlock);
-    }
-    for (size_t n = 0; n < customGlassesModels.size(); ++n) {
-        const int i = static_cast<int>(n);
-        const CustomGlassesInfo& g = customGlassesModels[n];
-        if (!prefs::has(prefs::customGlassesModelsunlockType, i)) {
-            prefs::set(prefs::customGlassesModelsneedToUnlock, i, g.needToUnlock ? 1 : 0);
-            prefs::set(prefs::customGlassesModelsunlockType, i, ruleName(g.unlockType));
-            prefs::set(prefs::customGlassesModelsunlockRuleText, i, g.unlockRuleText);
-        }
-        resaveRule(prefs::customGlassesModelsunlockType, i);
-        prefs::set(prefs::glassesCurrencyUnlock, i, g.skinCurrencyUnlock);
-    }
+    shopstore::seed(skinModels, resave);
+    shopstore::seed(ballSkins, resave);
+    shopstore::seed(customSkinModels, resave);
+    shopstore::seed(customHatsModels, resave);
+    shopstore::seed(customGlassesModels, resave);
 }
 
 void ShopManager::SetupModels() {
-    using W = ShopSkinsInfo::UnlockWay;
     for (size_t n = 0; n < skinModels.size(); ++n) {
         const int i = static_cast<int>(n);
-        if (prefs::get(prefs::unlockType, i).empty()) {
+        if (!shopstore::stored<ShopSkinsInfo>(i)) {
             GetTime();
             SaveDefaults();
         }
         ShopSkinsInfo& s = skinModels[n];
-        s.needToUnlock = prefs::get(prefs::needToUnlock, i) != 0;
-        s.unlockRuleText = prefs::get(prefs::unlockRuleText, i);
-        s.unlockType = skinRuleNamed(prefs::get(prefs::unlockType, i)).value_or(W::Owned);
-        if (s.unlockType == W::CurrencyUnlock) s.unlockType = W::UnlockRV;
+        shopstore::load(s, i);
         if (auto a = achievementOf(s.unlockType)) {
             int value = 0;
             switch (a->counter) {
@@ -267,15 +221,7 @@ void ShopManager::SetupModels() {
             }
             if (value >= a->threshold) AchievementUnlockCheck(i);
         }
-        if (n < ballSkins.size()) {
-            BallInfo& b = ballSkins[n];
-            b.needToUnlock = prefs::get(prefs::ballSkinsneedToUnlock, i) != 0;
-            b.unlockRuleText = prefs::get(prefs::ballSkinsunlockRuleText, i);
-            const std::string rule = prefs::get(prefs::ballSkinsunlockType, i);
-            if (rule == "Owned") b.unlockType = BallInfo::UnlockWay::Owned;
-            if (rule == "UnlockRV" || rule == "CurrencyUnlock")
-                b.unlockType = BallInfo::UnlockWay::UnlockRV;
-        }
+        if (n < ballSkins.size()) shopstore::load(ballSkins[n], i);
     }
     if (prefs::get(prefs::newUpdate1_7) == 0) {
         prefs::set(prefs::newUpdate1_7, 1);
@@ -287,39 +233,20 @@ void ShopManager::SetupModels() {
 }
 
 namespace {
-// Loads one accessory-style list. `currencyIsVideo`: a stored "CurrencyUnlock" is offered for a
-// video (hats, glasses) rather than owned (custom models).
+// A list loaded after the skins and balls; an entry never stored starts a seeding.
 template <class Record>
-void loadList(ShopManager& shop, std::vector<Record>& list, prefs::IntFamily lock,
-              prefs::StringFamily rule, prefs::StringFamily text, bool currencyIsVideo) {
-    using W = typename Record::UnlockWay;
+void loadList(ShopManager& shop, std::vector<Record>& list) {
     for (size_t n = 0; n < list.size(); ++n) {
         const int i = static_cast<int>(n);
-        if (prefs::get(rule, i).empty()) shop.SaveDefaults();
-        Record& r = list[n];
-        r.needToUnlock = prefs::get(lock, i) != 0;
-        r.unlockRuleText = prefs::get(text, i);
-        const std::string name = prefs::get(rule, i);
-        if (name == "UnlockRV" || (currencyIsVideo && name == "CurrencyUnlock"))
-            r.unlockType = W::UnlockRV;
-        else
-            r.unlockType = W::Owned;
+        if (!shopstore::stored<Record>(i)) shop.SaveDefaults();
+        shopstore::load(list[n], i);
     }
 }
 }  // namespace
 
-void ShopManager::SetupModelCustomCharacters() {
-    loadList(*this, customSkinModels, prefs::customSkinModelsneedToUnlock,
-             prefs::customSkinModelsunlockType, prefs::customSkinModelsunlockRuleText, false);
-}
-void ShopManager::SetupHats() {
-    loadList(*this, customHatsModels, prefs::customHatsModelsneedToUnlock,
-             prefs::customHatsModelsunlockType, prefs::customHatsModelsunlockRuleText, true);
-}
-void ShopManager::SetupGlasses() {
-    loadList(*this, customGlassesModels, prefs::customGlassesModelsneedToUnlock,
-             prefs::customGlassesModelsunlockType, prefs::customGlassesModelsunlockRuleText, true);
-}
+void ShopManager::SetupModelCustomCharacters() { loadList(*this, customSkinModels); }
+void ShopManager::SetupHats() { loadList(*this, customHatsModels); }
+void ShopManager::SetupGlasses() { loadList(*this, customGlassesModels); }
 
 void ShopManager::GetTime() {
     const int64_t now = deviceclock::now();
@@ -338,13 +265,8 @@ void ShopManager::GetTime() {
 void ShopManager::AchievementUnlockCheck(int ID) {
     const int id = checked(Kind::Skin, ID, skinModels.size());
     if (id < 0) return;
-    ShopSkinsInfo& s = skinModels[static_cast<size_t>(id)];
-    s.unlockType = ShopSkinsInfo::UnlockWay::Owned;
-    prefs::set(prefs::unlockType, id, "Owned");
-    prefs::set(prefs::needToUnlock, id, 0);
-    s.needToUnlock = false;
-    links::show(notificationIcon, true);
-    prefs::set(prefs::shopNotification, 1);
+    shopstore::markOwned(skinModels[static_cast<size_t>(id)], id);
+    showBadge();
     SetupModels();
     SetupButtons();
     track("achievement_unlocked_for_skin_ID_" + skinModels[static_cast<size_t>(id)].playerName);

@@ -152,6 +152,7 @@ private:
     // `i` when it names an entry of a list of `size`, else 0 (logged once per kind), or -1
     // when the list is empty.
     int checked(Kind kind, int i, size_t size);
+    static const char* kindName(Kind kind);
     // The match controller's counter, or its stored value before the controller has loaded.
     int totalWins() const;
     int smatches() const;
@@ -164,11 +165,24 @@ private:
     void placeAccessory(const ObjectTemplate& model, bool hat, bool none);
     void showBall(int id);
     void nameLabel(const std::string& key);
-    void markSkinOwned(int n);
-    void markBallOwned(int n);
-    void markCustomOwned(int n);
-    void markHatOwned(int n);
-    void markGlassesOwned(int n);
+    // The badge on the shop button, shown until the shop is opened.
+    void showBadge();
+
+    // Marks the browsed entry of a kind owned, makes it the chosen one, runs `show` and tracks
+    // `event` + its name (no event when null); false when the list is empty.
+    template <class Record>
+    bool unlockBrowsed(std::vector<Record>& list, Kind kind, int browsed, int& chosen,
+                       void (ShopManager::*show)(), const char* event);
+    // Takes the browsed entry's price from the balance; false (the notice shown) when short.
+    template <class Record>
+    bool paidFor(const std::vector<Record>& list, Kind kind, int browsed);
+    void wearUnlockedSkin();
+    void wearUnlockedCustomModel();
+    void chooseUnlockedHat();
+    void chooseUnlockedGlasses();
+    void wearUnlockedBall();
+    // A video for a kind nothing was browsed of in this controller (logged).
+    bool refused(Kind kind) const;
 
     // Which kinds were browsed in this controller: a video that completes after a reload
     // finds a fresh controller that browsed nothing, and grants nothing rather than entry 0.

@@ -7,6 +7,7 @@
 #include "platform/World.h"
 #include "services/ads/AnalyticsManager.h"
 #include "shop/ShopManager.h"
+#include "shop/ShopStore.h"
 
 namespace zg {
 
@@ -19,42 +20,50 @@ void requestVideo(const char* rewardType) {
 }
 }  // namespace
 
-// --- Marking owned -----------------------------------------------------------------------------
+// --- Unlocking one entry ---------------------------------------------------------------------
 
-void ShopManager::markSkinOwned(int n) {
-    ShopSkinsInfo& s = skinModels[static_cast<size_t>(n)];
-    s.unlockType = ShopSkinsInfo::UnlockWay::Owned;
-    prefs::set(prefs::unlockType, n, "Owned");
-    prefs::set(prefs::needToUnlock, n, 0);
-    s.needToUnlock = false;
+template <class Record>
+bool ShopManager::unlockBrowsed(std::vector<Record>& list, Kind kind, int browsed, int& chosen,
+                                void (ShopManager::*show)(), const char* event) {
+    const int n = checked(kind, browsed, list.size());
+    if (n < 0) return false;
+    shopstore::markOwned(list[static_cast<size_t>(n)], n);
+    chosen = n;
+    (this->*show)();
+    if (event) track(event + displayName(list[static_cast<size_t>(n)]));
+    return true;
 }
-void ShopManager::markBallOwned(int n) {
-    BallInfo& b = ballSkins[static_cast<size_t>(n)];
-    b.unlockType = BallInfo::UnlockWay::Owned;
-    prefs::set(prefs::ballSkinsunlockType, n, "Owned");
-    prefs::set(prefs::ballSkinsneedToUnlock, n, 0);
-    b.needToUnlock = false;
+
+template <class Record>
+bool ShopManager::paidFor(const std::vector<Record>& list, Kind kind, int browsed) {
+    const int n = checked(kind, browsed, list.size());
+    return n >= 0 && pay(list[static_cast<size_t>(n)].skinCurrencyUnlock);
 }
-void ShopManager::markCustomOwned(int n) {
-    CustomSkinInfo& c = customSkinModels[static_cast<size_t>(n)];
-    c.unlockType = CustomSkinInfo::UnlockWay::Owned;
-    prefs::set(prefs::customSkinModelsunlockType, n, "Owned");
-    prefs::set(prefs::customSkinModelsneedToUnlock, n, 0);
-    c.needToUnlock = false;
+
+// What the wardrobe redoes once an entry of each kind is unlocked and chosen.
+void ShopManager::wearUnlockedSkin() {
+    SetupCharacter();
+    SetupModels();
+    SetupButtons();
 }
-void ShopManager::markHatOwned(int n) {
-    CustomHatsInfo& h = customHatsModels[static_cast<size_t>(n)];
-    h.unlockType = CustomHatsInfo::UnlockWay::Owned;
-    prefs::set(prefs::customHatsModelsunlockType, n, "Owned");
-    prefs::set(prefs::customHatsModelsneedToUnlock, n, 0);
-    h.needToUnlock = false;
+void ShopManager::wearUnlockedCustomModel() {
+    prefs::set(prefs::currentCustomCharacterSkin, currentCustomCharacterSkin);
+    SetupCharacter();
+    SetupModels();
+    SetupModelCustomCharacters();
+    SelectCustomCharacter();
 }
-void ShopManager::markGlassesOwned(int n) {
-    CustomGlassesInfo& g = customGlassesModels[static_cast<size_t>(n)];
-    g.unlockType = CustomGlassesInfo::UnlockWay::Owned;
-    prefs::set(prefs::customGlassesModelsunlockType, n, "Owned");
-    prefs::set(prefs::customGlassesModelsneedToUnlock, n, 0);
-    g.needToUnlock = false;
+void ShopManager::chooseUnlockedHat() {
+    SetupModels();
+    SelectHat();
+}
+void ShopManager::chooseUnlockedGlasses() {
+    SetupModels();
+    SelectGlasses();
+}
+void ShopManager::wearUnlockedBall() {
+    SelectBall();
+    SetupButtons();
 }
 
 // --- Video requests ------------------------------------------------------------------------------
@@ -83,77 +92,47 @@ void ShopManager::GorblinWatchRewardVideoToUnlockRandomCharacter() {
 // Each acts on the entry browsed when the video completes. A controller that has browsed nothing
 // of the kind (a fresh scene after a reload) grants nothing.
 
-namespace {
-bool refuse(bool browsed, const char* kind) {
-    if (browsed) return false;
+bool ShopManager::refused(Kind kind) const {
+    if (browsed_[static_cast<int>(kind)]) return false;
     Log::warning(
-        cat("shop: a ", kind,
+        cat("shop: a ", kindName(kind),
             " video completed but no entry of that kind is browsed here; nothing unlocked"));
     return true;
 }
-}  // namespace
 
 void ShopManager::WatchEdAdToUnlock() {
-    if (refuse(browsed_[static_cast<int>(Kind::Skin)], "skin")) return;
-    const int n = checked(Kind::Skin, nextCharacterSkin, skinModels.size());
-    if (n < 0) return;
-    markSkinOwned(n);
-    currentCharaterSkin = n;
-    SetupCharacter();
-    SetupModels();
-    SetupButtons();
-    track("Skin_Unlock_RewardVideoWatched_For_Skin_" +
-          skinModels[static_cast<size_t>(n)].playerName);
+    if (refused(Kind::Skin)) return;
+    unlockBrowsed(skinModels, Kind::Skin, nextCharacterSkin, currentCharaterSkin,
+                  &ShopManager::wearUnlockedSkin, "Skin_Unlock_RewardVideoWatched_For_Skin_");
 }
 
 void ShopManager::WatchEdAdToUnlockCustomSkin() {
-    if (refuse(browsed_[static_cast<int>(Kind::CustomModel)], "custom model")) return;
-    const int n = checked(Kind::CustomModel, nextCustomCharacterSkin, customSkinModels.size());
-    if (n < 0) return;
-    markCustomOwned(n);
-    currentCustomCharacterSkin = n;
-    prefs::set(prefs::currentCustomCharacterSkin, n);
-    SetupCharacter();
-    SetupModels();
-    SetupModelCustomCharacters();
-    SelectCustomCharacter();
-    track("Skin_Unlock_RewardVideoWatched_For_Custom_Skin_" +
-          customSkinModels[static_cast<size_t>(n)].playerName);
+    if (refused(Kind::CustomModel)) return;
+    if (!unlockBrowsed(customSkinModels, Kind::CustomModel, nextCustomCharacterSkin,
+                       currentCustomCharacterSkin, &ShopManager::wearUnlockedCustomModel,
+                       "Skin_Unlock_RewardVideoWatched_For_Custom_Skin_"))
+        return;
     EnableHat();
     EnableGlasses();
 }
 
 void ShopManager::WatchEdAdToUnlockHat() {
-    if (refuse(browsed_[static_cast<int>(Kind::Hat)], "hat")) return;
-    const int n = checked(Kind::Hat, nextCustomHat, customHatsModels.size());
-    if (n < 0) return;
-    markHatOwned(n);
-    currentCustomHat = n;
-    SetupModels();
-    SelectHat();
+    if (refused(Kind::Hat)) return;
+    unlockBrowsed(customHatsModels, Kind::Hat, nextCustomHat, currentCustomHat,
+                  &ShopManager::chooseUnlockedHat, nullptr);
 }
 
 void ShopManager::WatchEdAdToUnlockGlasses() {
-    if (refuse(browsed_[static_cast<int>(Kind::Glasses)], "glasses")) return;
-    const int n = checked(Kind::Glasses, nextCustomGlasses, customGlassesModels.size());
-    if (n < 0) return;
-    markGlassesOwned(n);
-    currentCustomGlasses = n;
-    SetupModels();
-    SelectGlasses();
-    track("Skin_Unlock_RewardVideoWatched_For_Glasses_" +
-          customGlassesModels[static_cast<size_t>(n)].glassesName);
+    if (refused(Kind::Glasses)) return;
+    unlockBrowsed(customGlassesModels, Kind::Glasses, nextCustomGlasses, currentCustomGlasses,
+                  &ShopManager::chooseUnlockedGlasses,
+                  "Skin_Unlock_RewardVideoWatched_For_Glasses_");
 }
 
 void ShopManager::WatchEdAdToUnlockBall() {
-    if (refuse(browsed_[static_cast<int>(Kind::Ball)], "ball")) return;
-    const int n = checked(Kind::Ball, nextBallSKinID, ballSkins.size());
-    if (n < 0) return;
-    markBallOwned(n);
-    currentBallID = n;
-    SelectBall();
-    SetupButtons();
-    track("Ball_Unlock_RewardVideoWatched_For_Ball_" + ballSkins[static_cast<size_t>(n)].ballName);
+    if (refused(Kind::Ball)) return;
+    unlockBrowsed(ballSkins, Kind::Ball, nextBallSKinID, currentBallID,
+                  &ShopManager::wearUnlockedBall, "Ball_Unlock_RewardVideoWatched_For_Ball_");
 }
 
 void ShopManager::WathedVideoForRandomCharacterUnlock() {
@@ -166,13 +145,11 @@ void ShopManager::WathedVideoForRandomCharacterUnlock() {
     const int n = availableSkins[static_cast<size_t>(pick)].skinID;
     nextCharacterSkin = n;
     prefs::set(prefs::justUnlocked, n);
-    markSkinOwned(n);
+    shopstore::markOwned(skinModels[static_cast<size_t>(n)], n);
     currentCharaterSkin = n;
     prefs::set(prefs::unlockedcurrentCharaterSkin, n);
     prefs::set(prefs::unlockingNextSkingRandom, n);
-    SetupCharacter();
-    SetupModels();
-    SetupButtons();
+    wearUnlockedSkin();
     track("Skin_Unlock_RewardVideoWatched_For_Random_Skin_" +
           skinModels[static_cast<size_t>(n)].playerName);
     if (GameManager* gm = gameManager()) {
@@ -210,61 +187,37 @@ void refreshDollars() {
 }  // namespace
 
 void ShopManager::UnlockCharacter() {
-    const int n = checked(Kind::Skin, nextCharacterSkin, skinModels.size());
-    if (n < 0 || !pay(skinModels[static_cast<size_t>(n)].skinCurrencyUnlock)) return;
-    UnlockedSkinWithCash();
+    if (paidFor(skinModels, Kind::Skin, nextCharacterSkin)) UnlockedSkinWithCash();
 }
 
 void ShopManager::UnlockedSkinWithCash() {
-    const int n = checked(Kind::Skin, nextCharacterSkin, skinModels.size());
-    if (n < 0) return;
-    markSkinOwned(n);
-    currentCharaterSkin = n;
-    SetupCharacter();
-    SetupModels();
-    SetupButtons();
-    track("Skin_Unlock_Paid_Cash_For_Skin_" + skinModels[static_cast<size_t>(n)].playerName);
-    refreshDollars();
+    if (unlockBrowsed(skinModels, Kind::Skin, nextCharacterSkin, currentCharaterSkin,
+                      &ShopManager::wearUnlockedSkin, "Skin_Unlock_Paid_Cash_For_Skin_"))
+        refreshDollars();
 }
 
 void ShopManager::UnlockBallWithDollar() {
-    const int n = checked(Kind::Ball, nextBallSKinID, ballSkins.size());
-    if (n < 0 || !pay(ballSkins[static_cast<size_t>(n)].skinCurrencyUnlock)) return;
-    UnlockBallWithDollarFinal();
+    if (paidFor(ballSkins, Kind::Ball, nextBallSKinID)) UnlockBallWithDollarFinal();
 }
 
 void ShopManager::UnlockBallWithDollarFinal() {
-    const int n = checked(Kind::Ball, nextBallSKinID, ballSkins.size());
-    if (n < 0) return;
-    markBallOwned(n);
-    currentBallID = n;
-    SelectBall();
-    SetupButtons();
-    track("Ball_Unlock_Paid_Cash_For_Ball_" + ballSkins[static_cast<size_t>(n)].ballName);
-    refreshDollars();
+    if (unlockBrowsed(ballSkins, Kind::Ball, nextBallSKinID, currentBallID,
+                      &ShopManager::wearUnlockedBall, "Ball_Unlock_Paid_Cash_For_Ball_"))
+        refreshDollars();
 }
 
 void ShopManager::UnlockHatWithDollar() {
-    const int n = checked(Kind::Hat, nextCustomHat, customHatsModels.size());
-    if (n < 0 || !pay(customHatsModels[static_cast<size_t>(n)].skinCurrencyUnlock)) return;
-    markHatOwned(n);
-    currentCustomHat = n;
-    SetupModels();
-    SelectHat();
-    track("Hat_Unlock_Paid_Cash_For_hat_" + customHatsModels[static_cast<size_t>(n)].hatName);
-    refreshDollars();
+    if (paidFor(customHatsModels, Kind::Hat, nextCustomHat) &&
+        unlockBrowsed(customHatsModels, Kind::Hat, nextCustomHat, currentCustomHat,
+                      &ShopManager::chooseUnlockedHat, "Hat_Unlock_Paid_Cash_For_hat_"))
+        refreshDollars();
 }
 
 void ShopManager::UnlockGlasseslWithDollar() {
-    const int n = checked(Kind::Glasses, nextCustomGlasses, customGlassesModels.size());
-    if (n < 0 || !pay(customGlassesModels[static_cast<size_t>(n)].skinCurrencyUnlock)) return;
-    markGlassesOwned(n);
-    currentCustomGlasses = n;
-    SetupModels();
-    SelectGlasses();
-    track("Glasses_Unlock_Paid_Cash_For_hat_" +
-          customGlassesModels[static_cast<size_t>(n)].glassesName);
-    refreshDollars();
+    if (paidFor(customGlassesModels, Kind::Glasses, nextCustomGlasses) &&
+        unlockBrowsed(customGlassesModels, Kind::Glasses, nextCustomGlasses, currentCustomGlasses,
+                      &ShopManager::chooseUnlockedGlasses, "Glasses_Unlock_Paid_Cash_For_hat_"))
+        refreshDollars();
 }
 
 // --- Debug ---------------------------------------------------------------------------------------
@@ -289,23 +242,20 @@ void ShopManager::UnlockEverything() {
 }
 
 void ShopManager::UnlockAllBalls() {
-    for (size_t n = 0; n < ballSkins.size(); ++n) markBallOwned(static_cast<int>(n));
-    links::show(notificationIcon, true);
-    prefs::set(prefs::shopNotification, 1);
+    shopstore::markAllOwned(ballSkins);
+    showBadge();
 }
 
 void ShopManager::UnlockAllSkins() {
-    for (size_t n = 0; n < skinModels.size(); ++n) markSkinOwned(static_cast<int>(n));
-    links::show(notificationIcon, true);
-    prefs::set(prefs::shopNotification, 1);
+    shopstore::markAllOwned(skinModels);
+    showBadge();
 }
 
 void ShopManager::UnlockAllCustomSkins() {
-    for (size_t n = 0; n < customSkinModels.size(); ++n) markCustomOwned(static_cast<int>(n));
-    for (size_t n = 0; n < customGlassesModels.size(); ++n) markGlassesOwned(static_cast<int>(n));
-    for (size_t n = 0; n < customHatsModels.size(); ++n) markHatOwned(static_cast<int>(n));
-    links::show(notificationIcon, true);
-    prefs::set(prefs::shopNotification, 1);
+    shopstore::markAllOwned(customSkinModels);
+    shopstore::markAllOwned(customGlassesModels);
+    shopstore::markAllOwned(customHatsModels);
+    showBadge();
 }
 
 void ShopManager::SetupCharacterAfterRewardedVideoAd() {

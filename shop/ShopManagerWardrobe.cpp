@@ -74,15 +74,144 @@ EntryState stateOf(const Record& r) {
     return EntryState::OtherLocked;
 }
 
-// One kind's controls; any may be empty.
-struct Controls {
+// The wardrobe's control tables: for each entry state, which of a kind's controls are shown and
+// hidden and what its labels get; a control a row does not name keeps its state.
+enum Part : unsigned { Select = 1, Worn = 2, Locked = 4, Watch = 8, Buy = 16 };
+enum class Label { Keep, Empty, Rule, Price };
+struct Row {
+    unsigned shown = 0, hidden = 0;
+    Label rule = Label::Keep, price = Label::Keep;
+};
+struct Table {
+    Row byState[4];  // owned, video, dollars, other locked
+    Row wornDue;
+    Row wornNotDue;
+};
+
+constexpr Label K = Label::Keep, E = Label::Empty, R = Label::Rule, P = Label::Price;
+
+// Browsing.
+constexpr Table kBrowseSkin{{{Select, Locked | Watch | Worn | Buy},
+                             {Watch, Select | Locked | Worn | Buy},
+                             {Buy, Locked | Watch | Select | Worn, R, P},
+                             {Locked, Watch | Select | Worn | Buy, R}},
+                            {Worn, 0},
+                            {}};
+constexpr Table kBrowseCustom{{{Select, Locked | Watch | Worn},
+                               {Select | Watch, Locked | Worn},
+                               {Locked, Watch | Select | Worn, R},
+                               {Locked, Watch | Select | Worn, R}},
+                              {Worn, Select | Locked | Watch},
+                              {}};
+constexpr Table kBrowseAccessory{{{Select, Locked | Watch | Worn | Buy},
+                                  {Select | Watch, Locked | Worn | Buy},
+                                  {Buy, Locked | Watch | Select | Worn, E, P},
+                                  {Buy, Locked | Watch | Select | Worn, E, P}},
+                                 {Worn, Select | Locked | Watch | Buy},
+                                 {}};
+// SetupButtons: the worn entry's state; the worn mark follows the browsed index.
+constexpr Table kSkinButtons{{{Select, Locked | Watch},
+                              {Watch, Select | Locked},
+                              {Buy, Watch | Select | Locked, K, P},
+                              {Locked, Watch | Select | Buy}},
+                             {Worn, Select | Locked | Watch, K, E},
+                             {}};
+constexpr Table kBallButtons{{{Select, Locked | Watch | Buy, E},
+                              {Watch, Select | Locked | Buy, R},
+                              {Buy, Select | Locked | Watch, E, P},
+                              {Locked, Select | Watch | Buy, E}},
+                             {Worn, Select | Locked | Watch | Buy},
+                             {0, Worn}};
+constexpr Table kCustomButtons{{{Select, Locked | Watch},
+                                {Watch, Select | Locked},
+                                {Locked, Watch | Select},
+                                {Locked, Watch | Select}},
+                               {Worn, Select | Locked | Watch},
+                               {}};
+constexpr Table kHatButtons{{{Select, Locked | Watch},
+                             {Select | Watch, Locked},
+                             {Buy, Locked | Watch | Select, E},
+                             {Locked, Watch | Select | Buy}},
+                            {Worn, Select | Locked | Watch},
+                            {}};
+constexpr Table kGlassesButtons{{{Select, Locked | Watch},
+                                 {Watch, Select | Locked},
+                                 {Buy, Locked | Watch | Select, E, P},
+                                 {Locked, Watch | Select | Buy}},
+                                {Worn, Select | Locked | Watch},
+                                {}};
+
+// One kind's controls and labels; any may be empty. Only a skin's rule text is a key.
+struct Group {
     Ref<GameObject> select, worn, locked, watch, buy;
-    void set(std::initializer_list<const Ref<GameObject>*> shown,
-             std::initializer_list<const Ref<GameObject>*> hidden) const {
-        for (auto* o : shown) links::show(*o, true);
-        for (auto* o : hidden) links::show(*o, false);
+    Ref<Text> rule, price;
+    bool ruleIsKey = false;
+
+    void show(unsigned parts, bool shown) const {
+        const std::pair<Part, const Ref<GameObject>*> all[] = {
+            {Select, &select}, {Worn, &worn}, {Locked, &locked}, {Watch, &watch}, {Buy, &buy}};
+        for (const auto& [part, o] : all)
+            if (parts & part) links::show(*o, shown);
+    }
+    template <class Record>
+    void apply(const Row& row, const Record& r) const {
+        show(row.shown, true);
+        show(row.hidden, false);
+        write(rule, row.rule, r, ruleIsKey);
+        write(price, row.price, r, false);
+    }
+    template <class Record>
+    static void write(const Ref<Text>& label, Label what, const Record& r, bool asKey) {
+        if (what == Label::Empty) setText(label, "", false);
+        if (what == Label::Rule) setText(label, r.unlockRuleText, asKey);
+        if (what == Label::Price) setText(label, priceText(r), false);
+    }
+    template <class Record>
+    void applyState(const Table& t, const Record& r) const {
+        apply(t.byState[static_cast<int>(stateOf(r))], r);
+    }
+    template <class Record>
+    void applyWorn(const Table& t, const Record& r, bool due) const {
+        apply(due ? t.wornDue : t.wornNotDue, r);
     }
 };
+
+Group skinGroup(const ShopManager& s) {
+    return {s.selectCharacterButton,
+            s.selectedCharacterButton,
+            s.unlockButtonCharacter,
+            s.watchRVButton,
+            s.unlockButtonCharacterSkinModelsPaid,
+            s.unlockRuleText,
+            s.dollarUnlockTextWithPrice,
+            true};
+}
+Group customGroup(const ShopManager& s) {
+    return {s.selectcustomSkinModelsButton,
+            s.selectedcustomSkinModelsButton,
+            s.unlockButtoncustomSkinModels,
+            s.watchRVBallcustomSkinModels,
+            {},
+            s.unlockRuleTextcustomSkinModels,
+            {}};
+}
+Group hatGroup(const ShopManager& s) {
+    return {s.selectcustomHatsModelsButton, s.selectedcustomHatsModelsButton,
+            s.unlockButtoncustomHatsModels, s.watchRVcustomHatsModelsButton,
+            s.unlockButtonHatModelsPaid,    s.unlockRuleTextcustomHatsModels,
+            s.unlockDollarsHatsDescription};
+}
+Group glassesGroup(const ShopManager& s) {
+    return {s.selectcustomGlassesModelsButton, s.selectedcustomGlassesModelsButton,
+            s.unlockButtoncustomGlassesModels, s.watchRVcustomGlassesModelsButton,
+            s.unlockButtonGlassesModelsPaid,   s.unlockRuleTextcustomGlassesModels,
+            s.unlockDollarsGlassesDescription};
+}
+Group ballGroup(const ShopManager& s) {
+    return {s.selectBallButton,        s.selectedBallButton,         s.unlockButtonBallr,
+            s.watchRVBallButton,       s.unlockButtonBallModelsPaid, s.unlockRuleTextBall,
+            s.unlockBallDollarTextRule};
+}
 
 }  // namespace
 
@@ -237,28 +366,12 @@ void ShopManager::NextCharacter(int ID) {
     SetPlayerName(id);
 
     const ShopSkinsInfo& s = skinModels[static_cast<size_t>(id)];
-    const Controls c{selectCharacterButton, selectedCharacterButton, unlockButtonCharacter,
-                     watchRVButton, unlockButtonCharacterSkinModelsPaid};
-    switch (stateOf(s)) {
-        case EntryState::Dollars:
-            c.set({&c.buy}, {&c.locked, &c.watch, &c.select, &c.worn});
-            setText(unlockRuleText, s.unlockRuleText, true);
-            setText(dollarUnlockTextWithPrice, priceText(s), false);
-            SetupProgress(id);
-            break;
-        case EntryState::OtherLocked:
-            c.set({&c.locked}, {&c.watch, &c.select, &c.worn, &c.buy});
-            setText(unlockRuleText, s.unlockRuleText, true);
-            SetupProgress(id);
-            break;
-        case EntryState::Owned:
-            c.set({&c.select}, {&c.locked, &c.watch, &c.worn, &c.buy});
-            break;
-        case EntryState::Video:
-            c.set({&c.watch}, {&c.select, &c.locked, &c.worn, &c.buy});
-            break;
-    }
-    if (prefs::get(prefs::currentCharaterSkin) == id) show(selectedCharacterButton, true);
+    const Group g = skinGroup(*this);
+    g.applyState(kBrowseSkin, s);
+    if (const EntryState st = stateOf(s);
+        st == EntryState::Dollars || st == EntryState::OtherLocked)
+        SetupProgress(id);
+    g.applyWorn(kBrowseSkin, s, prefs::get(prefs::currentCharaterSkin) == id);
     if (id != 0) {
         if (ShopMenu* m = _shopMenu.get()) m->HideCustomCharacterButtons();
     } else {
@@ -276,53 +389,13 @@ void ShopManager::NextCustomSkin(int ID) {
     nextCustomCharacterSkin = id;
     const CustomSkinInfo& m = customSkinModels[static_cast<size_t>(id)];
     placeCharacter(m.playerModel);
-    const Controls c{selectcustomSkinModelsButton,
-                     selectedcustomSkinModelsButton,
-                     unlockButtoncustomSkinModels,
-                     watchRVBallcustomSkinModels,
-                     {}};
-    switch (stateOf(m)) {
-        case EntryState::Dollars:
-        case EntryState::OtherLocked:
-            c.set({&c.locked}, {&c.watch, &c.select, &c.worn});
-            setText(unlockRuleTextcustomSkinModels, m.unlockRuleText, false);
-            break;
-        case EntryState::Owned:
-            c.set({&c.select}, {&c.locked, &c.watch, &c.worn});
-            break;
-        case EntryState::Video:
-            c.set({&c.select, &c.watch}, {&c.locked, &c.worn});
-            break;
-    }
-    if (prefs::get(prefs::currentCustomCharacterSkin) == id)
-        c.set({&c.worn}, {&c.select, &c.locked, &c.watch});
+    const Group g = customGroup(*this);
+    g.applyState(kBrowseCustom, m);
+    g.applyWorn(kBrowseCustom, m, prefs::get(prefs::currentCustomCharacterSkin) == id);
     nameLabel(m.playerName);
     EnableHat();
     EnableGlasses();
 }
-
-namespace {
-// Hats and glasses share one control table.
-template <class Record>
-void accessoryControls(const Record& r, bool worn, const Controls& c, const Ref<Text>& rule,
-                       const Ref<Text>& price) {
-    switch (stateOf(r)) {
-        case EntryState::Dollars:
-        case EntryState::OtherLocked:
-            c.set({&c.buy}, {&c.locked, &c.watch, &c.select, &c.worn});
-            setText(rule, "", false);
-            setText(price, priceText(r), false);
-            break;
-        case EntryState::Owned:
-            c.set({&c.select}, {&c.locked, &c.watch, &c.worn, &c.buy});
-            break;
-        case EntryState::Video:
-            c.set({&c.select, &c.watch}, {&c.locked, &c.worn, &c.buy});
-            break;
-    }
-    if (worn) c.set({&c.worn}, {&c.select, &c.locked, &c.watch, &c.buy});
-}
-}  // namespace
 
 void ShopManager::NextHat(int ID) {
     const int id = checked(Kind::Hat, ID, customHatsModels.size());
@@ -331,11 +404,9 @@ void ShopManager::NextHat(int ID) {
     const CustomHatsInfo& h = customHatsModels[static_cast<size_t>(id)];
     placeAccessory(h.hatModel, true, false);
     nextCustomHat = id;
-    accessoryControls(
-        h, prefs::get(prefs::currentCustomHat) == id,
-        {selectcustomHatsModelsButton, selectedcustomHatsModelsButton, unlockButtoncustomHatsModels,
-         watchRVcustomHatsModelsButton, unlockButtonHatModelsPaid},
-        unlockRuleTextcustomHatsModels, unlockDollarsHatsDescription);
+    const Group g = hatGroup(*this);
+    g.applyState(kBrowseAccessory, h);
+    g.applyWorn(kBrowseAccessory, h, prefs::get(prefs::currentCustomHat) == id);
     nameLabel(h.hatName);
 }
 
@@ -346,11 +417,9 @@ void ShopManager::NextGlasses(int ID) {
     const CustomGlassesInfo& g = customGlassesModels[static_cast<size_t>(id)];
     placeAccessory(g.glassesModel, false, id == 0);
     nextCustomGlasses = id;
-    accessoryControls(g, prefs::get(prefs::currentCustomGlasses) == id,
-                      {selectcustomGlassesModelsButton, selectedcustomGlassesModelsButton,
-                       unlockButtoncustomGlassesModels, watchRVcustomGlassesModelsButton,
-                       unlockButtonGlassesModelsPaid},
-                      unlockRuleTextcustomGlassesModels, unlockDollarsGlassesDescription);
+    const Group c = glassesGroup(*this);
+    c.applyState(kBrowseAccessory, g);
+    c.applyWorn(kBrowseAccessory, g, prefs::get(prefs::currentCustomGlasses) == id);
     nameLabel(g.glassesName);
 }
 
@@ -367,133 +436,26 @@ void ShopManager::NextBall(int ID) {
 
 // --- Controls ------------------------------------------------------------------------------------
 
+// Each kind's controls by its worn entry's state; the worn mark is due when the stored choice is
+// the browsed index.
 void ShopManager::SetupButtons() {
-    if (!skinModels.empty()) {
-        const ShopSkinsInfo& s = skinModels[static_cast<size_t>(
-            checked(Kind::Skin, currentCharaterSkin, skinModels.size()))];
-        const Controls c{selectCharacterButton, selectedCharacterButton, unlockButtonCharacter,
-                         watchRVButton, unlockButtonCharacterSkinModelsPaid};
-        switch (stateOf(s)) {
-            case EntryState::Dollars:
-                c.set({&c.buy}, {&c.watch, &c.select, &c.locked});
-                setText(dollarUnlockTextWithPrice, priceText(s), false);
-                break;
-            case EntryState::OtherLocked:
-                c.set({&c.locked}, {&c.watch, &c.select, &c.buy});
-                break;
-            case EntryState::Owned:
-                c.set({&c.select}, {&c.locked, &c.watch});
-                break;
-            case EntryState::Video:
-                c.set({&c.watch}, {&c.select, &c.locked});
-                break;
-        }
-        if (prefs::get(prefs::currentCharaterSkin) == nextCharacterSkin) {
-            c.set({&c.worn}, {&c.select, &c.locked, &c.watch});
-            setText(dollarUnlockTextWithPrice, "", false);
-        }
-    }
-    if (!ballSkins.empty()) {
-        const BallInfo& b =
-            ballSkins[static_cast<size_t>(checked(Kind::Ball, currentBallID, ballSkins.size()))];
-        const Controls c{selectBallButton, selectedBallButton, unlockButtonBallr, watchRVBallButton,
-                         unlockButtonBallModelsPaid};
-        switch (stateOf(b)) {
-            case EntryState::Dollars:
-                c.set({&c.buy}, {&c.select, &c.locked, &c.watch});
-                setText(unlockRuleTextBall, "", false);
-                setText(unlockBallDollarTextRule, priceText(b), false);
-                break;
-            case EntryState::OtherLocked:
-                c.set({&c.locked}, {&c.select, &c.watch, &c.buy});
-                setText(unlockRuleTextBall, "", false);
-                break;
-            case EntryState::Owned:
-                c.set({&c.select}, {&c.locked, &c.watch, &c.buy});
-                setText(unlockRuleTextBall, "", false);
-                break;
-            case EntryState::Video:
-                c.set({&c.watch}, {&c.select, &c.locked, &c.buy});
-                setText(unlockRuleTextBall, b.unlockRuleText, false);
-                break;
-        }
-        if (prefs::get(prefs::currentBallID) == nextBallSKinID)
-            c.set({&c.worn}, {&c.select, &c.locked, &c.watch, &c.buy});
-        else
-            c.set({}, {&c.worn});
-    }
-    if (!customSkinModels.empty()) {
-        const CustomSkinInfo& m = customSkinModels[static_cast<size_t>(
-            checked(Kind::CustomModel, currentCustomCharacterSkin, customSkinModels.size()))];
-        const Controls c{selectcustomSkinModelsButton,
-                         selectedcustomSkinModelsButton,
-                         unlockButtoncustomSkinModels,
-                         watchRVBallcustomSkinModels,
-                         {}};
-        switch (stateOf(m)) {
-            case EntryState::Dollars:
-            case EntryState::OtherLocked:
-                c.set({&c.locked}, {&c.watch, &c.select});
-                break;
-            case EntryState::Owned:
-                c.set({&c.select}, {&c.locked, &c.watch});
-                break;
-            case EntryState::Video:
-                c.set({&c.watch}, {&c.select, &c.locked});
-                break;
-        }
-        if (prefs::get(prefs::currentCustomCharacterSkin) == nextCustomCharacterSkin)
-            c.set({&c.worn}, {&c.select, &c.locked, &c.watch});
-    }
-    if (!customHatsModels.empty()) {
-        const CustomHatsInfo& h = customHatsModels[static_cast<size_t>(
-            checked(Kind::Hat, currentCustomHat, customHatsModels.size()))];
-        const Controls c{selectcustomHatsModelsButton, selectedcustomHatsModelsButton,
-                         unlockButtoncustomHatsModels, watchRVcustomHatsModelsButton,
-                         unlockButtonHatModelsPaid};
-        switch (stateOf(h)) {
-            case EntryState::Dollars:
-                c.set({&c.buy}, {&c.locked, &c.watch, &c.select});
-                setText(unlockRuleTextcustomHatsModels, "", false);
-                break;
-            case EntryState::OtherLocked:
-                c.set({&c.locked}, {&c.watch, &c.select, &c.buy});
-                break;
-            case EntryState::Owned:
-                c.set({&c.select}, {&c.locked, &c.watch});
-                break;
-            case EntryState::Video:
-                c.set({&c.select, &c.watch}, {&c.locked});
-                break;
-        }
-        if (prefs::get(prefs::currentCustomHat) == nextCustomHat)
-            c.set({&c.worn}, {&c.select, &c.locked, &c.watch});
-    }
-    if (!customGlassesModels.empty()) {
-        const CustomGlassesInfo& g = customGlassesModels[static_cast<size_t>(
-            checked(Kind::Glasses, currentCustomGlasses, customGlassesModels.size()))];
-        const Controls c{selectcustomGlassesModelsButton, selectedcustomGlassesModelsButton,
-                         unlockButtoncustomGlassesModels, watchRVcustomGlassesModelsButton,
-                         unlockButtonGlassesModelsPaid};
-        switch (stateOf(g)) {
-            case EntryState::Dollars:
-                c.set({&c.buy}, {&c.locked, &c.watch, &c.select});
-                setText(unlockRuleTextcustomGlassesModels, "", false);
-                setText(unlockDollarsGlassesDescription, priceText(g), false);
-                break;
-            case EntryState::OtherLocked:
-                c.set({&c.locked}, {&c.watch, &c.select, &c.buy});
-                break;
-            case EntryState::Owned:
-                c.set({&c.select}, {&c.locked, &c.watch});
-                break;
-            case EntryState::Video:
-                c.set({&c.watch}, {&c.select, &c.locked});
-                break;
-        }
-        if (prefs::get(prefs::currentCustomGlasses) == nextCustomGlasses)
-            c.set({&c.worn}, {&c.select, &c.locked, &c.watch});
-    }
+    auto buttons = [&](Kind kind, const Group& g, const Table& t, const auto& list, int worn,
+                       prefs::IntKey stored, int browsed) {
+        if (list.empty()) return;
+        const auto& r = list[static_cast<size_t>(checked(kind, worn, list.size()))];
+        g.applyState(t, r);
+        g.applyWorn(t, r, prefs::get(stored) == browsed);
+    };
+    buttons(Kind::Skin, skinGroup(*this), kSkinButtons, skinModels, currentCharaterSkin,
+            prefs::currentCharaterSkin, nextCharacterSkin);
+    buttons(Kind::Ball, ballGroup(*this), kBallButtons, ballSkins, currentBallID,
+            prefs::currentBallID, nextBallSKinID);
+    buttons(Kind::CustomModel, customGroup(*this), kCustomButtons, customSkinModels,
+            currentCustomCharacterSkin, prefs::currentCustomCharacterSkin, nextCustomCharacterSkin);
+    buttons(Kind::Hat, hatGroup(*this), kHatButtons, customHatsModels, currentCustomHat,
+            prefs::currentCustomHat, nextCustomHat);
+    buttons(Kind::Glasses, glassesGroup(*this), kGlassesButtons, customGlassesModels,
+            currentCustomGlasses, prefs::currentCustomGlasses, nextCustomGlasses);
 }
 
 // --- Selecting and wearing -------------------------------------------------------------------

@@ -1,12 +1,14 @@
 #pragma once
 // The five catalogue records and the random-unlock pool entry. Plain records filled by the
-// scene; every rule is stored in the preference store by its value's name (ruleName), and read
-// back by the loads in ShopManager, each of which maps names its own way.
+// scene; every rule is stored in the preference store by its value's name (ruleName) and read
+// back through shop/ShopStore.h.
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -115,24 +117,46 @@ inline constexpr std::array<std::string_view, 5> kBallRuleNames{"Owned", "Unlock
 inline constexpr std::array<std::string_view, 3> kAccessoryRuleNames{"Owned", "UnlockRV",
                                                                      "CurrencyUnlock"};
 
-inline std::string_view ruleName(ShopSkinsInfo::UnlockWay w) {
-    return kSkinRuleNames[static_cast<size_t>(w)];
-}
-inline std::string_view ruleName(BallInfo::UnlockWay w) {
-    return kBallRuleNames[static_cast<size_t>(w)];
-}
+// The stored names of one record type's rules, in declared order.
 template <class Way>
-requires(std::is_same_v<Way, CustomSkinInfo::UnlockWay> ||
-         std::is_same_v<Way, CustomHatsInfo::UnlockWay> ||
-         std::is_same_v<Way, CustomGlassesInfo::UnlockWay>) std::string_view ruleName(Way w) {
-    return kAccessoryRuleNames[static_cast<size_t>(w)];
+constexpr std::span<const std::string_view> ruleNames() {
+    if constexpr (std::is_same_v<Way, ShopSkinsInfo::UnlockWay>)
+        return kSkinRuleNames;
+    else if constexpr (std::is_same_v<Way, BallInfo::UnlockWay>)
+        return kBallRuleNames;
+    else {
+        static_assert(std::is_same_v<Way, CustomSkinInfo::UnlockWay> ||
+                      std::is_same_v<Way, CustomHatsInfo::UnlockWay> ||
+                      std::is_same_v<Way, CustomGlassesInfo::UnlockWay>);
+        return kAccessoryRuleNames;
+    }
 }
 
-// The skin rule with exactly this name (letter case counts), or nullopt.
-inline std::optional<ShopSkinsInfo::UnlockWay> skinRuleNamed(std::string_view name) {
-    for (size_t i = 0; i < kSkinRuleNames.size(); ++i)
-        if (kSkinRuleNames[i] == name) return static_cast<ShopSkinsInfo::UnlockWay>(i);
+template <class Way>
+std::string_view ruleName(Way w) {
+    return ruleNames<Way>()[static_cast<size_t>(w)];
+}
+
+// The rule with exactly this name (letter case counts), or nullopt.
+template <class Way>
+std::optional<Way> ruleNamed(std::string_view name) {
+    const auto names = ruleNames<Way>();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<Way>(i);
     return std::nullopt;
+}
+
+// The entry's display name, whichever field the record keeps it in.
+template <class Record>
+const std::string& displayName(const Record& r) {
+    if constexpr (requires { r.playerName; })
+        return r.playerName;
+    else if constexpr (requires { r.hatName; })
+        return r.hatName;
+    else if constexpr (requires { r.glassesName; })
+        return r.glassesName;
+    else
+        return r.ballName;
 }
 
 }  // namespace zg
