@@ -8,6 +8,7 @@
 #include "platform/Dropdown.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlatformTexts.h"
 #include "platform/World.h"
 
 namespace zg {
@@ -18,6 +19,14 @@ LocalizationManager* LocalizationManager::Instance() { return instance.get(); }
 
 void LocalizationManager::Awake() {
     instance = this;
+    // The platform's own screens ask the live manager; a text no table has shows its key.
+    platformtexts::setTranslator([](std::string_view key) -> std::optional<std::string> {
+        const LocalizationManager* m = Instance();
+        if (!m) return std::nullopt;
+        std::string text = m->GetText(key);
+        if (text == kUndefined) return std::nullopt;
+        return text;
+    });
     world().dontDestroyOnLoad(gameObject());
     chooseLanguage();
     selectInDropdown();

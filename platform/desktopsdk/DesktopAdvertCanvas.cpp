@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/PlatformTexts.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -68,7 +69,7 @@ GameObject& DesktopAdvertCanvas::button(const char* name, GameObject& parent,
 
 void DesktopAdvertCanvas::showBanner() {
     if (banner_) return;
-    GameObject& b = button("AdBanner", gameObject(), "广告");
+    GameObject& b = button("AdBanner", gameObject(), platformtexts::text(platformtexts::kAdvert));
     RectTransform& rt = RectTransform::of(b);
     rt.setAnchors({0, 0}, {1, 0});
     rt.setPivot({0.5f, 0});
@@ -85,7 +86,7 @@ GameObject& DesktopAdvertCanvas::fullScreen(const std::string& title) {
     GameObject& s = panel("AdScreen", gameObject());
     s.addComponent<Image>().color = kScreenColour;  // takes every press meant for the game
     label("AdTitle", s, title, 48.0f);
-    GameObject& close = button("AdClose", s, "关闭");
+    GameObject& close = button("AdClose", s, platformtexts::text(platformtexts::kClose));
     RectTransform::of(close).setFixed({1, 1}, kCloseSize, {-20, -20}, {1, 1});
     close.getComponent<Button>()->onClick.addListener([this] { closeFullScreen(); });
     screen_ = s;
@@ -93,12 +94,12 @@ GameObject& DesktopAdvertCanvas::fullScreen(const std::string& title) {
 }
 
 void DesktopAdvertCanvas::showInterstitial() {
-    fullScreen("插屏广告");
+    fullScreen(platformtexts::text(platformtexts::kInterstitial));
     Log::info("desktop SDK: interstitial shown");
 }
 
 void DesktopAdvertCanvas::showRewarded(std::shared_ptr<DesktopRewardedVideo> video) {
-    GameObject& s = fullScreen("激励视频");
+    GameObject& s = fullScreen(platformtexts::text(platformtexts::kRewardedVideo));
     Text& t = label("AdCountdown", s, "", 40.0f);
     RectTransform::of(t.gameObject()).setFixed({0.5f, 0.25f}, {400, 80});
     countdown_ = t;
@@ -112,13 +113,14 @@ void DesktopAdvertCanvas::showDialog(const std::string& title, const std::string
     GameObject& d = world().createObject("CSDialog", &gameObject());
     RectTransform::of(d).setFixed({0.5f, 0.5f}, kDialogSize);
     d.addComponent<Image>().color = {1, 1, 1, 1};
-    Text& head = label("CSDialogTitle", d, title, 36.0f);
+    // The caller's title, in the run's language where the tables know it.
+    Text& head = label("CSDialogTitle", d, platformtexts::text(title), 36.0f);
     RectTransform::of(head.gameObject()).setFixed({0.5f, 1}, {600, 60}, {0, -20}, {0.5f, 1});
     head.color = {0, 0, 0, 1};
     Text& body = label("CSDialogMessage", d, message, 28.0f);
     RectTransform::of(body.gameObject()).setFixed({0.5f, 0.5f}, {600, 160});
     body.color = {0, 0, 0, 1};
-    GameObject& close = button("CSDialogClose", d, "确定");
+    GameObject& close = button("CSDialogClose", d, platformtexts::text(platformtexts::kOk));
     RectTransform::of(close).setFixed({0.5f, 0}, kCloseSize, {0, 20}, {0.5f, 0});
     close.getComponent<Button>()->onClick.addListener([this] { closeDialog(); });
     dialog_ = d;

@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/PlatformTexts.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -111,10 +112,13 @@ std::optional<long long> DesktopLeaderboardService::bestScore(const std::string&
     return it->second;
 }
 
-std::string DesktopLeaderboardService::panelText() const {
-    if (best_.empty()) return "No scores yet";
+std::string DesktopLeaderboardService::panelText(bool translated) const {
+    auto say = [translated](std::string_view key) {
+        return translated ? platformtexts::text(key) : std::string(key);
+    };
+    if (best_.empty()) return say(platformtexts::kNoScores);
     std::ostringstream s;
-    for (const auto& [board, score] : best_) s << board << ": " << score << '\n';
+    for (const auto& [board, score] : best_) s << say(board) << ": " << score << '\n';
     std::string text = s.str();
     text.pop_back();
     return text;
@@ -145,9 +149,10 @@ void DesktopLeaderboardService::showLeaderboard() {
     Image& card = box.addComponent<Image>();
     card.color = {0.96f, 0.96f, 0.96f, 1};
     card.sprite = buttonstyle::roundedBox(560, 420, 18);
-    Text& title = addLabel(*world, "LeaderboardTitle", box, "Leaderboard", 40);
+    Text& title = addLabel(*world, "LeaderboardTitle", box,
+                           platformtexts::text(platformtexts::kLeaderboard), 40);
     RectTransform::of(title.gameObject()).setFixed({0.5f, 1}, {520, 60}, {0, -16}, {0.5f, 1});
-    Text& lines = addLabel(*world, "LeaderboardScores", box, panelText(), 30);
+    Text& lines = addLabel(*world, "LeaderboardScores", box, panelText(true), 30);
     RectTransform::of(lines.gameObject()).setFixed({0.5f, 0.5f}, {520, 220});
 
     GameObject& close = world->createObject("CloseLeaderboard", &box);
@@ -161,7 +166,8 @@ void DesktopLeaderboardService::showLeaderboard() {
             p->world().destroy(*p);
         }
     });
-    Text& caption = addLabel(*world, "Caption", close, "Close", 28);
+    Text& caption =
+        addLabel(*world, "Caption", close, platformtexts::text(platformtexts::kClose), 28);
     caption.raycastTarget = false;
     buttonstyle::apply(face, kClose, &caption);
     world->endBatch();

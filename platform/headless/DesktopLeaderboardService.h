@@ -23,8 +23,9 @@ public:
     std::optional<long long> bestScore(const std::string& leaderboardID) const override;
 
     std::string filePath() const { return folder_ + "/leaderboard.txt"; }
-    // The panel's text: one "board: best" line per board, or a note that there is none yet.
-    std::string panelText() const;
+    // The panel's text: one "board: best" line per board, or a note that there is none yet;
+    // `translated` puts the board names and the note in the run's language.
+    std::string panelText(bool translated = false) const;
 
 private:
     void load();

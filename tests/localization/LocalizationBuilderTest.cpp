@@ -3,11 +3,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "LocalizationFixture.h"
 #include "localization/AssetPaths.h"
 #include "localization/LocalizationBuilder.h"
 #include "platform/GameObject.h"
+#include "platform/PlatformTexts.h"
+#include "services/leaderboard/LeaderboardManager.h"
+#include "services/publishersdk/LumoroAdsManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -134,4 +139,20 @@ TEST(LocalizationBuilder, ShopKeysHaveATextInEveryLanguage) {
     }
     m.currentLanguageID = 2;
     EXPECT_EQ(m.GetText("Day7"), "Play for 7 days to unlock");
+}
+
+TEST(LocalizationBuilder, PlatformScreenTextsHaveATextInEveryLanguage) {
+    std::vector<std::string_view> keys(platformtexts::kKeys.begin(), platformtexts::kKeys.end());
+    keys.push_back(LeaderboardManager::kTotalMatchesWon);  // the desktop panel's board name
+    keys.push_back(LumoroAdsManager::kContactTitle);       // the SDK dialog's title
+    test::LocalizationFixture f;
+    LocalizationManager& m = ensureLocalizationManager(f.world);
+    for (int id = 0; id < static_cast<int>(localization::languageTablePaths().size()); ++id) {
+        m.currentLanguageID = id;
+        for (std::string_view key : keys)
+            EXPECT_NE(m.GetText(key), LocalizationManager::kUndefined) << key << " in " << id;
+        // What the back ends get through the hook the manager installs.
+        EXPECT_EQ(platformtexts::text(platformtexts::kClose), m.GetText("Close"));
+    }
+    EXPECT_EQ(platformtexts::text("no such text"), "no such text");  // shows as given
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <thread>
 
+#include "localization/LocalizationBuilder.h"
+#include "localization/LocalizationManager.h"
 #include "platform/Button.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/PlatformClassBridge.h"
@@ -11,12 +13,15 @@
 #include "platform/Text.h"
 #include "platform/UiQuery.h"
 #include "platform/World.h"
+#include "platform/desktopsdk/DesktopAdvertCanvas.h"
 #include "platform/desktopsdk/DesktopRewardedVideo.h"
 #include "platform/desktopsdk/DesktopSdkBackend.h"
+#include "platform/headless/DesktopLeaderboardService.h"
 #include "services/ads/AnalyticsManager.h"
 #include "services/publishersdk/LumoraSDK.h"
 #include "services/publishersdk/LumoroAdsManager.h"
 #include "services/publishersdk/LumoroLogics.h"
+#include "support/TempDir.h"
 
 using namespace zg;
 
@@ -224,3 +229,66 @@ TEST_F(DesktopSdkBackendTest, MissingContactTextHidesTheControlAndTheLabel) {
 }
 
 }  // namespace
+
+TEST_F(DesktopSdkBackendTest, ItsScreensAndTheLeaderboardPanelSpeakTheRunsLanguage) {
+    install();
+    LocalizationManager& language = ensureLocalizationManager(world);
+    auto caption = [&](const char* button) {
+        GameObject* o = world.find(button);
+        Text* t = o ? o->getComponentInChildren<Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    };
+    auto text = [&](const char* name) {
+        Text* t = UiQuery::findActiveText(world, name);
+        return t ? t->text : std::string("<none>");
+    };
+    const struct {
+        int id;
+        const char* advert;
+        const char* interstitial;
+        const char* close;
+        const char* dialogTitle;
+        const char* ok;
+        const char* boardTitle;
+        const char* empty;
+        const char* scores;
+    } runs[] = {
+        {0, "广告", "插屏广告", "关闭", "客服信息", "确定", "排行榜", "暂无成绩", "胜利场数: 4"},
+        {1, "廣告", "插頁廣告", "關閉", "客服資訊", "確定", "排行榜", "尚無成績", "勝利場數: 4"},
+        {2, "Ad", "Interstitial ad", "Close", "Customer service", "OK", "Leaderboard",
+         "No scores yet", "Matches won: 4"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.id);
+        language.currentLanguageID = run.id;
+        DesktopAdvertCanvas& canvas = DesktopAdvertCanvas::ensure(world);
+        canvas.showBanner();
+        canvas.showInterstitial();
+        canvas.showDialog(LumoroAdsManager::kContactTitle, "support@zingaroo.example");
+        EXPECT_EQ(caption("AdBanner"), run.advert);
+        EXPECT_EQ(text("AdTitle"), run.interstitial);
+        EXPECT_EQ(caption("AdClose"), run.close);
+        EXPECT_EQ(text("CSDialogTitle"), run.dialogTitle);
+        EXPECT_EQ(text("CSDialogMessage"), "support@zingaroo.example");  // the SDK's own answer
+        EXPECT_EQ(caption("CSDialogClose"), run.ok);
+        canvas.closeFullScreen();
+        canvas.closeDialog();
+        GameObject* banner = world.find("AdBanner");
+        ASSERT_NE(banner, nullptr);
+        banner->setActive(false);
+        world.destroy(*banner);
+        world.step(kFrame);
+
+        test::TempDir dir;
+        DesktopLeaderboardService board(dir.path().string());
+        board.showLeaderboard();
+        EXPECT_EQ(text("LeaderboardTitle"), run.boardTitle);
+        EXPECT_EQ(text("LeaderboardScores"), run.empty);
+        EXPECT_EQ(caption("CloseLeaderboard"), run.close);
+        board.reportScore(4, "total_matches_won");
+        board.showLeaderboard();
+        EXPECT_EQ(text("LeaderboardScores"), run.scores);
+        ASSERT_TRUE(UiQuery::clickByName(world, "CloseLeaderboard"));
+        world.step(kFrame);
+    }
+}
