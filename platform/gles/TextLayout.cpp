@@ -247,9 +247,10 @@ TextLayoutResult TextLayout::layout(const FontFace& face, std::string_view text,
 
     // Greedy lines: once a character would overflow, break at the last opportunity Unicode's
     // line-breaking rules allow (after spaces, between ideographs, never before a closing mark
-    // or after an opening one); a run without any breaks where it overflows.
-    const std::vector<char> brk =
-        style.wordWrap ? breakOpportunities(chars) : std::vector<char>(chars.size());
+    // or after an opening one); a run without any is cut where it overflows.
+    const std::vector<char> brk = style.wordWrap
+                                      ? breakOpportunities(chars)
+                                      : std::vector<char>(chars.size(), LINEBREAK_NOBREAK);
     std::vector<Line> lines;
     size_t start = 0, lastBreak = 0;
     float x = 0;
