@@ -13,10 +13,10 @@ namespace zg {
 
 std::vector<Camera*> Camera::allCameras(World& world) {
     std::vector<Camera*> out;
-    for (const auto& o : world.objects())
-        if (!o->destroyPending && o->activeInHierarchy())
-            for (Camera* c : o->getComponents<Camera>())
-                if (c->enabled()) out.push_back(c);
+    for (Camera* c : world.cameras())
+        if (c->enabled() && !c->engineState().destroyed && !c->gameObject().destroyPending &&
+            c->gameObject().activeInHierarchy())
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;

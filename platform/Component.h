@@ -77,6 +77,8 @@ public:
         unsigned long long sequence = 0;
         // FrameHandler bits of the handlers the component's type overrides; set when it is added.
         unsigned frameHandlers = kAllFrameHandlers;
+        bool camera = false;       // a Camera, listed by its world
+        bool startListed = false;  // in the world's list of components due to start
     };
     State& engineState() { return state_; }
     void attach(GameObject& owner) { owner_ = &owner; }

@@ -33,9 +33,10 @@ bool GameObject::isDying(const Component& c) {
     return const_cast<Component&>(c).engineState().destroyed;
 }
 
-void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers) {
+void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers, bool camera) {
     c->attach(*this);
     c->engineState().frameHandlers = frameHandlers;
+    c->engineState().camera = camera;
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_.registerComponent(ref);

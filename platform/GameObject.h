@@ -11,6 +11,7 @@
 
 namespace zg {
 
+class Camera;
 class Component;
 class World;
 
@@ -86,7 +87,7 @@ public:
     T& addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
-        adopt(std::move(c), frameHandlersOf<T>());
+        adopt(std::move(c), frameHandlersOf<T>(), std::is_base_of_v<Camera, T>);
         return ref;
     }
 
@@ -131,6 +132,7 @@ public:
     bool destroyPending = false;
     bool dead = false;  // handlers have run; removed at the next sweep
     bool surviveLoads = false;
+    unsigned long long sequence = 0;  // creation order in its world
     // Re-parenting under an inactive parent (or out of one) changes the hierarchy state.
     void onParentChanged(bool wasActiveInHierarchy);
     std::vector<std::unique_ptr<Component>>& mutableComponents() { return components_; }
@@ -143,7 +145,7 @@ private:
         for (Transform* c : transform_.children()) c->gameObject().collect<T>(out, includeInactive);
     }
     static bool isDying(const Component& c);
-    void adopt(std::unique_ptr<Component> c, unsigned frameHandlers);
+    void adopt(std::unique_ptr<Component> c, unsigned frameHandlers, bool camera);
 
     World& world_;
     std::string name_;

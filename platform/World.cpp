@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Camera.h"
 #include "platform/Log.h"
 
 namespace zg {
@@ -25,6 +26,16 @@ void insertInOrder(std::vector<Component*>& list, Component& c, int order) {
     auto pos = std::upper_bound(list.begin(), list.end(), order,
                                 [](int o, Component* x) { return o < x->executionOrder(); });
     list.insert(pos, &c);
+}
+
+// The start list is refilled out of creation order, so it orders by creation as well.
+std::pair<int, unsigned long long> startKey(const Component* c) {
+    return {c->executionOrder(), const_cast<Component*>(c)->engineState().sequence};
+}
+std::vector<Component*>::iterator after(std::vector<Component*>& list,
+                                        std::pair<int, unsigned long long> key) {
+    return std::upper_bound(list.begin(), list.end(), key,
+                            [](const auto& k, Component* x) { return k < startKey(x); });
 }
 
 std::string typeName(const Component& c) {
@@ -63,6 +74,7 @@ World* World::currentOrNull() { return gCurrent; }
 GameObject& World::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& obj = *objects_.back();
+    obj.sequence = ++objectSequence_;
     if (parent) obj.transform().setParent(&parent->transform(), false);
     return obj;
 }
@@ -165,11 +177,21 @@ void World::registerComponent(Component& c) {
     c.engineState().sequence = ++sequence_;
     const int order = c.executionOrder();
     insertInOrder(components_, c, order);
-    insertInOrder(unstarted_, c, order);
     const unsigned handlers = c.engineState().frameHandlers;
     if (handlers & kFixedUpdateHandler) insertInOrder(fixedUpdaters_, c, order);
     if (handlers & kUpdateHandler) insertInOrder(updaters_, c, order);
     if (handlers & kLateUpdateHandler) insertInOrder(lateUpdaters_, c, order);
+    if (c.engineState().camera) {
+        // Objects' order first: a camera added later to an older object goes before newer ones.
+        auto* cam = static_cast<Camera*>(&c);
+        auto pos =
+            std::upper_bound(cameras_.begin(), cameras_.end(), cam, [](Camera* a, Camera* b) {
+                const auto ka = std::pair(a->gameObject().sequence, a->engineState().sequence);
+                const auto kb = std::pair(b->gameObject().sequence, b->engineState().sequence);
+                return ka < kb;
+            });
+        cameras_.insert(pos, cam);
+    }
     if (!c.gameObject().activeInHierarchy()) return;
     if (batchDepth_ > 0)
         pendingAwake_.emplace_back(c);
@@ -183,9 +205,19 @@ void World::awake(Component& c) {
     st.awoken = true;
     invoke(c, "Awake", [&] { c.Awake(); });
     if (c.enabled() && !st.enabledCalled && !st.destroyed && c.gameObject().activeInHierarchy()) {
-        st.enabledCalled = true;
-        invoke(c, "OnEnable", [&] { c.OnEnable(); });
+        enable(c);
     }
+}
+
+void World::enable(Component& c) {
+    auto& st = c.engineState();
+    st.enabledCalled = true;
+    // Only an enabled component on an active object can start, and it becomes one here.
+    if (!st.started && !st.startListed) {
+        st.startListed = true;
+        unstarted_.insert(after(unstarted_, startKey(&c)), &c);
+    }
+    invoke(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void World::collectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
@@ -223,8 +255,7 @@ void World::onActiveChanged(GameObject& root, bool nowActive) {
                     else
                         awake(*c);
                 } else if (c->enabled() && !st.enabledCalled) {
-                    st.enabledCalled = true;
-                    invoke(*c, "OnEnable", [&] { c->OnEnable(); });
+                    enable(*c);
                 }
             }
         } else {
@@ -245,8 +276,7 @@ void World::onComponentEnabledChanged(Component& c) {
     auto& st = c.engineState();
     if (!st.awoken || st.destroyed || !c.gameObject().activeInHierarchy()) return;
     if (c.enabled() && !st.enabledCalled) {
-        st.enabledCalled = true;
-        invoke(c, "OnEnable", [&] { c.OnEnable(); });
+        enable(c);
     } else if (!c.enabled() && st.enabledCalled) {
         st.enabledCalled = false;
         invoke(c, "OnDisable", [&] { c.OnDisable(); });
@@ -375,14 +405,7 @@ void World::step(double realDelta) {
 
     {
         PassScope pass(passDepth_);
-        snapshot(unstarted_);
-        for (Component* c : snapshot_) {
-            if (!c->engineState().started && c->engineState().awoken && c->isActiveAndEnabled()) {
-                c->engineState().started = true;
-                invoke(*c, "Start", [&] { c->Start(); });
-            }
-        }
-        std::erase_if(unstarted_, [](Component* c) { return c->engineState().started; });
+        startDue();
         snapshot(updaters_);
         for (Component* c : snapshot_)
             if (c->engineState().started && c->isActiveAndEnabled())
@@ -411,6 +434,33 @@ void World::step(double realDelta) {
     }
     runDeferredDestroys();
     for (WorldSystem* s : allSystems_) s->endFrame(*this);
+}
+
+void World::startDue() {
+    // As if walking a copy of the list taken now: a component made startable by an earlier
+    // Start still starts in this pass when it comes later in the order; one added meanwhile
+    // waits for the next frame.
+    const unsigned long long lastBefore = sequence_;
+    for (size_t i = 0; i < unstarted_.size();) {
+        Component* c = unstarted_[i];
+        auto& st = c->engineState();
+        if (st.sequence > lastBefore || st.started || !st.awoken || !c->isActiveAndEnabled()) {
+            ++i;
+            continue;
+        }
+        st.started = true;
+        const auto key = startKey(c);
+        invoke(*c, "Start", [&] { c->Start(); });
+        i = static_cast<size_t>(after(unstarted_, key) - unstarted_.begin());
+    }
+    // Those that cannot start now come back with their next OnEnable.
+    std::erase_if(unstarted_, [](Component* c) {
+        auto& st = c->engineState();
+        if (!st.started && !st.destroyed && (st.enabledCalled || c->isActiveAndEnabled()))
+            return false;
+        st.startListed = false;
+        return true;
+    });
 }
 
 void World::runDeferredDestroys() {
@@ -480,6 +530,7 @@ void World::sweep() {
     std::erase_if(fixedUpdaters_, destroyed);
     std::erase_if(updaters_, destroyed);
     std::erase_if(lateUpdaters_, destroyed);
+    std::erase_if(cameras_, destroyed);
     std::erase_if(pendingAwake_,
                   [](const Ref<Component>& r) { return !r || r->engineState().destroyed; });
     for (auto& o : objects_) {

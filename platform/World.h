@@ -64,6 +64,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every live Camera component in the order of objects(), then of their components; views
+    // are asked for every frame, and a walk of every object found them too slowly.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     std::vector<GameObject*> roots() const;
 
     // Batches defer Awake of new components until the outermost batch ends, so a builder can
@@ -148,6 +151,8 @@ private:
     };
 
     void awake(Component& c);
+    void enable(Component& c);
+    void startDue();
     void applySceneLoad(int index);
     void destroyNow(GameObject& obj);
     void runDeferredDestroys();
@@ -166,11 +171,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // sorted by execution order, then creation
     // Subsets of components_ in the same order, so each pass visits only what it may call:
-    // those not yet started, and those whose type has the frame handler.
+    // those enabled and not yet started, and those whose type has the frame handler.
     std::vector<Component*> unstarted_;
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    std::vector<Camera*> cameras_;
     // The list a pass walks, copied so handlers may add components. Plain pointers: components
     // are freed only by sweep(), which waits while a pass runs.
     std::vector<Component*> snapshot_;
@@ -185,6 +191,7 @@ private:
     int batchDepth_ = 0;
     int passDepth_ = 0;
     unsigned long long sequence_ = 0;
+    unsigned long long objectSequence_ = 0;
     CoroutineId nextRoutine_ = 1;
     bool needsSweep_ = false;
     double fixedAccumulator_ = 0;

@@ -20,6 +20,23 @@ TEST(CameraTest, MainPrefersTheTaggedCameraThenTheDeepest) {
     EXPECT_EQ(Camera::allCameras(world), std::vector<Camera*>{&b});
 }
 
+TEST(CameraTest, AllCamerasKeepTheObjectsOrderWithinADepthAndDropDestroyedOnes) {
+    World world;
+    GameObject& older = world.createObject("older");
+    Camera& b = world.createObject("newer").addComponent<Camera>();
+    Camera& a = older.addComponent<Camera>();  // added later, to the older object
+    Camera& front = world.createObject("front").addComponent<Camera>();
+    front.depth = -1;
+    EXPECT_EQ(Camera::allCameras(world), (std::vector<Camera*>{&front, &a, &b}));
+    world.destroy(older);
+    EXPECT_EQ(Camera::allCameras(world), (std::vector<Camera*>{&front, &b}));
+    world.step(1.0 / 60.0);
+    EXPECT_EQ(Camera::allCameras(world), (std::vector<Camera*>{&front, &b}));
+    world.destroy(front.gameObject());
+    world.step(1.0 / 60.0);
+    EXPECT_EQ(Camera::main(world), &b);
+}
+
 TEST(CameraTest, ScreenAndWorldPointsRoundTrip) {
     World world;
     Camera& cam = world.createObject("Main Camera").addComponent<Camera>();

@@ -331,3 +331,56 @@ TEST_F(LifecycleTest, ComponentsWithoutFrameHandlersStartOnceAndOnlyWhenActive) 
     world.step(kFrame);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start"}));
 }
+
+namespace {
+// Switches another object on when it starts, as a panel showing its page does.
+struct Activator : Component {
+    GameObject* target = nullptr;
+    int order = 0;
+    explicit Activator(int o) : order(o) {}
+    int executionOrder() const override { return order; }
+    void Start() override {
+        gCalls.push_back("activator.Start");
+        target->setActive(true);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AComponentSwitchedOnByAStartStartsInThatPassOnlyWhenLaterInTheOrder) {
+    // "late" comes after the activator in the start pass and starts with it; "early" came
+    // before it, was not startable at its turn and waits for the next frame.
+    auto& early = world.createObject("early");
+    early.setActive(false);
+    early.addComponent<Probe>("early", -1);
+    auto& late = world.createObject("late");
+    late.setActive(false);
+    late.addComponent<Probe>("late", 1);
+    auto& first = world.createObject("first");
+    first.addComponent<Activator>(0).target = &late;
+    auto& second = world.createObject("second");
+    second.addComponent<Activator>(0).target = &early;
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"activator.Start", "late.Awake", "late.OnEnable",
+                                                "activator.Start", "early.Awake", "early.OnEnable",
+                                                "late.Start", "late.Update", "late.LateUpdate"}));
+    gCalls.clear();
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"early.Start", "early.Update", "late.Update",
+                                                "early.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentDisabledBeforeItsStartStartsWhenEnabledAgainNotBefore) {
+    auto& o = world.createObject("o");
+    auto& p = o.addComponent<Probe>("p");
+    p.setEnabled(false);
+    for (int i = 0; i < 3; ++i) world.step(kFrame);
+    o.setActive(false);
+    p.setEnabled(true);
+    world.step(kFrame);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable"}));
+    o.setActive(true);
+    world.step(kFrame);
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable",
+                                        "p.Start", "p.Update", "p.LateUpdate"}));
+}
