@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
@@ -104,25 +105,40 @@ void BM_MatchFrameMidRally(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrameMidRally)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The frame that tears down the finished point's scene and builds the next one, per iteration.
+// The first build of the scene, at start-up, is not a reload and is not counted. Wall time is
+// what the player waits; the thread's CPU time shows the work without other processes'
+// preemption, which dominates the wall-time maximum on a shared machine.
 void BM_ReloadBetweenPoints(benchmark::State& state) {
     Game game(7);
-    std::vector<double> samples;
+    while (!zg::GameManager::_theGamemanagerInstance.get()) game.step();
+    std::vector<double> samples, cpu;
     for (auto _ : state) {
         // The load applies at the start of a frame and the new controller registers in that
         // frame's start handlers; ids, not addresses, tell the new one from the old.
         const zg::Object::Id before = zg::GameManager::_theGamemanagerInstance.id();
-        double t = 0;
+        double t = 0, c = 0;
         for (;;) {
+            const double c0 = threadCpuSeconds();
             t = game.step();
+            c = threadCpuSeconds() - c0;
             const auto& now = zg::GameManager::_theGamemanagerInstance;
             if (now.get() && !(now.id() == before)) break;
         }
         state.SetIterationTime(t);
         samples.push_back(t);
+        cpu.push_back(c);
     }
     state.counters["p50_ms"] = 1e3 * percentile(samples, 0.50);
     state.counters["max_ms"] = 1e3 * percentile(samples, 1.0);
+    state.counters["cpu_p50_ms"] = 1e3 * percentile(cpu, 0.50);
+    state.counters["cpu_max_ms"] = 1e3 * percentile(cpu, 1.0);
 }
 BENCHMARK(BM_ReloadBetweenPoints)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -9,6 +9,11 @@
 
 namespace zg {
 
+Random& ParticleSystem::random() {
+    if (!random_) random_ = std::make_unique<Random>(seed_);
+    return *random_;
+}
+
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr int kMaxCyclesPerStep = 16;
@@ -58,8 +63,8 @@ void ParticleSystem::spawn(int n) {
     const glm::quat rot = transform().rotation();
     for (int i = 0; i < n; ++i) {
         // A direction in the cone about local up.
-        const float tilt = random_.range(0.0f, shapeAngle) * math::kDeg2Rad;
-        const float turn = random_.range(0.0f, 2.0f * math::kPi);
+        const float tilt = random().range(0.0f, shapeAngle) * math::kDeg2Rad;
+        const float turn = random().range(0.0f, 2.0f * math::kPi);
         const glm::vec3 local{std::sin(tilt) * std::cos(turn), std::cos(tilt),
                               std::sin(tilt) * std::sin(turn)};
         particles_.push_back(

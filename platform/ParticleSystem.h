@@ -7,6 +7,7 @@
 // Draws come from the effect's own random source, so effects never shift the game's draws.
 // play() / stop() also reach particle systems on child objects, as effects are built in layers.
 // Owned by its GameObject.
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -72,7 +73,10 @@ public:
     float time() const { return time_; }  // seconds into the current cycle
     long long totalEmitted() const { return totalEmitted_; }
     long long burstsEmitted() const { return burstsEmitted_; }  // particles spawned by bursts
-    void setRandomSeed(uint32_t s) { random_.seed(s); }
+    void setRandomSeed(uint32_t s) {
+        seed_ = s;
+        random_.reset();
+    }
 
 private:
     void spawn(int n);
@@ -81,7 +85,11 @@ private:
     void emitOver(float from, float to);
 
     std::vector<Particle> particles_;
-    Random random_{12345};
+    // Made at the first emission: most systems of a scene never emit before the next load, and
+    // seeding the generator is most of what building one costs.
+    Random& random();
+    uint32_t seed_ = 12345;
+    std::unique_ptr<Random> random_;
     float time_ = 0;
     float rateCarry_ = 0;
     bool playing_ = false;

@@ -62,19 +62,19 @@ glm::vec2 RectTransform::anchorReference(const Rect& parentLocal) const {
 }
 
 // A script that set the Transform directly wins over the stored offset.
-void RectTransform::adoptTransform() const {
+void RectTransform::adoptTransform(const Rect& parentLocal) const {
     const glm::vec3 lp = transform().localPosition();
     const glm::vec2 local{lp.x, lp.y};
-    const glm::vec2 ref = anchorReference(parentLocalRect());
+    const glm::vec2 ref = anchorReference(parentLocal);
     if (moved(local, written_)) anchoredPosition_ = local - ref;
     const glm::vec2 want = ref + anchoredPosition_;
     if (moved(local, want)) transform().setLocalPosition({want.x, want.y, lp.z});
     written_ = want;
 }
 
-void RectTransform::writeTransform() {
+void RectTransform::writeTransform(const Rect& parentLocal) {
     const glm::vec3 lp = transform().localPosition();
-    const glm::vec2 want = anchorReference(parentLocalRect()) + anchoredPosition_;
+    const glm::vec2 want = anchorReference(parentLocal) + anchoredPosition_;
     transform().setLocalPosition({want.x, want.y, lp.z});
     written_ = want;
 }
@@ -85,34 +85,39 @@ glm::vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::setAnchorMin(glm::vec2 v) {
-    adoptTransform();
+    const Rect parent = parentLocalRect();
+    adoptTransform(parent);
     anchorMin_ = v;
-    writeTransform();
+    writeTransform(parent);
 }
 void RectTransform::setAnchorMax(glm::vec2 v) {
-    adoptTransform();
+    const Rect parent = parentLocalRect();
+    adoptTransform(parent);
     anchorMax_ = v;
-    writeTransform();
+    writeTransform(parent);
 }
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
-    adoptTransform();
+    const Rect parent = parentLocalRect();
+    adoptTransform(parent);
     anchorMin_ = min;
     anchorMax_ = max;
-    writeTransform();
+    writeTransform(parent);
 }
 void RectTransform::setPivot(glm::vec2 v) {
-    adoptTransform();
+    const Rect parent = parentLocalRect();
+    adoptTransform(parent);
     pivot_ = v;
-    writeTransform();
+    writeTransform(parent);
 }
 void RectTransform::setAnchoredPosition(glm::vec2 v) {
     anchoredPosition_ = v;
-    writeTransform();
+    writeTransform(parentLocalRect());
 }
 void RectTransform::setSizeDelta(glm::vec2 v) {
-    adoptTransform();
+    const Rect parent = parentLocalRect();
+    adoptTransform(parent);
     sizeDelta_ = v;
-    writeTransform();
+    writeTransform(parent);
 }
 
 void RectTransform::setFixed(glm::vec2 anchor, glm::vec2 size, glm::vec2 anchoredPos,
@@ -121,7 +126,7 @@ void RectTransform::setFixed(glm::vec2 anchor, glm::vec2 size, glm::vec2 anchore
     pivot_ = pivot;
     sizeDelta_ = size;
     anchoredPosition_ = anchoredPos;
-    writeTransform();
+    writeTransform(parentLocalRect());
 }
 
 void RectTransform::stretchToParent() {
@@ -129,7 +134,7 @@ void RectTransform::stretchToParent() {
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};
     anchoredPosition_ = {0, 0};
-    writeTransform();
+    writeTransform(parentLocalRect());
 }
 
 Rect RectTransform::rect() const {

@@ -66,8 +66,10 @@ public:
 private:
     Rect parentLocalRect() const;
     glm::vec2 anchorReference(const Rect& parentLocal) const;
-    void writeTransform();
-    void adoptTransform() const;
+    // Both take the parent's rectangle, which a setter computes once for the pair.
+    void writeTransform(const Rect& parentLocal);
+    void adoptTransform(const Rect& parentLocal) const;
+    void adoptTransform() const { adoptTransform(parentLocalRect()); }
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};

@@ -126,7 +126,10 @@ GameObject& CharacterModels::opponent(World& w, const CharacterLook& look) {
 }
 
 ObjectTemplate CharacterModels::opponentTemplate(const CharacterLook& look) {
-    return [look](World& w) -> GameObject& { return opponent(w, look); };
+    // A pointer fits the function's own storage: the roster's hundred templates, made at every
+    // load of the match scene, then allocate nothing.
+    const CharacterLook* l = &look;
+    return [l](World& w) -> GameObject& { return opponent(w, *l); };
 }
 
 GameObject& CharacterModels::referee(World& w, GameObject& referee) {

@@ -27,6 +27,8 @@ public:
     static GameObject& playerSkin(World& w, const tuning::CharacterLook& look);
     // A roster opponent's model facing the net (+x), with the hidden "Bandage01" / "Bandage02".
     static GameObject& opponent(World& w, const tuning::CharacterLook& look);
+    // Keeps a reference to `look`, which must outlive the template (the roster's looks are
+    // static).
     static ObjectTemplate opponentTemplate(const tuning::CharacterLook& look);
     // The referee's model "RefereeAnim" on its stand under `referee`, playing the referee states.
     static GameObject& referee(World& w, GameObject& referee);

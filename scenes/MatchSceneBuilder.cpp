@@ -87,6 +87,7 @@ void survivors(World& w) {
 GameManager& controller(World& w) {
     GameObject& controller = w.createObject("GameManager");
     auto& roster = controller.addComponent<TornamentRoaster>();
+    roster.tournamentModels.reserve(tuning::kOpponentLooks.size());
     for (const tuning::CharacterLook& look : tuning::kOpponentLooks)
         roster.tournamentModels.push_back({CharacterModels::opponentTemplate(look), look.name});
     controller.addComponent<EmojiManager>();

@@ -1,5 +1,6 @@
 #include "scenes/StickerAlbumBuilder.h"
 
+#include <memory>
 #include <string>
 
 #include "localization/LocalizationManager.h"
@@ -104,6 +105,25 @@ GameObject& page(World& w, GameObject& content, const char* name, const char* ti
 }  // namespace
 
 GameObject& StickerAlbumBuilder::build(World& w, GameObject& openerParent, glm::vec2 openerPos) {
+    // The album is built at the first press: most points never open it, and it is a tenth of
+    // what a reload of the match scene would build. Built hidden, its components wake when it
+    // is first shown, as they would have in a scene built with it.
+    auto album = std::make_shared<Ref<GameObject>>();
+    Button& opener = ui::button(w, openerParent, "ShowStickerAlbum", "Stickers",
+                                [&w, album] {
+                                    if (!album->get()) {
+                                        w.beginBatch();
+                                        *album = buildAlbum(w);
+                                        w.endBatch();
+                                    }
+                                    if (GameObject* o = album->get()) o->setActive(true);
+                                },
+                                openerPos, {120, 46});
+    if (Text* t = opener.gameObject().getComponentInChildren<Text>(true)) t->fontSize = 24;
+    return opener.gameObject();
+}
+
+GameObject& StickerAlbumBuilder::buildAlbum(World& w) {
     GameObject& root = ui::rootCanvas(w, "stickerAlbum", 20);
     root.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.6f};  // taps stop here
     ui::card(w, root, "stickerCard", kCard, kCardCentre, kCardColour);
@@ -212,12 +232,6 @@ GameObject& StickerAlbumBuilder::build(World& w, GameObject& openerParent, glm::
                },
                {0, -218}, {260, 50});
     root.setActive(false);
-    Button& opener = ui::button(w, openerParent, "ShowStickerAlbum", "Stickers",
-                                [r = Ref<GameObject>(root)] {
-                                    if (GameObject* o = r.get()) o->setActive(true);
-                                },
-                                openerPos, {120, 46});
-    if (Text* t = opener.gameObject().getComponentInChildren<Text>(true)) t->fontSize = 24;
     return root;
 }
 

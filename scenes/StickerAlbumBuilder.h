@@ -2,7 +2,7 @@
 // The sticker album: the paged item shop as a player meets it. Two pages on a snapping pager:
 // "Faces", collected one random sticker at a time (only the stickers you own show), and
 // "Sport", where every sticker shows its price and the Buy control takes the selected one.
-// Built hidden as its own canvas over the match screen; `open` shows it.
+// Built hidden as its own canvas over the match screen at the opener's first press.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -19,9 +19,11 @@ public:
                                              "cool",  "love", "sleepy", "angry"};
     static constexpr const char* kSport[] = {"ball", "star", "heart", "trophy", "crown", "sun"};
 
-    // Returns the album's root ("stickerAlbum"), inactive. Its opener, "ShowStickerAlbum", goes
-    // under `openerParent` at `openerPos` (canvas pixels about the parent's centre).
+    // The album's opener, "ShowStickerAlbum", under `openerParent` at `openerPos` (canvas pixels
+    // about the parent's centre); its first press builds the album, then each press shows it.
     static GameObject& build(World& w, GameObject& openerParent, glm::vec2 openerPos);
+    // The album's root ("stickerAlbum"), inactive.
+    static GameObject& buildAlbum(World& w);
 };
 
 }  // namespace zg

@@ -119,6 +119,9 @@ private:
 }  // namespace
 
 GameObject& buildConsentPanel(World& world) {
+    // A record kept from an earlier load is the live one; a second panel would only destroy
+    // itself, after being built, on every reload of the match scene.
+    if (PersistentData* live = PersistentData::Instance.get()) return live->gameObject();
     world.beginBatch();
     GameObject& gdpr = world.createObject("GDPRManager");
     gdpr.addComponent<PersistentData>();  // editor values: everything off, nothing accepted

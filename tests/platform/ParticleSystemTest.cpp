@@ -75,3 +75,29 @@ TEST_F(ParticleSystemTest, PlayReachesChildEffects) {
     EXPECT_TRUE(child.isPlaying());
     EXPECT_EQ(child.particleCount(), 4);
 }
+
+// The spread follows the seed: the same seed, set before or between emissions, gives the same
+// directions, another seed other ones.
+TEST_F(ParticleSystemTest, TheSeedDecidesTheSpreadWhenItIsSet) {
+    auto directions = [](ParticleSystem& p) {
+        std::vector<glm::vec3> v;
+        for (const auto& particle : p.particles()) v.push_back(particle.velocity);
+        return v;
+    };
+    ParticleSystem& other = world.createObject("Other").addComponent<ParticleSystem>();
+    ps.setRandomSeed(42);
+    other.setRandomSeed(42);
+    ps.emit(5);
+    other.emit(5);
+    EXPECT_EQ(directions(ps), directions(other));
+
+    other.setRandomSeed(42);  // starts the sequence again
+    other.emit(5);
+    const auto again = directions(other);
+    EXPECT_EQ(std::vector<glm::vec3>(again.begin() + 5, again.end()), directions(ps));
+
+    ParticleSystem& third = world.createObject("Third").addComponent<ParticleSystem>();
+    third.setRandomSeed(43);
+    third.emit(5);
+    EXPECT_NE(directions(third), directions(ps));
+}

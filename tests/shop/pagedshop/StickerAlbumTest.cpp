@@ -22,7 +22,14 @@ int ownedFaces(GameBoot& g) {
 TEST(StickerAlbum, ARandomStickerIsKeptAcrossARestartAndBuyingTakesTheSelectedOne) {
     GameBoot g;
     ASSERT_TRUE(g.click("settingsButton"));
+    EXPECT_EQ(g.world.findIncludingInactive("stickerAlbum"), nullptr) << "built at the first press";
     ASSERT_TRUE(g.click("ShowStickerAlbum"));
+    g.frames(1);
+    ASSERT_TRUE(g.click("HideStickerAlbum"));
+    ASSERT_TRUE(g.click("ShowStickerAlbum"));  // shown again, not built twice
+    int albums = 0;
+    for (const auto& o : g.world.objects()) albums += !o->dead && o->name() == "stickerAlbum";
+    EXPECT_EQ(albums, 1);
     g.frames(1);
     ASSERT_TRUE(g.click("unlockWithAdBtn"));
     g.wait(2);
