@@ -25,6 +25,9 @@ public:
     virtual void deleteAll() = 0;
     // Makes every write so far durable. Cheap when nothing was written.
     virtual void commit() {}
+    // True while writes are kept in memory only (the disk refuses them, or there is no file):
+    // progress made now is lost if the game ends before the store can write again.
+    virtual bool savingRefused() const { return false; }
 };
 
 }  // namespace zg

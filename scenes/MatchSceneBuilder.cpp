@@ -33,6 +33,7 @@
 #include "scenes/MatchCameras.h"
 #include "scenes/MatchEffects.h"
 #include "scenes/MatchTuning.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/ShopCatalogue.h"
 #include "scenes/ShopScreenBuilder.h"
@@ -74,6 +75,7 @@ constexpr glm::vec2 kSideButton{150, 70};
 void survivors(World& w) {
     ensureLocalizationManager(w);
     buildConsentPanel(w);
+    ensureSaveNotice(w);
     buildMobileNotificationManager(w);
     buildCrossPromo(w);
     w.createObject("RoundManager").addComponent<RoundManager>();

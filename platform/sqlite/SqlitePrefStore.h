@@ -79,6 +79,7 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     void commit() override;
+    bool savingRefused() const override { return memory_ != nullptr; }
 
     // False while values live in memory only (no file, or one that refuses writes).
     bool durable() const { return memory_ == nullptr; }
