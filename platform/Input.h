@@ -28,6 +28,14 @@ public:
     bool devKeys() const { return devKeys_; }
     void setDevKeys(bool on) { devKeys_ = on; }
 
+    // A window position (top-left origin, in the window's own units) as a pointer position:
+    // drawable pixels, lower-left origin. A window of no size counts as drawable pixels.
+    static glm::vec2 fromWindow(glm::vec2 p, glm::vec2 windowSize, glm::vec2 drawableSize) {
+        const glm::vec2 scale(windowSize.x > 0 ? drawableSize.x / windowSize.x : 1.0f,
+                              windowSize.y > 0 ? drawableSize.y / windowSize.y : 1.0f);
+        return {p.x * scale.x, drawableSize.y - p.y * scale.y};
+    }
+
     // Screen size in pixels, for positions such as the centre.
     glm::vec2 screenSize() const { return screen_; }
     void setScreenSize(glm::vec2 s) { screen_ = s; }

@@ -99,4 +99,14 @@ void InputField::OnDisable() {
     endEdit();
 }
 
+std::vector<InputField*> focusedInputFields(World& world) {
+    std::vector<InputField*> out;
+    for (const auto& obj : world.objects()) {
+        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
+        for (InputField* f : obj->getComponents<InputField>())
+            if (f->isFocused()) out.push_back(f);
+    }
+    return out;
+}
+
 }  // namespace zg

@@ -4,6 +4,7 @@
 // runs onValueChanged(text). endEdit() (Return, or focus lost) runs onEndEdit(text).
 // textComponent shows the text; placeholder shows while empty. Owned by its GameObject.
 #include <string>
+#include <vector>
 
 #include "platform/Handle.h"
 #include "platform/Selectable.h"
@@ -12,6 +13,7 @@
 namespace zg {
 
 class Text;
+class World;
 
 class InputField : public Selectable {
 public:
@@ -45,5 +47,8 @@ private:
     std::string text_;
     bool focused_ = false;
 };
+
+// The text boxes of the world being typed into (normally one): where a window's typed text goes.
+std::vector<InputField*> focusedInputFields(World& world);
 
 }  // namespace zg

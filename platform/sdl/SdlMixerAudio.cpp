@@ -61,47 +61,45 @@ SdlMixerAudio::~SdlMixerAudio() {
     if (&AudioBackend::current() == this) AudioBackend::setCurrent(nullptr);
     Log::info(cat("audio: ", sounded_, " sounds played from ", chunks_.size(), " clips"));
     Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
     chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+SdlMixerAudio::SdlMixerAudio() : chunks_([](Mix_Chunk*& c) { Mix_FreeChunk(c); }) {}
+
 Mix_Chunk* SdlMixerAudio::chunkFor(const AudioClip& clip) {
+    Mix_Chunk** held = chunks_.get(clip, [this](const AudioClip& c) { return convert(c); });
+    return held ? *held : nullptr;
+}
+
+std::optional<Mix_Chunk*> SdlMixerAudio::convert(const AudioClip& clip) const {
     const std::vector<float>& s = clip.samples();
-    auto it = chunks_.find(&clip);
-    if (it != chunks_.end()) {
-        const Cached& c = it->second;
-        if (c.samples == s.data() && c.count == s.size() && c.name == clip.name()) return c.chunk;
-        Mix_FreeChunk(c.chunk);
-        chunks_.erase(it);
-    }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.sampleRate(),
                           static_cast<SDL_AudioFormat>(spec_.format),
                           static_cast<Uint8>(spec_.channels), spec_.rate) < 0) {
         Log::warning(cat("audio: clip '", clip.name(), "' cannot be converted: ", SDL_GetError()));
-        return nullptr;
+        return std::nullopt;
     }
     cvt.len = static_cast<int>(s.size() * sizeof(float));
     cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * cvt.len_mult));
-    if (!cvt.buf) return nullptr;
+    if (!cvt.buf) return std::nullopt;
     std::memcpy(cvt.buf, s.data(), static_cast<size_t>(cvt.len));
     if (SDL_ConvertAudio(&cvt) != 0) {
         Log::warning(cat("audio: clip '", clip.name(), "' conversion failed: ", SDL_GetError()));
         SDL_free(cvt.buf);
-        return nullptr;
+        return std::nullopt;
     }
     auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     if (!chunk) {
         SDL_free(cvt.buf);
-        return nullptr;
+        return std::nullopt;
     }
     chunk->allocated = 1;  // Mix_FreeChunk frees the buffer too
     chunk->abuf = cvt.buf;
     chunk->alen = static_cast<Uint32>(cvt.len_cvt);
     chunk->volume = MIX_MAX_VOLUME;
-    chunks_[&clip] = {clip.name(), s.data(), s.size(), chunk};
     return chunk;
 }
 

@@ -7,11 +7,13 @@
 // AudioBackend::setCurrent() and destroys it after the world's last sound has stopped (closing
 // it also uninstalls it).
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/AudioClipCache.h"
 
 struct Mix_Chunk;
 
@@ -48,18 +50,13 @@ public:
     int cachedClips() const { return static_cast<int>(chunks_.size()); }
 
 private:
-    SdlMixerAudio() = default;
+    SdlMixerAudio();
     static bool tryOpen(Spec& spec);
     Mix_Chunk* chunkFor(const AudioClip& clip);
+    std::optional<Mix_Chunk*> convert(const AudioClip& clip) const;
     int channelOf(VoiceId v) const;
     void applyVolume(int channel, const VoiceParams& p) const;
 
-    struct Cached {
-        std::string name;
-        const float* samples = nullptr;  // identity check: a new clip at an old address differs
-        size_t count = 0;
-        Mix_Chunk* chunk = nullptr;
-    };
     struct Live {
         VoiceParams params;
         int channel = -1;  // -1: a silent clip's voice
@@ -67,7 +64,7 @@ private:
     };
 
     Spec spec_;
-    std::unordered_map<const AudioClip*, Cached> chunks_;
+    AudioClipCache<Mix_Chunk*> chunks_;
     std::unordered_map<VoiceId, Live> voices_;
     std::vector<VoiceId> channelVoice_;  // which voice last took each mixer channel
     VoiceId next_ = 1;

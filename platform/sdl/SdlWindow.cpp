@@ -32,22 +32,6 @@ int engineKey(SDL_Keycode k) {
     }
 }
 
-std::string glString(GLenum name) {
-    const auto* s = reinterpret_cast<const char*>(glGetString(name));
-    return s ? s : "?";
-}
-
-// The text boxes being typed into (normally one).
-std::vector<InputField*> focusedFields(World& world) {
-    std::vector<InputField*> out;
-    for (const auto& obj : world.objects()) {
-        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
-        for (InputField* f : obj->getComponents<InputField>())
-            if (f->isFocused()) out.push_back(f);
-    }
-    return out;
-}
-
 }  // namespace
 
 bool SdlWindow::displayAvailable() {
@@ -97,7 +81,7 @@ SdlWindow::SdlWindow(const Config& config) : offscreen_(config.offscreen) {
     }
     vsync_ = !offscreen_ && config.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (offscreen_) SDL_GL_SetSwapInterval(0);
-    glDescription_ = cat(glString(GL_RENDERER), ", ", glString(GL_VERSION));
+    glDescription_ = glDescription();
     const glm::ivec2 d = drawableSize();
     Log::info(cat(offscreen_ ? "offscreen surface " : "window ", d.x, "x", d.y, " (",
                   SDL_GetCurrentVideoDriver(), ", ", glDescription_, vsync_ ? ", vsync" : "", ")"));
@@ -126,9 +110,7 @@ glm::ivec2 SdlWindow::drawableSize() const {
 glm::vec2 SdlWindow::toDrawable(int x, int y) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const glm::vec2 d = drawableSize();
-    const float sx = ww > 0 ? d.x / ww : 1.0f, sy = wh > 0 ? d.y / wh : 1.0f;
-    return {x * sx, d.y - y * sy};
+    return Input::fromWindow({x, y}, {ww, wh}, drawableSize());
 }
 
 void SdlWindow::pumpEvents(World& world) {
@@ -157,14 +139,14 @@ void SdlWindow::pumpEvents(World& world) {
                 input.queuePointerMove(toDrawable(e.motion.x, e.motion.y));
                 break;
             case SDL_TEXTINPUT:
-                for (InputField* f : focusedFields(world)) f->type(e.text.text);
+                for (InputField* f : focusedInputFields(world)) f->type(e.text.text);
                 break;
             case SDL_KEYDOWN: {
                 const SDL_Keycode sym = e.key.keysym.sym;
                 // While a text box has the keyboard, letters and space are its text, not keys.
-                const bool typing = !focusedFields(world).empty();
+                const bool typing = !focusedInputFields(world).empty();
                 if (typing && sym == SDLK_BACKSPACE) {
-                    for (InputField* f : focusedFields(world)) f->backspace();
+                    for (InputField* f : focusedInputFields(world)) f->backspace();
                     break;
                 }
                 if (typing && ((sym >= SDLK_a && sym <= SDLK_z) || sym == SDLK_SPACE)) break;

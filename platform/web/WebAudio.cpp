@@ -32,13 +32,11 @@ WebAudio::~WebAudio() {
 }
 
 int WebAudio::bufferFor(const AudioClip& clip) {
-    auto it = buffers_.find(&clip);
-    if (it != buffers_.end() && it->second.samples == clip.samples().data())
-        return it->second.buffer;
-    const int b = zg_audio_buffer(clip.samples().data(), static_cast<int>(clip.samples().size()),
-                                  clip.sampleRate());
-    buffers_[&clip] = {clip.samples().data(), b};
-    return b;
+    const int* held = buffers_.get(clip, [](const AudioClip& c) -> std::optional<int> {
+        return zg_audio_buffer(c.samples().data(), static_cast<int>(c.samples().size()),
+                               c.sampleRate());
+    });
+    return held ? *held : 0;
 }
 
 float WebAudio::gainOf(const VoiceParams& p) const { return p.mute ? 0.0f : p.volume; }

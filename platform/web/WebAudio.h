@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/AudioBackend.h"
+#include "platform/AudioClipCache.h"
 
 namespace zg {
 
@@ -33,11 +34,7 @@ private:
     int bufferFor(const AudioClip& clip);
     float gainOf(const VoiceParams& p) const;
 
-    struct Cached {
-        const float* samples = nullptr;  // identity check: a new clip at an old address differs
-        int buffer = 0;
-    };
-    std::unordered_map<const AudioClip*, Cached> buffers_;
+    AudioClipCache<int> buffers_;  // the page's AudioBuffer numbers
     std::unordered_map<VoiceId, VoiceParams> voices_;
     VoiceId next_ = 1;
 };

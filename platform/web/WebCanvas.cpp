@@ -18,21 +18,6 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr double kMaxPixelRatio = 2.0;
 
-std::string glString(GLenum name) {
-    const auto* s = reinterpret_cast<const char*>(glGetString(name));
-    return s ? s : "?";
-}
-
-std::vector<InputField*> focusedFields(World& world) {
-    std::vector<InputField*> out;
-    for (const auto& obj : world.objects()) {
-        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
-        for (InputField* f : obj->getComponents<InputField>())
-            if (f->isFocused()) out.push_back(f);
-    }
-    return out;
-}
-
 // The engine's key for a DOM KeyboardEvent.key, or -1.
 int engineKey(const char* key) {
     if (std::strlen(key) == 1) {
@@ -137,7 +122,7 @@ WebCanvas::WebCanvas() {
         return;
     }
     glfwMakeContextCurrent(window_);
-    glDescription_ = cat(glString(GL_RENDERER), ", ", glString(GL_VERSION));
+    glDescription_ = glDescription();
     emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(kCanvas, this, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, onMouse);
@@ -176,9 +161,7 @@ void WebCanvas::fitToPage() {
 }
 
 glm::vec2 WebCanvas::toDrawable(glm::vec2 css) const {
-    const glm::vec2 d = drawableSize();
-    const glm::vec2 scale = d / glm::max(cssSize_, glm::vec2(1));
-    return {css.x * scale.x, d.y - css.y * scale.y};
+    return Input::fromWindow(css, cssSize_, drawableSize());
 }
 
 void WebCanvas::pumpEvents(World& world) {
@@ -199,11 +182,11 @@ void WebCanvas::pumpEvents(World& world) {
                 input.queuePointerMove(toDrawable(e.css));
                 break;
             case Kind::Backspace:
-                for (InputField* f : focusedFields(world)) f->backspace();
+                for (InputField* f : focusedInputFields(world)) f->backspace();
                 break;
             case Kind::Key: {
                 // While a text box has the keyboard, printable keys are its text, not keys.
-                const std::vector<InputField*> fields = focusedFields(world);
+                const std::vector<InputField*> fields = focusedInputFields(world);
                 if (!fields.empty() && !e.text.empty()) {
                     for (InputField* f : fields) f->type(e.text);
                     break;
