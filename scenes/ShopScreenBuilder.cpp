@@ -25,6 +25,7 @@
 #include "platform/World.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/ShopCatalogue.h"
+#include "scenes/StickerAlbumBuilder.h"
 #include "scenes/UiKit.h"
 #include "shop/CoursCollider.h"
 #include "shop/ShopItems.h"
@@ -604,6 +605,9 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
         }
     });
     ui::pinTo(close.gameObject(), {0, 1});
+    ui::pinTo(
+        StickerAlbumBuilder::addOpener(w, bar, "ShowStickerAlbum_Shop", {330, 300}, {180, 60}),
+        {1, 1});
     Button& skinsTab = ui::button(w, bar, "ShowShopCharacter", "Skins",
                                   call(m, &ShopMenu::ShowShopCharacter), {-540, 200}, {180, 70});
     Button& ballsTab = ui::button(w, bar, "ShowShopBall", "Balls", call(m, &ShopMenu::ShowShopBall),

@@ -105,26 +105,32 @@ GameObject& page(World& w, GameObject& content, const char* name, const char* ti
 }  // namespace
 
 GameObject& StickerAlbumBuilder::build(World& w, GameObject& openerParent, glm::vec2 openerPos) {
-    // The album is built at the first press: most points never open it, and it is a tenth of
-    // what a reload of the match scene would build. Built hidden, its components wake when it
-    // is first shown, as they would have in a scene built with it.
-    auto album = std::make_shared<Ref<GameObject>>();
-    Button& opener = ui::button(w, openerParent, "ShowStickerAlbum", "Stickers",
-                                [&w, album] {
-                                    if (!album->get()) {
-                                        w.beginBatch();
-                                        *album = buildAlbum(w);
-                                        w.endBatch();
-                                    }
-                                    if (GameObject* o = album->get()) o->setActive(true);
-                                },
-                                openerPos, {120, 46});
+    return addOpener(w, openerParent, "ShowStickerAlbum", openerPos, {120, 46});
+}
+
+GameObject& StickerAlbumBuilder::addOpener(World& w, GameObject& parent, const std::string& name,
+                                           glm::vec2 pos, glm::vec2 size) {
+    // The album is built at the first press of any opener: most points never open it, and it is
+    // a tenth of what a reload of the match scene would build. Built hidden, its components wake
+    // when it is first shown, as they would have in a scene built with it.
+    Button& opener = ui::button(
+        w, parent, name, "Stickers",
+        [&w] {
+            GameObject* album = w.findIncludingInactive("stickerAlbum");
+            if (!album) {
+                w.beginBatch();
+                album = &buildAlbum(w);
+                w.endBatch();
+            }
+            album->setActive(true);
+        },
+        pos, size);
     if (Text* t = opener.gameObject().getComponentInChildren<Text>(true)) t->fontSize = 24;
     return opener.gameObject();
 }
 
 GameObject& StickerAlbumBuilder::buildAlbum(World& w) {
-    GameObject& root = ui::rootCanvas(w, "stickerAlbum", 20);
+    GameObject& root = ui::rootCanvas(w, "stickerAlbum", 35);        // over the shop screen
     root.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.6f};  // taps stop here
     ui::card(w, root, "stickerCard", kCard, kCardCentre, kCardColour);
     Text& title = ui::staticLabel(w, root, "stickerTitle", "Sticker album", {0, 310}, {500, 50});

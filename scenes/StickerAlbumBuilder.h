@@ -22,6 +22,9 @@ public:
     // The album's opener, "ShowStickerAlbum", under `openerParent` at `openerPos` (canvas pixels
     // about the parent's centre); its first press builds the album, then each press shows it.
     static GameObject& build(World& w, GameObject& openerParent, glm::vec2 openerPos);
+    // Another opener of the same album, named `name`, under `parent`.
+    static GameObject& addOpener(World& w, GameObject& parent, const std::string& name,
+                                 glm::vec2 pos, glm::vec2 size);
     // The album's root ("stickerAlbum"), inactive.
     static GameObject& buildAlbum(World& w);
 };

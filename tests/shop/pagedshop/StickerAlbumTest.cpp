@@ -1,7 +1,12 @@
-// The sticker album in the match scene: opened from the settings, a random face sticker is kept
-// across a restart, and the Sport page's Buy takes the selected sticker.
+// The sticker album in the match scene: opened from the settings or the shop screen, a random
+// face sticker is kept across a restart, and the Sport page's Buy takes the selected sticker.
 #include <gtest/gtest.h>
 
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
+#include "platform/UiQuery.h"
 #include "scenes/StickerAlbumBuilder.h"
 #include "shop/pagedshop/ScrollSnapRect.h"
 #include "shop/pagedshop/Shop.h"
@@ -57,6 +62,33 @@ TEST(StickerAlbum, ARandomStickerIsKeptAcrossARestartAndBuyingTakesTheSelectedOn
     ASSERT_TRUE(g.click("buySelectedBtn"));
     EXPECT_TRUE(g.prefs.store.hasKey("shopItem_trophy"));
     EXPECT_EQ(g.text("albumStatus"), "已收藏") << "the selection event shows it is owned";
+}
+
+// Whether a finger on the centre of the shown control `name` would reach it.
+bool reachable(GameBoot& g, const char* name) {
+    GameObject* o = UiQuery::findShown(g.world, name);
+    if (!o) return false;
+    RectTransform& rt = RectTransform::of(*o);
+    const glm::vec2 at = rt.rootCanvas()->canvasToScreen(rt.canvasRect().center());
+    Graphic* hit = EventSystem::raycast(g.world, at);
+    for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == o) return true;
+    return false;
+}
+
+TEST(StickerAlbum, OpensFromTheShopScreenOverTheShopAndClosesBackToIt) {
+    GameBoot g;
+    ASSERT_TRUE(g.acceptConsent());
+    ASSERT_TRUE(g.click("shopButtonObject"));
+    g.wait(1);
+    ASSERT_TRUE(reachable(g, "ShowStickerAlbum_Shop"));
+    ASSERT_TRUE(g.click("ShowStickerAlbum_Shop"));
+    g.frames(1);
+    for (const char* control : {"unlockWithAdBtn", "HideStickerAlbum", "nextButton"})
+        EXPECT_TRUE(reachable(g, control)) << control << " is under the shop screen";
+    ASSERT_TRUE(g.click("HideStickerAlbum"));
+    g.frames(1);
+    EXPECT_TRUE(reachable(g, "HideShop")) << "closing the album leaves the shop open";
 }
 
 }  // namespace
