@@ -295,12 +295,12 @@ void LadderSceneBuilder::build(World& w) {
 
     // Overlays: the beaten opponent announced at the start, the summit reached after the climb
     // from the tournament's last step (the markers announce the next opponent otherwise).
-    GameObject& defeated = ui::card(w, canvas, "CanvasTournamentDefeated", {560, 80}, {0, -195},
-                                    {0.75f, 0.12f, 0.12f, 0.88f});
+    GameObject& defeated = ui::card(w, canvas, "CanvasTournamentDefeated", {560, 80},
+                                    {0, kLadderCardY}, {0.75f, 0.12f, 0.12f, 0.88f});
     ui::staticLabel(w, defeated, "defeatedText", "Opponent defeated!", {0, 0}, {540, 70}).fontSize =
         40;
     ladder.CanvasTournamentDefeated = defeated;
-    GameObject& champion = ui::card(w, canvas, "CanvasTournamentNext", {560, 80}, {0, -195},
+    GameObject& champion = ui::card(w, canvas, "CanvasTournamentNext", {560, 80}, {0, kLadderCardY},
                                     {0.85f, 0.60f, 0.05f, 0.9f});
     ui::staticLabel(w, champion, "championText", "Tournament won!", {0, 0}, {540, 70}).fontSize =
         40;
@@ -317,14 +317,14 @@ void LadderSceneBuilder::build(World& w) {
                [loaderRef] {
                    if (LoadScene* l = loaderRef.get()) l->Reload();
                },
-               {-170, -290});
+               {-170, kControlRowY});
     if (afterTournament) {
         Ref<NTS> ladderRef(ladder);
         ui::button(w, canvas, "ShowTrophyRoom", "Trophy room",
                    [ladderRef] {
                        if (NTS* l = ladderRef.get()) l->world().scenes().loadScene(4);
                    },
-                   {170, -290});
+                   {170, kControlRowY});
     }
 }
 

@@ -453,7 +453,7 @@ void TournamentScenes::buildCharacterReveal(World& w) {
                                   w.time().setTimeScale(1);
                                   w.scenes().loadScene(1);
                               },
-                              {0, -280});
+                              {0, kControlRowY});
     auto& pulse = next.gameObject().addComponent<ScaleDownscale>();
     pulse.ScaleTo = glm::vec3(kContinuePulseScale);
     pulse.LerpTime = kContinuePulseSeconds;
@@ -516,7 +516,7 @@ void TournamentScenes::buildTrophyRoom(World& w) {
                [ref] {
                    if (LoadScene* l = ref.get()) l->InstantReload();
                },
-               {0, -290});
+               {0, kControlRowY});
 }
 
 }  // namespace zg

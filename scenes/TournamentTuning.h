@@ -66,6 +66,11 @@ inline constexpr glm::vec4 kBronze{0.80f, 0.50f, 0.25f, 1};
 inline constexpr glm::vec4 kRoomWall{0.30f, 0.22f, 0.40f, 1};
 inline constexpr glm::vec4 kRoomFloor{0.55f, 0.35f, 0.25f, 1};
 
+// The row of controls between matches sits clear of the advert banner along the screen's
+// bottom (90 px of the 720 reference), and the ladder's cards above that row.
+inline constexpr float kControlRowY = -215.0f;
+inline constexpr float kLadderCardY = -125.0f;
+
 // The character reveal: the appearance in slow motion (the scale reached, real seconds per half
 // of the ramp) and the continue control's pulse (scale, seconds each way).
 inline constexpr float kRevealSlowMotion = 0.35f;

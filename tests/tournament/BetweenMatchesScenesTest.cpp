@@ -13,6 +13,7 @@
 #include "names/NameGenerator.h"
 #include "platform/Animator.h"
 #include "platform/HingeJoint.h"
+#include "platform/Image.h"
 #include "platform/LineRenderer.h"
 #include "platform/MeshRenderer.h"
 #include "scenes/CharacterTuning.h"
@@ -310,4 +311,25 @@ TEST(TrophyRoom, TheTrophySwaysAndATapBringsItCloserAndBack) {
     ASSERT_TRUE(t.click("trophyCloser"));
     t.wait(tuning::kTrophyCloserSeconds + 0.1);
     EXPECT_NEAR(cup->transform().localScale().x, rest, 0.05f);
+}
+
+// The controls between matches sit clear of the advert banner along the screen's bottom (90 px
+// of the 720 reference), so a player can see and press them.
+TEST(BetweenMatches, TheControlsSitAboveTheAdvertBanner) {
+    constexpr float kBannerHeight = 90;
+    struct Case {
+        int scene;
+        const char* control;
+    } const cases[] = {{1, "Reload"}, {2, "ContinueButton"}, {4, "InstantReload"}};
+    for (const Case& c : cases) {
+        TournamentWorld t;
+        if (c.scene == 1)
+            t.ladder(4, 1);
+        else
+            t.open(c.scene);
+        GameObject* o = t.world.findIncludingInactive(c.control);
+        ASSERT_NE(o, nullptr) << c.control;
+        const Rect r = o->getComponent<Image>()->canvasRect();
+        EXPECT_GE(r.y, kBannerHeight) << c.control << " bottom at " << r.y;
+    }
 }
