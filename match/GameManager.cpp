@@ -264,7 +264,8 @@ void GameManager::LoadCharaterEnemyPlayer() {
         Log::warning("GameManager: no roster of opponents; no opponent model loaded");
         return;
     }
-    if (totalWins >= static_cast<int>(roster->tournamentModels.size())) {
+    // A count below 0 only comes from a damaged store; it starts the roster over too.
+    if (totalWins < 0 || totalWins >= static_cast<int>(roster->tournamentModels.size())) {
         totalWins = 0;
         playerTournamentPosition = 3;
         totalEnemiesToDefeat = 2;

@@ -58,6 +58,14 @@ TEST_F(GameManagerStore, RosterOverrunAndTwoHundredWinsResetTheLadder) {
     EXPECT_EQ(pref("playerTournamentPosition"), 3);
     EXPECT_EQ(pref("totalEnemiesToDefeat"), 2);
 
+    store.setInt("totalWins", -1);  // a damaged store
+    world.scenes().loadScene(0);
+    world.step(kFrame);
+    world.step(kFrame);
+    EXPECT_EQ(live().totalWins, 0);
+    EXPECT_EQ(pref("totalWins"), 0);
+    EXPECT_EQ(pref("playerTournamentPosition"), 3);
+
     store.setInt("totalWins", 200);
     store.setInt("totalTournamentsWon", 7);
     world.scenes().loadScene(0);
