@@ -10,6 +10,7 @@
 #include "courtplay/PlayerJump.h"
 #include "courtplay/RandomEnemyRotation.h"
 #include "courtplay/Rotate.h"
+#include "localization/LocalizationManager.h"
 #include "match/AudioManager.h"
 #include "match/EmojiManager.h"
 #include "match/MatchLinks.h"
@@ -494,7 +495,11 @@ void GameManager::IncreaseScore(int ID) {
         KickBall* kick = kickBallAnimator.get();
         links::tintRoundCard(roundScreen,
                              ID != 0 ? PlayerAnim.get() : (kick ? kick->EnemyAnim.get() : nullptr));
-        links::setText(roundText, "Round " + std::to_string(matchNumber));
+        // The card is written at run time, so its word is looked up in the player's language.
+        const LocalizationManager* loc = LocalizationManager::Instance();
+        std::string word = loc ? loc->GetText("Round") : std::string();
+        if (word.empty() || word == LocalizationManager::kUndefined) word = "Round";
+        links::setText(roundText, word + " " + std::to_string(matchNumber));
         links::setText(playerScoretext, std::to_string(playerWins));
         links::setText(enemyScoretext, std::to_string(enemyWins));
         EndGameSetup();

@@ -62,6 +62,7 @@ TEST_F(GameScript, AFreshDataFolderStartsAtTheLadderStartWithOneGameCounted) {
 }
 
 TEST_F(GameScript, ALandedBallGivesThePointAndTheSceneReloadsWithTheScoreKept) {
+    // A fresh run plays in Simplified Chinese: the round card too.
     const RunResult r =
         run("click StartGame\n"
             "until roundScreen 15\n"
@@ -75,8 +76,13 @@ TEST_F(GameScript, ALandedBallGivesThePointAndTheSceneReloadsWithTheScoreKept) {
             "active tutorialScreen\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "text roundText Round 1\npref enemyWins 1\nscene 0 Match\npref enemyWins 1\n"
+              "text roundText 回合 1\npref enemyWins 1\nscene 0 Match\npref enemyWins 1\n"
               "pref totalGames 2\nactive canvasBetweenRounds 1\nactive tutorialScreen 0\n");
+
+    const RunResult english =
+        run("click StartGame\nuntil roundScreen 15\ntext roundText\n", "--lang en");
+    EXPECT_EQ(english.status, 0) << english.err;
+    EXPECT_EQ(english.out, "text roundText Round 2\n");
 }
 
 TEST_F(GameScript, AtTwoAllTheNextPointDecidesTheMatch) {

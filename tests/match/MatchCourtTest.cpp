@@ -34,7 +34,7 @@ TEST(MatchCourt, UntouchedBallLandsAndGivesTheOpponentThePoint) {
     ASSERT_TRUE(g.until("roundScreen", 5));
     EXPECT_EQ(g.gm()->enemyWins, 1);
     EXPECT_EQ(g.gm()->playerWins, 0);
-    EXPECT_EQ(g.text("roundText"), "Round 1");
+    EXPECT_EQ(g.text("roundText"), "回合 1");  // a fresh game plays in Simplified Chinese
     g.wait(2.1);
     EXPECT_EQ(g.pref("enemyWins"), 1);
     GameObject* between = g.world.find("canvasBetweenRounds");

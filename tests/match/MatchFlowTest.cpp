@@ -58,7 +58,7 @@ TEST(MatchFlow, APointShowsTheRoundScreenThenReloadsWithTheScoreKept) {
     ASSERT_TRUE(g.click("StartGame"));
     g.gm()->IncreaseScore(1);
     EXPECT_TRUE(g.active("roundScreen"));
-    EXPECT_EQ(g.text("roundText"), "Round 1");
+    EXPECT_EQ(g.text("roundText"), "回合 1");  // a fresh game plays in Simplified Chinese
     EXPECT_EQ(g.text("playerScoretext"), "1");
     EXPECT_EQ(g.text("textMeshPlayerScore"), "1");
     g.wait(1.9);
