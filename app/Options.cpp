@@ -89,6 +89,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             out = argv[++i];
             return true;
         };
+        // An empty path (an unset shell variable) would quietly mean the default folder, or
+        // no file at all: refuse it.
+        auto pathValue = [&](std::string_view& out) {
+            if (!value(out)) return false;
+            if (out.empty()) error = std::string(a) + " needs a path, not an empty text";
+            return !out.empty();
+        };
         std::string_view v;
         long long n = 0;
         if (a == "--headless") {
@@ -122,7 +129,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--version") {
             o.version = true;
         } else if (a == "--data-dir") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             o.dataDir = v;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
@@ -139,7 +146,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             o.frames = n;
         } else if (a == "--script") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             o.script = std::string(v);
         } else if (a == "--skill") {
             if (!value(v)) return std::nullopt;
@@ -175,10 +182,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             o.now = n;
         } else if (a == "--out") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             o.outDir = v;
         } else if (a == "--screenshot") {
-            if (!value(v)) return std::nullopt;
+            if (!pathValue(v)) return std::nullopt;
             o.screenshot = v;
         } else if (a == "--promo-settings") {
             if (!value(v)) return std::nullopt;

@@ -92,6 +92,20 @@ TEST(Options, OutOfRangeNumbersAndBadDesktopSdkValuesAreRefused) {
               (std::vector<std::string>{"--rewarded-seconds", "2.5", "--ads-enabled", "0"}));
 }
 
+TEST(Options, EmptyPathsAreRefusedRatherThanMeaningTheDefault) {
+    // `--data-dir "$DIR"` with DIR unset must not play on the home folder's progress.
+    for (const char* opt : {"--data-dir", "--script", "--out", "--screenshot"}) {
+        std::string error;
+        EXPECT_FALSE(parse({opt, ""}, error)) << opt;
+        EXPECT_NE(error.find(opt), std::string::npos) << error;
+    }
+    std::string error;
+    const auto ok = parse({"--data-dir", "/tmp/d", "--script", "-"}, error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->dataDir, "/tmp/d");
+    EXPECT_EQ(ok->script, "-");
+}
+
 TEST(Options, VersionNamesTheBuildAndItsCommit) {
     std::string error;
     ASSERT_TRUE(parse({"--version"}, error)->version);
