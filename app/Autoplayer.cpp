@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "courtplay/PlayerJump.h"
@@ -104,10 +105,20 @@ void Autoplayer::beginFrame(World& world) {
 
 bool Autoplayer::pressPrompt(World& world) {
     const double now = world.time().realtimeSinceStartup();
-    for (std::string_view name : kPrompts) {
-        if (name == "extraLifeButoon" && !watchVideos_) continue;
-        Selectable* s = UiQuery::findShownControl(world, name);
-        if (!s) continue;
+    // The most urgent prompt on screen; the video's offer only for a bot that watches videos.
+    static constexpr auto kWithoutVideos = [] {
+        std::array<std::string_view, kPrompts.size() - 1> out{};
+        size_t n = 0;
+        for (std::string_view p : kPrompts)
+            if (p != "extraLifeButoon") out[n++] = p;
+        return out;
+    }();
+    const std::span<const std::string_view> prompts =
+        watchVideos_ ? std::span<const std::string_view>(kPrompts)
+                     : std::span<const std::string_view>(kWithoutVideos);
+    size_t which = 0;
+    if (Selectable* s = UiQuery::findFirstShownControl(world, prompts, which)) {
+        const std::string_view name = prompts[which];
         // A player who asked for the video sits out its countdown; closing early forfeits the
         // reward.
         if (name == "AdClose" && watchVideos_)

@@ -92,9 +92,21 @@ std::optional<glm::quat> AnimationClip::sample(const std::vector<Key<glm::quat>>
 }
 
 void AnimationClip::apply(Transform& root, float t) const {
-    for (const Track& tr : tracks_) {
-        Transform* target = tr.path.empty() ? &root : root.find(tr.path);
+    std::vector<Transform*> targets;
+    resolve(root, targets);
+    apply(targets, t);
+}
+
+void AnimationClip::resolve(Transform& root, std::vector<Transform*>& targets) const {
+    targets.clear();
+    for (const Track& tr : tracks_) targets.push_back(tr.path.empty() ? &root : root.find(tr.path));
+}
+
+void AnimationClip::apply(const std::vector<Transform*>& targets, float t) const {
+    for (size_t i = 0; i < tracks_.size() && i < targets.size(); ++i) {
+        Transform* target = targets[i];
         if (!target) continue;
+        const Track& tr = tracks_[i];
         if (auto p = sample(tr.position, t)) target->setLocalPosition(*p);
         if (auto q = sample(tr.rotation, t)) target->setLocalRotation(*q);
         if (auto s = sample(tr.scale, t)) target->setLocalScale(*s);

@@ -57,6 +57,10 @@ public:
     static std::optional<glm::quat> sample(const std::vector<Key<glm::quat>>& keys, float t);
     // Writes every track's pose at time t onto the transforms under root; missing paths skipped.
     void apply(Transform& root, float t) const;
+    // The transform each track names under root, in track order (nullptr where none is), and
+    // the pose written onto such a list: an animator finds its targets once, not every frame.
+    void resolve(Transform& root, std::vector<Transform*>& targets) const;
+    void apply(const std::vector<Transform*>& targets, float t) const;
 
 private:
     Track& trackFor(const std::string& path);

@@ -236,8 +236,16 @@ void Animator::advance(float dt) {
         }
     }
     // An event may have switched state; show whichever state is current now.
-    if (const AnimatorState* now = controller_->state(current_); now && now->clip)
-        now->clip->apply(transform(), clipTime(*now, time_));
+    if (const AnimatorState* now = controller_->state(current_); now && now->clip) {
+        const unsigned long long revision = world().hierarchyRevision();
+        if (targetsClip_ != now->clip || targetsRevision_ != revision ||
+            targets_.size() != now->clip->tracks().size()) {
+            now->clip->resolve(transform(), targets_);
+            targetsClip_ = now->clip;
+            targetsRevision_ = revision;
+        }
+        now->clip->apply(targets_, clipTime(*now, time_));
+    }
 }
 
 void Animator::Update() {

@@ -100,6 +100,11 @@ private:
     std::map<std::string, Value> params_;
     std::set<std::string> warned_;
     std::map<std::string, std::function<void()>> handlers_;
+    // The shown clip's targets, found again when the clip or the world's hierarchy changes;
+    // holding the clip keeps its address from naming another clip.
+    std::shared_ptr<const AnimationClip> targetsClip_;
+    unsigned long long targetsRevision_ = 0;
+    std::vector<Transform*> targets_;
 };
 
 }  // namespace zg

@@ -77,8 +77,9 @@ public:
         unsigned long long sequence = 0;
         // FrameHandler bits of the handlers the component's type overrides; set when it is added.
         unsigned frameHandlers = kAllFrameHandlers;
-        bool camera = false;       // a Camera, listed by its world
-        bool startListed = false;  // in the world's list of components due to start
+        bool camera = false;                     // a Camera, listed by its world
+        bool startListed = false;                // in the world's list of components due to start
+        unsigned castSlot = detail::kCastSlots;  // its concrete type's number (GameObject.h)
     };
     State& engineState() { return state_; }
     void attach(GameObject& owner) { owner_ = &owner; }
@@ -88,6 +89,13 @@ private:
     bool enabled_ = true;
     State state_;
 };
+
+inline unsigned detail::castSlot(const Component& c) {
+    return const_cast<Component&>(c).engineState().castSlot;
+}
+inline bool detail::dying(const Component& c) {
+    return const_cast<Component&>(c).engineState().destroyed;
+}
 
 template <class T>
 T* Component::getComponent() const {

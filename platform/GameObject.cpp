@@ -10,6 +10,11 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string n) {
+    name_ = std::move(n);
+    world_.noteHierarchyChanged();  // paths name objects
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
         if (!t->gameObject().activeSelf_) return false;
@@ -29,14 +34,18 @@ void GameObject::onParentChanged(bool wasActiveInHierarchy) {
     if (now != wasActiveInHierarchy) world_.onActiveChanged(*this, now);
 }
 
-bool GameObject::isDying(const Component& c) {
-    return const_cast<Component&>(c).engineState().destroyed;
+unsigned detail::nextComponentTypeSlot() {
+    static std::atomic<unsigned> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers, bool camera) {
+void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers, bool camera,
+                       unsigned slot) {
     c->attach(*this);
+    c->engineState().castSlot = slot;
     c->engineState().frameHandlers = frameHandlers;
     c->engineState().camera = camera;
+    handlerBits_ |= frameHandlers;
     Component& ref = *c;
     components_.push_back(std::move(c));
     world_.registerComponent(ref);

@@ -1,6 +1,8 @@
 #pragma once
 // A scene object: name, tag, active flag, transform and components. Owned by the World;
 // reached elsewhere through Ref<GameObject>, which reads empty once the object is destroyed.
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -62,6 +64,38 @@ constexpr unsigned frameHandlersOf() {
 }
 #undef ZG_HANDLER_BIT
 
+namespace detail {
+// Every concrete component type gets a small number the first time one is added, so a look-up
+// by type remembers per concrete type whether it is a T and where its T part sits, instead of
+// asking dynamic_cast (a walk of the type's bases with name compares) on every call.
+inline constexpr unsigned kCastSlots = 1024;
+unsigned nextComponentTypeSlot();
+template <class T>
+unsigned componentTypeSlot() {
+    static const unsigned slot = nextComponentTypeSlot();
+    return slot;
+}
+// Defined in Component.h, which every caller with a complete T has included.
+inline unsigned castSlot(const Component& c);
+inline bool dying(const Component& c);
+
+template <class T>
+T* componentAs(Component* c) {
+    const unsigned slot = castSlot(*c);
+    if (slot >= kCastSlots) return dynamic_cast<T*>(c);
+    // 0: not asked yet; 1: not a T; otherwise 4 x the offset of the T part, plus 2. The same
+    // answer whichever thread asks first, so relaxed order is enough.
+    static std::atomic<std::ptrdiff_t> known[kCastSlots];
+    std::ptrdiff_t k = known[slot].load(std::memory_order_relaxed);
+    if (k == 0) {
+        T* t = dynamic_cast<T*>(c);
+        k = t ? (reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) * 4 + 2 : 1;
+        known[slot].store(k, std::memory_order_relaxed);
+    }
+    return k == 1 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (k - 2) / 4);
+}
+}  // namespace detail
+
 class GameObject : public Object {
 public:
     GameObject(World& world, std::string name);
@@ -69,7 +103,7 @@ public:
 
     World& world() const { return world_; }
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
@@ -87,21 +121,23 @@ public:
     T& addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
-        adopt(std::move(c), frameHandlersOf<T>(), std::is_base_of_v<Camera, T>);
+        adopt(std::move(c), frameHandlersOf<T>(), std::is_base_of_v<Camera, T>,
+              detail::componentTypeSlot<T>());
         return ref;
     }
 
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDying(*c)) return t;
+            if (auto* t = detail::componentAs<T>(c.get()); t && !detail::dying(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDying(*c)) out.push_back(t);
+            if (auto* t = detail::componentAs<T>(c.get()); t && !detail::dying(*c))
+                out.push_back(t);
         return out;
     }
     // Searches this object and its descendants, depth first.
@@ -127,6 +163,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The FrameHandler bits of every component it has had: a report no component here can
+    // take skips the object. Never cleared, so a removed component at worst costs a look.
+    unsigned handlerBits() const { return handlerBits_; }
 
     // Engine bookkeeping.
     bool destroyPending = false;
@@ -144,13 +183,13 @@ private:
         for (T* t : getComponents<T>()) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject().collect<T>(out, includeInactive);
     }
-    static bool isDying(const Component& c);
-    void adopt(std::unique_ptr<Component> c, unsigned frameHandlers, bool camera);
+    void adopt(std::unique_ptr<Component> c, unsigned frameHandlers, bool camera, unsigned slot);
 
     World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    unsigned handlerBits_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

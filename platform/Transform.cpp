@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/MathUtil.h"
+#include "platform/World.h"
 
 namespace zg {
 
@@ -94,6 +95,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.world().noteHierarchyChanged();
     invalidate();
     if (worldPositionStays) {
         setPosition(wp);
@@ -140,6 +142,7 @@ void Transform::setAsLastSibling() {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     c.push_back(this);
+    owner_.world().noteHierarchyChanged();
 }
 
 void Transform::detachFromParent() {
@@ -147,6 +150,7 @@ void Transform::detachFromParent() {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     parent_ = nullptr;
+    owner_.world().noteHierarchyChanged();
     invalidate();
 }
 
@@ -155,6 +159,7 @@ void Transform::setAsFirstSibling() {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     c.insert(c.begin(), this);
+    owner_.world().noteHierarchyChanged();
 }
 
 }  // namespace zg

@@ -64,6 +64,27 @@ Selectable* UiQuery::findShownControl(World& world, std::string_view name) {
     return nullptr;
 }
 
+Selectable* UiQuery::findFirstShownControl(World& world, std::span<const std::string_view> names,
+                                           size_t& which) {
+    which = names.size();
+    Selectable* found = nullptr;
+    for (const auto& o : world.objects()) {
+        if (o->destroyPending) continue;
+        // Only a name earlier in the list than the best so far can change the answer.
+        size_t i = 0;
+        while (i < which && names[i] != o->name()) ++i;
+        if (i >= which || !isShown(*o)) continue;
+        for (Selectable* s : o->getComponents<Selectable>())
+            if (s->isInteractable()) {
+                which = i;
+                found = s;
+                break;
+            }
+        if (which == 0) break;
+    }
+    return found;
+}
+
 std::vector<Selectable*> UiQuery::activeControls(World& world) {
     std::vector<Selectable*> out;
     for (GameObject* root : world.roots())

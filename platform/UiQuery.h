@@ -1,6 +1,8 @@
 #pragma once
 // Finding user-interface elements by object name, for the automation driver, the autoplayer and
 // tests. Names are unique among active objects, so the first match is the one.
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,10 @@ public:
     static GameObject* findShown(World& world, std::string_view name);
     // A shown object named `name` with an interactable control, or nullptr.
     static Selectable* findShownControl(World& world, std::string_view name);
+    // What findShownControl gives for the first of `names` that has one, in one walk of the
+    // world instead of one per name; `which` is that name's index (names.size() for none).
+    static Selectable* findFirstShownControl(World& world, std::span<const std::string_view> names,
+                                             size_t& which);
     // Every active, interactable control, in hierarchy order.
     static std::vector<Selectable*> activeControls(World& world);
 };

@@ -118,6 +118,11 @@ public:
                 static_cast<typename S::SystemInterface*>(&s);
     }
 
+    // Counts changes of parents, sibling order and names anywhere in the world, so a path
+    // looked up once (an animation's targets) is known to hold until the count moves.
+    unsigned long long hierarchyRevision() const { return hierarchyRevision_; }
+    void noteHierarchyChanged() { ++hierarchyRevision_; }
+
     // Engine internals used by GameObject and Component.
     void registerComponent(Component& c);
     void onActiveChanged(GameObject& obj, bool nowActive);
@@ -192,6 +197,7 @@ private:
     int passDepth_ = 0;
     unsigned long long sequence_ = 0;
     unsigned long long objectSequence_ = 0;
+    unsigned long long hierarchyRevision_ = 0;
     CoroutineId nextRoutine_ = 1;
     bool needsSweep_ = false;
     double fixedAccumulator_ = 0;

@@ -24,7 +24,7 @@ void forReceivers(Collider& self, Rigidbody* body, unsigned bit, F&& call) {
     if (body && body->isActiveAndEnabled() && &body->gameObject() != targets[0])
         targets[1] = &body->gameObject();
     for (GameObject* obj : targets) {
-        if (!obj || obj->dead || !obj->activeInHierarchy()) continue;
+        if (!obj || !(obj->handlerBits() & bit) || obj->dead || !obj->activeInHierarchy()) continue;
         const size_t n = obj->components().size();
         for (size_t i = 0; i < n && i < obj->components().size(); ++i) {
             Component* c = obj->components()[i].get();
@@ -142,12 +142,17 @@ void BulletPhysics::Scene::updateQueryPoses() {
 
 void BulletPhysics::Scene::dispatchTriggers() {
     const size_t n = colliders.size();
-    std::vector<btVector3> lo(n), hi(n);
+    // Kept between steps: the step allocates nothing once the scene has settled.
+    std::vector<btVector3>& lo = boxLo;
+    std::vector<btVector3>& hi = boxHi;
+    lo.resize(n);
+    hi.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const btCollisionObject* o = colliders[i]->object.get();
         if (o) o->getCollisionShape()->getAabb(o->getWorldTransform(), lo[i], hi[i]);
     }
     std::vector<ContactPair> now;
+    now.reserve(triggers.size() + 4);
     for (size_t i = 0; i < n; ++i) {
         ColliderRec& a = *colliders[i];
         if (!a.object) continue;

@@ -88,6 +88,7 @@ struct BulletPhysics::Scene {
     std::unordered_map<const Rigidbody*, BodyRec*> bodyIndex;
     ContactTracker triggers;
     ContactTracker collisions;
+    std::vector<btVector3> boxLo, boxHi;  // the trigger test's bounding boxes, per collider
     uint64_t nextSeq = 1;
     bool structureDirty = false;
     bool generalNarrowPhaseOnly = false;

@@ -38,6 +38,27 @@ protected:
     }
 };
 
+TEST_F(AnimatorTest, APartReplacedOrRenamedIsTheOneAnimatedFromTheNextFrame) {
+    frames(2);
+    EXPECT_GT(body.transform().localPosition().y, 0.0f);
+    // The model is dressed in a new body: the old one goes, one of the same name takes its place.
+    world.destroy(body);
+    frames(1);
+    GameObject& dressed = world.createObject("Body", &model);
+    frames(2);
+    EXPECT_GT(dressed.transform().localPosition().y, 0.0f);
+    // Renamed away, it is no longer the part the clip names.
+    dressed.setName("Spare");
+    dressed.transform().setLocalPosition({0, 0, 0});
+    frames(2);
+    EXPECT_EQ(dressed.transform().localPosition().y, 0.0f);
+    // Another part moved under the model with that name is.
+    GameObject& other = world.createObject("Body");
+    other.transform().setParent(&model.transform(), false);
+    frames(2);
+    EXPECT_GT(other.transform().localPosition().y, 0.0f);
+}
+
 TEST_F(AnimatorTest, PlaysStatesWithSpeedAndInterpolatesChildKeys) {
     EXPECT_EQ(anim.currentStateName(), "Idle");
     frames(5);

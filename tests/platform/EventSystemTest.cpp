@@ -176,4 +176,32 @@ TEST_F(EventSystemTest, FindsControlsByNameForScripts) {
     EXPECT_EQ(UiQuery::activeControls(world), std::vector<Selectable*>{&toggle});
 }
 
+TEST_F(EventSystemTest, TheFirstShownControlOfAListGoesByTheListsOrderThenTheObjects) {
+    int clicks = 0;
+    const std::string_view names[] = {"Close", "Play", "Next"};
+    size_t which = 99;
+    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), nullptr);
+    EXPECT_EQ(which, 3u);
+    Button& next = button("Next", {0, 0}, {10, 10}, &clicks);
+    Button& play1 = button("Play", {20, 0}, {10, 10}, &clicks);
+    Button& play2 = button("Play", {40, 0}, {10, 10}, &clicks);
+    Button& close = button("Close", {60, 0}, {10, 10}, &clicks);
+    close.interactable = false;  // a locked control does not count
+    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &play1);
+    EXPECT_EQ(which, 1u);
+    play1.gameObject().setActive(false);
+    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &play2);
+    GameObject& hidden = world.createObject("Hidden");
+    Canvas& off = hidden.addComponent<Canvas>();
+    off.setEnabled(false);
+    play2.transform().setParent(&hidden.transform(), false);  // under a switched-off canvas
+    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &next);
+    EXPECT_EQ(which, 2u);
+    close.interactable = true;
+    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &close);
+    EXPECT_EQ(which, 0u);
+    // The same answers as asking name by name.
+    EXPECT_EQ(UiQuery::findShownControl(world, "Close"), &close);
+}
+
 }  // namespace
