@@ -103,7 +103,8 @@ void deliverAll(const std::vector<ContactTracker::Event>& events, const ContactT
                 bool trigger) {
     for (auto& e : events) {
         // A handler may have switched a collider off meanwhile; its exit went out then.
-        if (e.phase != Phase::Exit && !tracker.contains(e.pair)) continue;
+        if (e.phase != Phase::Exit && tracker.removedSinceUpdate() && !tracker.contains(e.pair))
+            continue;
         deliver(e.pair, e.phase, trigger);
     }
 }

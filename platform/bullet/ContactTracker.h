@@ -37,10 +37,14 @@ public:
     // Drops every pair of a collider that goes away; returns them for their exit events.
     std::vector<ContactPair> remove(uint64_t seq);
     bool contains(const ContactPair& p) const;
+    // Whether remove() took pairs out since the last update: until it does, every pair that
+    // update reported is still current.
+    bool removedSinceUpdate() const { return removedSinceUpdate_; }
     size_t size() const { return pairs_.size(); }
 
 private:
     std::vector<ContactPair> pairs_;  // sorted by key
+    bool removedSinceUpdate_ = false;
 };
 
 }  // namespace zg
