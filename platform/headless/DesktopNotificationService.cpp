@@ -1,5 +1,6 @@
 #include "platform/headless/DesktopNotificationService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -130,6 +132,17 @@ void DesktopNotificationService::load() {
     }
     in.close();
     if (skipped > 0) setAsideDamaged(filePath(), cat(skipped, " lines unreadable"));
+    trimTray();
+}
+
+bool DesktopNotificationService::trimTray() {
+    std::vector<std::pair<double, int>> delivered;  // (fire time, id): oldest first once sorted
+    for (const auto& [id, e] : entries_)
+        if (e.delivered) delivered.emplace_back(e.n.notification.fireTime, id);
+    if (delivered.size() <= static_cast<size_t>(kTrayLimit)) return false;
+    std::sort(delivered.begin(), delivered.end());
+    for (size_t i = 0; i + kTrayLimit < delivered.size(); ++i) entries_.erase(delivered[i].second);
+    return true;
 }
 
 void DesktopNotificationService::store() const {
@@ -228,6 +241,7 @@ int DesktopNotificationService::deliverDue() {
         due.push_back(e.n);
     }
     if (due.empty()) return 0;
+    trimTray();
     store();
     for (const ReceivedNotification& r : due) {
         Log::info(cat("notification ", r.id, " delivered on ", r.channel, ": ",

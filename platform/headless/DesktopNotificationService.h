@@ -21,6 +21,10 @@ public:
     using Clock = std::function<double()>;
     using Presenter = std::function<void(const ReceivedNotification&)>;
 
+    // Delivered notifications the tray keeps, as a phone keeps a game's most recent ones: each
+    // start sends a reminder, so without a limit the list would grow with every session.
+    static constexpr int kTrayLimit = 50;
+
     // Wall-clock seconds since the epoch.
     static double systemNow();
     // A clock that starts at the wall clock and then follows the world's real time, so a
@@ -67,6 +71,8 @@ private:
     };
     void load();
     void store() const;
+    // Drops the oldest delivered notifications beyond kTrayLimit; true when any went.
+    bool trimTray();
 
     std::string folder_;
     Clock clock_;

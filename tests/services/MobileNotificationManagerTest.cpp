@@ -249,3 +249,35 @@ TEST(DesktopNotificationService, IdsAtTheTopOfTheRangeDoNotOverflow) {
         EXPECT_NE(a, b);
     }
 }
+
+TEST(DesktopNotificationService, TheTrayKeepsOnlyTheMostRecentDeliveredReminders) {
+    // Every start sends a reminder; after many sessions the list must not hold them all.
+    test::TempDir dir;
+    const int total = DesktopNotificationService::kTrayLimit + 10;
+    std::vector<int> ids;
+    {
+        DesktopNotificationService s(dir.path().string(), [] { return 1000.0; });
+        for (int i = 0; i < total; ++i) {
+            Notification n;
+            n.fireTime = 100 + i;  // the first sent is the oldest
+            ids.push_back(s.sendNotification(n, "default_channel"));
+        }
+        Notification pending;
+        pending.fireTime = 5000;
+        ids.push_back(s.sendNotification(pending, "default_channel"));
+        EXPECT_EQ(s.deliverDue(), total);
+    }
+    DesktopNotificationService reopened(dir.path().string(), [] { return 1000.0; });
+    for (int i = 0; i < total; ++i)
+        EXPECT_EQ(reopened.status(ids[i]),
+                  i < 10 ? NotificationStatus::Unknown : NotificationStatus::Delivered)
+            << i;
+    EXPECT_EQ(reopened.status(ids.back()), NotificationStatus::Scheduled);
+
+    // A list written before the limit existed is trimmed when read.
+    std::ofstream(dir / "notifications.txt", std::ios::app)
+        << "n\t900\tD\t1.000\tdefault_channel\tZingaroo\tt\ts\tl\n";
+    DesktopNotificationService old(dir.path().string(), [] { return 1000.0; });
+    EXPECT_EQ(old.status(900), NotificationStatus::Unknown);
+    EXPECT_EQ(old.status(ids.back()), NotificationStatus::Scheduled);
+}
