@@ -37,7 +37,8 @@ void show(const Ref<GameObject>& o, bool shown) { links::show(o, shown); }
 
 void localize(const Ref<Text>& label) {
     if (Text* t = label.get())
-        if (auto* loc = t->gameObject().getComponent<LocalizationUIText>()) loc->SetNewText();
+        if (auto* loc = t->gameObject().getComponent<LocalizationUIText>())
+            if (!loc->key.empty()) loc->SetNewText();  // an emptied label has no key to show
 }
 
 void setText(const Ref<Text>& label, const std::string& text, bool asKey) {
@@ -91,8 +92,10 @@ struct Table {
 constexpr Label K = Label::Keep, E = Label::Empty, R = Label::Rule, P = Label::Price;
 
 // Browsing.
-constexpr Table kBrowseSkin{{{Select, Locked | Watch | Worn | Buy},
-                             {Watch, Select | Locked | Worn | Buy},
+// An owned or video skin has no rule to show: its labels are emptied, or the rule of the last
+// locked skin browsed would stay on screen.
+constexpr Table kBrowseSkin{{{Select, Locked | Watch | Worn | Buy, E},
+                             {Watch, Select | Locked | Worn | Buy, E},
                              {Buy, Locked | Watch | Select | Worn, R, P},
                              {Locked, Watch | Select | Worn | Buy, R}},
                             {Worn, 0},
@@ -371,6 +374,8 @@ void ShopManager::NextCharacter(int ID) {
     if (const EntryState st = stateOf(s);
         st == EntryState::Dollars || st == EntryState::OtherLocked)
         SetupProgress(id);
+    else
+        setText(progressionText, "", false);
     g.applyWorn(kBrowseSkin, s, prefs::get(prefs::currentCharaterSkin) == id);
     if (id != 0) {
         if (ShopMenu* m = _shopMenu.get()) m->HideCustomCharacterButtons();

@@ -118,6 +118,19 @@ INSTANTIATE_TEST_SUITE_P(States, SkinControlsTable,
                              // dollars
                              Row{3, 0, {"buy"}, {"locked", "watch", "select", "worn"}}));
 
+TEST_F(ShopFixture, AnOwnedOrVideoSkinShowsNoRuleLeftFromTheLockedSkinBrowsedBefore) {
+    build();
+    for (int owned : {0, 1}) {
+        SCOPED_TRACE(owned);
+        shop->NextCharacter(2);  // a rule-locked skin: its rule and progress show
+        ASSERT_NE(shop->unlockRuleText->text, "");
+        ASSERT_NE(shop->progressionText->text, "");
+        shop->NextCharacter(owned);
+        EXPECT_EQ(shop->unlockRuleText->text, "");
+        EXPECT_EQ(shop->progressionText->text, "");
+    }
+}
+
 class HatControlsTable : public ShopFixture, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(HatControlsTable, BrowsingAHatShowsTheControlsOfItsState) {
