@@ -56,7 +56,9 @@ int runNamesCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
             out << "usage: zingaroo names --race " << kRaces << " [--count N] [--seed S]\n";
-            return 0;
+            if (out.flush()) return 0;
+            err << "zingaroo names: cannot write the usage\n";
+            return 1;
         }
         if (i + 1 >= argc || (a != "--race" && a != "--count" && a != "--seed")) {
             err << "zingaroo names: "

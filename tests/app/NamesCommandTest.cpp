@@ -112,15 +112,21 @@ TEST(NamesCommand, TheRealBinaryRunsItBeforeTheGame) {
 TEST(NamesCommand, OutputThatCannotBeWrittenIsAFailure) {
     zg::test::TempDir dir;
     const std::string err = (dir / "err").string();
-    // Small and large counts: one is lost in the buffer at exit, the other fails mid-way.
-    for (const char* count : {"1", "10000"}) {
-        const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo names --race elf " +
-                                "--count " + count + " > /dev/full 2> " + err;
+    // One name is lost in the buffer at exit, ten thousand fail mid-way; the usage too.
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {{"--race elf --count 1", "cannot write the names"},
+                 {"--race elf --count 10000", "cannot write the names"},
+                 {"--help", "cannot write the usage"}};
+    for (const auto& c : cases) {
+        const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo names " + c.args +
+                                " > /dev/full 2> " + err;
         const int raw = std::system(cmd.c_str());
-        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << count;
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << c.args;
         std::ifstream in(err);
         std::stringstream said;
         said << in.rdbuf();
-        EXPECT_NE(said.str().find("cannot write the names"), std::string::npos) << said.str();
+        EXPECT_NE(said.str().find(c.says), std::string::npos) << said.str();
     }
 }
