@@ -280,9 +280,6 @@ void ShopManager::SetupProgress(int i) {
         return std::to_string(have) + "/" + std::to_string(of);
     };
     std::string text = "LOCKED";
-    auto under = [&](int have, int of, int limit) {
-        if (have < limit) text = fraction(have, of);
-    };
     auto days = [&](int of) {
         GetTime();
         if (diference < kDay)
@@ -290,43 +287,38 @@ void ShopManager::SetupProgress(int i) {
         else if (diference / kDay < of)
             text = fraction(diference / kDay, of);
     };
-    auto defeat = [&](ShopSkinsInfo::UnlockWay way, int threshold) {
-        skinModels[static_cast<size_t>(id)].unlockType = way;
-        if (totalWins() >= threshold) AchievementUnlockCheck(id);
-    };
     using W = ShopSkinsInfo::UnlockWay;
-    if (rule == "Day1" || rule == "UnlockRV")
+    // Counted rules: the count and the text's denominator, shown while the count is below the
+    // limit.
+    const struct {
+        std::string_view rule;
+        int have, of, limit;
+    } counted[] = {{"Win10matches", totalWins(), 10, 10},
+                   {"Win20matches", totalWins(), 20, 20},
+                   {"Win50matches", totalWins(), 50, 50},
+                   {"Win100matches", totalWins(), 100, 100},
+                   {"DefeatAllOpponents", totalWins(), 100, 99},
+                   {"UseSuperSmash50times", smatches(), 50, 50},
+                   {"UseSuperSmash100times", smatches(), 100, 100},
+                   {"UseSuperSmash200times", smatches(), 200, 200},
+                   {"Jump500times", totalJumps(), 500, 500},
+                   {"Jump2000times", totalJumps(), 2000, 2000}};
+    const std::optional<W> named = ruleNamed<W>(rule);
+    if (rule == "Day1" || rule == "UnlockRV") {
         text = "0/1";
-    else if (rule == "Day7")
+    } else if (rule == "Day7") {
         days(7);
-    else if (rule == "Day14")
+    } else if (rule == "Day14") {
         days(14);
-    else if (rule == "Win10matches")
-        under(totalWins(), 10, 10);
-    else if (rule == "Win20matches")
-        under(totalWins(), 20, 20);
-    else if (rule == "Win50matches")
-        under(totalWins(), 50, 50);
-    else if (rule == "Win100matches")
-        under(totalWins(), 100, 100);
-    else if (rule == "DefeatAllOpponents")
-        under(totalWins(), 100, 99);
-    else if (rule == "UseSuperSmash50times")
-        under(smatches(), 50, 50);
-    else if (rule == "UseSuperSmash100times")
-        under(smatches(), 100, 100);
-    else if (rule == "UseSuperSmash200times")
-        under(smatches(), 200, 200);
-    else if (rule == "Jump500times")
-        under(totalJumps(), 500, 500);
-    else if (rule == "Jump2000times")
-        under(totalJumps(), 2000, 2000);
-    else if (rule == "DefeatSmash")
-        defeat(W::DefeatSmash, 14);
-    else if (rule == "DefeatZanthemia")
-        defeat(W::DefeatZanthemia, 34);
-    else if (rule == "DefeatThunder")
-        defeat(W::DefeatThunder, 58);
+    } else if (named == W::DefeatSmash || named == W::DefeatZanthemia ||
+               named == W::DefeatThunder) {
+        // Shown locked; the beaten opponent's wins are tested here as well as at a load.
+        skinModels[static_cast<size_t>(id)].unlockType = *named;
+        if (totalWins() >= achievementOf(*named)->threshold) AchievementUnlockCheck(id);
+    } else {
+        for (const auto& c : counted)
+            if (rule == c.rule && c.have < c.limit) text = fraction(c.have, c.of);
+    }
     if (text == "LOCKED") {
         setKeyed(progressionText, "LOCKED");
     } else if (Text* t = progressionText.get()) {

@@ -163,6 +163,9 @@ private:
     // Places a character model under skinParent; returns it.
     GameObject* placeCharacter(const ObjectTemplate& model);
     void placeAccessory(const ObjectTemplate& model, bool hat, bool none);
+    // Browsing a hat or glasses entry; `worn` is the stored choice of the kind.
+    template <class Record>
+    void browseAccessory(const std::vector<Record>& list, Kind kind, int ID, int& next, int worn);
     void showBall(int id);
     void nameLabel(const std::string& key);
     // The badge on the shop button, shown until the shop is opened.

@@ -402,30 +402,30 @@ void ShopManager::NextCustomSkin(int ID) {
     EnableGlasses();
 }
 
-void ShopManager::NextHat(int ID) {
-    const int id = checked(Kind::Hat, ID, customHatsModels.size());
+template <class Record>
+void ShopManager::browseAccessory(const std::vector<Record>& list, Kind kind, int ID, int& next,
+                                  int worn) {
+    const int id = checked(kind, ID, list.size());
     if (id < 0) return;
-    browsed_[static_cast<int>(Kind::Hat)] = true;
-    const CustomHatsInfo& h = customHatsModels[static_cast<size_t>(id)];
-    placeAccessory(h.hatModel, true, false);
-    nextCustomHat = id;
-    const Group g = hatGroup(*this);
-    g.applyState(kBrowseAccessory, h);
-    g.applyWorn(kBrowseAccessory, h, prefs::get(prefs::currentCustomHat) == id);
-    nameLabel(h.hatName);
+    browsed_[static_cast<int>(kind)] = true;
+    const Record& r = list[static_cast<size_t>(id)];
+    const bool hat = kind == Kind::Hat;
+    placeAccessory(modelOf(r), hat, !hat && id == 0);  // glasses 0 are none
+    next = id;
+    const Group g = hat ? hatGroup(*this) : glassesGroup(*this);
+    g.applyState(kBrowseAccessory, r);
+    g.applyWorn(kBrowseAccessory, r, worn == id);
+    nameLabel(displayName(r));
+}
+
+void ShopManager::NextHat(int ID) {
+    browseAccessory(customHatsModels, Kind::Hat, ID, nextCustomHat,
+                    prefs::get(prefs::currentCustomHat));
 }
 
 void ShopManager::NextGlasses(int ID) {
-    const int id = checked(Kind::Glasses, ID, customGlassesModels.size());
-    if (id < 0) return;
-    browsed_[static_cast<int>(Kind::Glasses)] = true;
-    const CustomGlassesInfo& g = customGlassesModels[static_cast<size_t>(id)];
-    placeAccessory(g.glassesModel, false, id == 0);
-    nextCustomGlasses = id;
-    const Group c = glassesGroup(*this);
-    c.applyState(kBrowseAccessory, g);
-    c.applyWorn(kBrowseAccessory, g, prefs::get(prefs::currentCustomGlasses) == id);
-    nameLabel(g.glassesName);
+    browseAccessory(customGlassesModels, Kind::Glasses, ID, nextCustomGlasses,
+                    prefs::get(prefs::currentCustomGlasses));
 }
 
 void ShopManager::NextBall(int ID) {

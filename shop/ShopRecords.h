@@ -146,6 +146,17 @@ std::optional<Way> ruleNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The model a character, hat or glasses entry places, whichever field the record keeps it in.
+template <class Record>
+const ObjectTemplate& modelOf(const Record& r) {
+    if constexpr (requires { r.playerModel; })
+        return r.playerModel;
+    else if constexpr (requires { r.hatModel; })
+        return r.hatModel;
+    else
+        return r.glassesModel;
+}
+
 // The entry's display name, whichever field the record keeps it in.
 template <class Record>
 const std::string& displayName(const Record& r) {
