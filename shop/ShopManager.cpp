@@ -117,18 +117,15 @@ void ShopManager::Start() {
 
     // The grants run only while this controller lives; the next scene's shop replaces them.
     Ref<Object> self(this);
-    AnalyticsManager::registerRewardHandler("UnlockVideoWatched", self,
-                                            [this] { WatchEdAdToUnlock(); });
-    AnalyticsManager::registerRewardHandler("UnlockCustomSkinVideoWatched", self,
-                                            [this] { WatchEdAdToUnlockCustomSkin(); });
-    AnalyticsManager::registerRewardHandler("UnlockHatVideoWatched", self,
-                                            [this] { WatchEdAdToUnlockHat(); });
-    AnalyticsManager::registerRewardHandler("UnlockGlassesVideoWatched", self,
-                                            [this] { WatchEdAdToUnlockGlasses(); });
-    AnalyticsManager::registerRewardHandler("UnlockBallVideoWatched", self,
-                                            [this] { WatchEdAdToUnlockBall(); });
-    AnalyticsManager::registerRewardHandler("UnlockRandomCharacterVideoWatched", self,
-                                            [this] { WathedVideoForRandomCharacterUnlock(); });
+    const std::pair<std::string_view, void (ShopManager::*)()> grants[] = {
+        {"UnlockVideoWatched", &ShopManager::WatchEdAdToUnlock},
+        {"UnlockCustomSkinVideoWatched", &ShopManager::WatchEdAdToUnlockCustomSkin},
+        {"UnlockHatVideoWatched", &ShopManager::WatchEdAdToUnlockHat},
+        {"UnlockGlassesVideoWatched", &ShopManager::WatchEdAdToUnlockGlasses},
+        {"UnlockBallVideoWatched", &ShopManager::WatchEdAdToUnlockBall},
+        {"UnlockRandomCharacterVideoWatched", &ShopManager::WathedVideoForRandomCharacterUnlock}};
+    for (const auto& [type, grant] : grants)
+        AnalyticsManager::registerRewardHandler(type, self, [this, g = grant] { (this->*g)(); });
 }
 
 void ShopManager::Update() {
