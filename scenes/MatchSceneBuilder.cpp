@@ -1,5 +1,7 @@
 #include "scenes/MatchSceneBuilder.h"
 
+#include <functional>
+
 #include "courtplay/BallConstantForce.h"
 #include "courtplay/FollowBallSmoothly.h"
 #include "courtplay/KickBall.h"
@@ -52,6 +54,13 @@
 namespace zg {
 
 namespace {
+
+// The random-skin offers' action: the shop asks for the video and grants a character for it.
+std::function<void()> randomSkinForVideo(GameManager& gm) {
+    return [shop = gm._shopManager] {
+        if (ShopManager* s = shop.get()) s->GorblinWatchRewardVideoToUnlockRandomCharacter();
+    };
+}
 
 // Runs an operation of this scene's controller from a control.
 std::function<void()> call(Ref<GameManager> gm, void (GameManager::*op)()) {
@@ -309,9 +318,9 @@ GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
                call(self, &GameManager::ShowIntertistialAndMoveOn), {kWonColumn, 0});
     gm.winMatchPanel = winPanel;
     gm.winMatchPanelConfeti = ui::panel(w, outcome, "winMatchPanelConfeti", false);
-    gm.randomSkinRVButton =
-        ui::button(w, outcome, "randomSkinRVButton", "Random skin", nullptr, {kWonColumn, -200})
-            .gameObject();
+    gm.randomSkinRVButton = ui::button(w, outcome, "randomSkinRVButton", "Random skin",
+                                       randomSkinForVideo(gm), {kWonColumn, -200})
+                                .gameObject();
     gm.randomSkinRVButton->setActive(false);
     GameObject& doublePanel = ui::panel(w, outcome, "doubleDollarPanel", false);
     gm.dollarsWon = ui::label(w, doublePanel, "dollarsWon", "$ 0", {kWonColumn, 120});
@@ -375,8 +384,13 @@ void difficultyPanel(World& w, GameManager& gm, Ref<GameManager> self, GameObjec
 // The skin offer and the ladder overlay.
 void skinAndLadder(World& w, GameManager& gm, Ref<GameManager> self, GameObject& outcome) {
     gm.skinOfferAtStartCanvas = ui::panel(w, outcome, "skinOfferAtStartCanvas", false);
+    // The offer's accept control: a video for a random character, which the reveal then shows.
+    Button& accept =
+        ui::button(w, *gm.skinOfferAtStartCanvas, "GorblinWatchRewardVideoToUnlockRandomCharacter",
+                   "Random skin", randomSkinForVideo(gm), {0, -130}, {320, 80});
+    ui::videoMark(w, accept.gameObject());
     ui::button(w, *gm.skinOfferAtStartCanvas, "CloseSkinOfferPanel", "Later",
-               call(self, &GameManager::CloseSkinOfferPanel), {0, -160});
+               call(self, &GameManager::CloseSkinOfferPanel), {0, -220}, {260, 70});
     GameObject& rewarded = ui::panel(w, outcome, "skinRewardedPanel", false);
     w.createObject("LoadSkinForPanel", &rewarded).addComponent<LoadSkinForPanel>();
     gm.skinRewardedPanel = rewarded;

@@ -442,7 +442,8 @@ void TournamentScenes::buildCharacterReveal(World& w) {
     GameObject& canvas = ui::rootCanvas(w, "RevealCanvas");
     // What comes with the character: its name from the game's name list, and the control on.
     GameObject& end = ui::panel(w, canvas, "revealEnd", false);
-    Text& name = ui::label(w, end, "revealName", "", {0, 250}, {700, 90});
+    // Beside the character, clear of its face.
+    Text& name = ui::label(w, end, "revealName", "", {-430, 120}, {380, 90});
     name.fontSize = 56;
     auto& names = name.gameObject().addComponent<NameGenerator>();
     names.nameText = TextAsset::load(NameGenerator::kNameListPath);

@@ -88,3 +88,34 @@ TEST_F(ShopEndToEnd, ClosingTheVideoEarlyUnlocksNothingAndTheShopWaitsForTheNext
 }
 
 }  // namespace
+
+// The skin offer at a milestone win: its accept control plays a video for a random character,
+// and the character reveal then shows it with a name and a way on to the ladder.
+TEST_F(ShopEndToEnd, TheSkinOffersVideoLeadsToTheCharacterReveal) {
+    int status = 0;
+    const std::string first =
+        run("click toggleAge\nclick ClickedPlay\nwait 0.3\nclick ClickIUnderstand\n"
+            "set totalWins 3\nquit\n",
+            status);
+    ASSERT_EQ(status, 0) << first;
+    const std::string second =
+        run("wait 0.5\n"
+            "active skinOfferAtStartCanvas\n"
+            "click GorblinWatchRewardVideoToUnlockRandomCharacter\n"
+            "active skinOfferAtStartCanvas\n"
+            "wait 2\n"
+            "scene\n"
+            "wait 3.6\n"
+            "active ContinueButton\n"
+            "active revealName\n"
+            "click ContinueButton\n"
+            "wait 0.2\n"
+            "scene\n"
+            "timescale\n",
+            status);
+    ASSERT_EQ(status, 0) << second;
+    EXPECT_EQ(second,
+              "active skinOfferAtStartCanvas 1\nactive skinOfferAtStartCanvas 0\n"
+              "scene 2 CharacterReveal\nactive ContinueButton 1\nactive revealName 1\n"
+              "scene 1 TournamentLadder\ntimescale 1\n");
+}
