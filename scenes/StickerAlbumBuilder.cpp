@@ -44,6 +44,8 @@ std::string localized(const char* key) {
 }
 
 // The pick raises no selection event when it flickers, so the status line follows its end.
+// The last sticker left is given at once, with no frame in between: a change of the selected
+// sticker's state counts as an end too.
 class PickStatus : public Component {
 public:
     Ref<Shop> shop;
@@ -52,16 +54,22 @@ public:
         Shop* s = shop.get();
         if (!s) return;
         const bool running = s->inRandomBuyProcess();
-        if (wasRunning_ && !running)
+        const int id = s->selectedItemId(), page = s->selectedItemPageId();
+        const bool unlocked = s->IsItemUnlocked(id, page);
+        const bool changed = id != id_ || page != page_ || unlocked != unlocked_;
+        if (!running && (wasRunning_ || changed))
             if (Text* t = status.get())
-                t->setText(localized(s->IsItemUnlocked(s->selectedItemId(), s->selectedItemPageId())
-                                         ? "In your album"
-                                         : "Not collected yet"));
+                t->setText(localized(unlocked ? "In your album" : "Not collected yet"));
         wasRunning_ = running;
+        id_ = id;
+        page_ = page;
+        unlocked_ = unlocked;
     }
 
 private:
     bool wasRunning_ = false;
+    int id_ = -1, page_ = -1;
+    bool unlocked_ = false;
 };
 
 glm::vec2 cellAt(int i, int columns) {

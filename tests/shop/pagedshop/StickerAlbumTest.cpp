@@ -2,6 +2,8 @@
 // face sticker is kept across a restart, and the Sport page's Buy takes the selected sticker.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/Graphic.h"
@@ -62,6 +64,21 @@ TEST(StickerAlbum, ARandomStickerIsKeptAcrossARestartAndBuyingTakesTheSelectedOn
     ASSERT_TRUE(g.click("buySelectedBtn"));
     EXPECT_TRUE(g.prefs.store.hasKey("shopItem_trophy"));
     EXPECT_EQ(g.text("albumStatus"), "已收藏") << "the selection event shows it is owned";
+}
+
+TEST(StickerAlbum, TheLastFaceLeftIsShownAsCollected) {
+    // With one face to go the pick gives it at once, without the flicker the status waits for.
+    GameBoot g;
+    ASSERT_TRUE(g.click("settingsButton"));
+    ASSERT_TRUE(g.click("ShowStickerAlbum"));
+    g.frames(1);
+    const int faces = static_cast<int>(std::size(StickerAlbumBuilder::kFaces));
+    for (int i = 0; i < faces; ++i) {
+        ASSERT_TRUE(g.click("unlockWithAdBtn")) << i;
+        g.wait(3);
+        EXPECT_EQ(g.text("albumStatus"), "已收藏") << "after pick " << i + 1;
+    }
+    EXPECT_EQ(ownedFaces(g), faces);
 }
 
 // Whether a finger on the centre of the shown control `name` would reach it.
