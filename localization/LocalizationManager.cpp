@@ -13,7 +13,7 @@
 
 namespace zg {
 
-Ref<LocalizationManager> LocalizationManager::instance;
+WorldLocal<Ref<LocalizationManager>> LocalizationManager::instance;
 
 LocalizationManager* LocalizationManager::Instance() { return instance.get(); }
 

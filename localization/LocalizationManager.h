@@ -15,6 +15,7 @@
 #include "localization/TextAsset.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 
@@ -61,7 +62,7 @@ private:
     // A language no loaded table declares reads "Undefined" everywhere: say so.
     void warnIfNoTable() const;
 
-    static Ref<LocalizationManager> instance;
+    static WorldLocal<Ref<LocalizationManager>> instance;
 };
 
 }  // namespace zg

@@ -28,7 +28,7 @@
 
 namespace zg {
 
-Ref<GameManager> GameManager::_theGamemanagerInstance;
+WorldLocal<Ref<GameManager>> GameManager::_theGamemanagerInstance;
 
 void GameManager::Awake() {
     // Every point is a fresh load; a slow-motion finish, a drop or a pause cut short by the

@@ -14,6 +14,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 
@@ -41,7 +42,7 @@ class TornamentRoaster;
 class GameManager : public Component {
 public:
     // --- Static and identifiers ---------------------------------------------------------------
-    static Ref<GameManager> _theGamemanagerInstance;
+    static WorldLocal<Ref<GameManager>> _theGamemanagerInstance;
     std::string banner = "video";
     std::string placementId = "video";
     std::string rewardVideo = "rewardedVideo";

@@ -5,7 +5,7 @@
 
 namespace zg {
 
-Ref<RoundManager> RoundManager::_roundManager;
+WorldLocal<Ref<RoundManager>> RoundManager::_roundManager;
 
 void RoundManager::SetValue(int value) {
     Log::info(cat("value is ", value));

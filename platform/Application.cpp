@@ -3,6 +3,9 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 
+#include <memory>
+#include <mutex>
+
 namespace zg {
 namespace {
 struct AppState {
@@ -12,9 +15,21 @@ struct AppState {
     std::string language = "zh";
     int targetFrameRate = 60;
 };
+// The process's, unless the current world keeps its own services: that one starts from a copy
+// of the process's (a data folder, a language, a link opener per game).
+AppState gProcess;
+std::mutex gProcessMutex;
+WorldLocal<std::unique_ptr<AppState>> gPerWorld;
+
 AppState& app() {
-    static AppState s;
-    return s;
+    World* w = World::currentOrNull();
+    if (!w || !w->ownsServices()) return gProcess;
+    std::unique_ptr<AppState>& own = gPerWorld.in(*w);
+    if (!own) {
+        std::lock_guard lock(gProcessMutex);
+        own = std::make_unique<AppState>(gProcess);
+    }
+    return *own;
 }
 }  // namespace
 

@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "platform/NullAudioBackend.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 
 namespace {
-AudioBackend* gCurrent = nullptr;
+WorldService<AudioBackend> gCurrent;
+// The null back end records what was played.
+WorldFallback<NullAudioBackend> gFallback;
 }  // namespace
 
 void AudioBackend::setMasterVolume(float v) {
@@ -16,10 +19,10 @@ void AudioBackend::setMasterVolume(float v) {
 }
 
 AudioBackend& AudioBackend::current() {
-    static NullAudioBackend fallback;
-    return gCurrent ? *gCurrent : fallback;
+    AudioBackend* b = gCurrent.get();
+    return b ? *b : gFallback.get();
 }
 
-void AudioBackend::setCurrent(AudioBackend* b) { gCurrent = b; }
+void AudioBackend::setCurrent(AudioBackend* b) { gCurrent.install(b); }
 
 }  // namespace zg

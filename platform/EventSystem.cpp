@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/ScrollRect.h"
 #include "platform/World.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 
@@ -66,17 +67,19 @@ EventSystem& EventSystem::ensure(World& world) {
 }
 
 namespace {
-Ref<EventSystem> gCurrent;  // the answering system, remembered to spare a search per frame
+// The answering system, remembered to spare a search per frame.
+WorldLocal<Ref<EventSystem>> gCurrent;
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    if (EventSystem* e = gCurrent.get(); e && e->isActiveAndEnabled() &&
-                                         !e->gameObject().destroyPending &&
-                                         &e->world() == World::currentOrNull())
-        return e;
     World* w = World::currentOrNull();
-    EventSystem* found = w ? w->findObjectOfType<EventSystem>() : nullptr;
-    gCurrent = found;
+    if (!w) return nullptr;
+    Ref<EventSystem>& remembered = gCurrent.in(*w);
+    if (EventSystem* e = remembered.get();
+        e && e->isActiveAndEnabled() && !e->gameObject().destroyPending)
+        return e;
+    EventSystem* found = w->findObjectOfType<EventSystem>();
+    remembered = found;
     return found;
 }
 

@@ -6,7 +6,9 @@
 namespace zg {
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : world_(world), name_(std::move(name)), transform_(*this) {
+    enroll(world.handles());
+}
 
 GameObject::~GameObject() = default;
 
@@ -42,6 +44,7 @@ unsigned detail::nextComponentTypeSlot() {
 void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers, bool camera,
                        unsigned slot) {
     c->attach(*this);
+    c->enroll(world_.handles());
     c->engineState().castSlot = slot;
     c->engineState().frameHandlers = frameHandlers;
     c->engineState().camera = camera;

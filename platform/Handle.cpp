@@ -1,50 +1,87 @@
 #include "platform/Handle.h"
 
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/Log.h"
+
 namespace zg {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
+// Live registries by table slot. A key is the slot in its low byte and the slot's generation
+// above it, so a handle of a destroyed world never finds the world that took its slot.
+constexpr uint32_t kTableSlots = 256;
+struct TableSlot {
+    std::atomic<HandleRegistry*> registry{nullptr};
+    uint32_t generation = 0;  // changed under gTableMutex only
 };
-// Engine objects live on the main thread only, so the registry needs no lock.
-std::vector<Slot>& slots() {
-    static std::vector<Slot> s(1);  // slot 0 stays empty
-    return s;
-}
-std::vector<uint32_t>& freeSlots() {
-    static std::vector<uint32_t> f;
-    return f;
-}
+std::array<TableSlot, kTableSlots> gTable;
+std::mutex gTableMutex;
 }  // namespace
 
-Object::Object() {
-    auto& s = slots();
-    uint32_t index;
-    if (!freeSlots().empty()) {
-        index = freeSlots().back();
-        freeSlots().pop_back();
-    } else {
-        index = static_cast<uint32_t>(s.size());
-        s.push_back({});
+HandleRegistry::HandleRegistry(World& owner) : owner_(owner) {
+    std::lock_guard lock(gTableMutex);
+    for (uint32_t i = 0; i < kTableSlots; ++i) {
+        TableSlot& t = gTable[i];
+        if (t.registry.load(std::memory_order_relaxed)) continue;
+        t.generation = (t.generation + 1) & 0xffffffu;
+        if (t.generation == 0) t.generation = 1;
+        key_ = (t.generation << 8) | i;
+        t.registry.store(this, std::memory_order_release);
+        return;
     }
-    s[index].object = this;
-    id_ = {index, s[index].generation};
+    Log::error(cat("more than ", kTableSlots, " worlds at once"));
+    std::abort();
 }
 
-Object::~Object() {
-    auto& s = slots()[id_.index];
+HandleRegistry::~HandleRegistry() {
+    std::lock_guard lock(gTableMutex);
+    gTable[key_ & 0xffu].registry.store(nullptr, std::memory_order_release);
+}
+
+World* HandleRegistry::worldOf(uint32_t key) {
+    if (key == 0) return nullptr;
+    HandleRegistry* r = gTable[key & 0xffu].registry.load(std::memory_order_acquire);
+    return r && r->key_ == key ? &r->owner_ : nullptr;
+}
+
+Object::Id HandleRegistry::take(Object& o) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].object = &o;
+    return {index, slots_[index].generation, key_};
+}
+
+void HandleRegistry::release(Object::Id id) {
+    Slot& s = slots_[id.index];
     s.object = nullptr;
     ++s.generation;
     if (s.generation == 0) s.generation = 1;
-    freeSlots().push_back(id_.index);
+    free_.push_back(id.index);
+}
+
+void Object::enroll(HandleRegistry& registry) {
+    if (registry_) return;
+    registry_ = &registry;
+    id_ = registry.take(*this);
+}
+
+Object::~Object() {
+    if (registry_) registry_->release(id_);
 }
 
 Object* Object::lookup(Id id) {
     if (id.generation == 0) return nullptr;
-    auto& s = slots();
-    if (id.index >= s.size()) return nullptr;
-    const Slot& slot = s[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
+    HandleRegistry* r = gTable[id.world & 0xffu].registry.load(std::memory_order_acquire);
+    if (!r || r->key_ != id.world) return nullptr;
+    return r->find(id);
 }
 
 }  // namespace zg

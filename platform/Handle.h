@@ -2,7 +2,8 @@
 // Generation-checked weak handles to engine objects (scene objects and components).
 // A handle reads as empty once its target has been destroyed; dereferencing an empty handle
 // throws EmptyHandleError, which the frame loop catches and logs, so a stale reference never
-// touches freed memory.
+// touches freed memory. Every world keeps its own registry and an id names its world, so a
+// handle resolves in the world it came from, whichever world is current, and in no other.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -15,26 +16,69 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Base of everything a handle can point at. Owns its slot in the registry.
+class HandleRegistry;
+class World;
+
+// Base of everything a handle can point at. Owns its slot in its world's registry, which it
+// takes when it joins a world (a scene object when made, a component when added).
 class Object {
 public:
     struct Id {
         uint32_t index = 0;
         uint32_t generation = 0;  // 0 never names a live object
+        uint32_t world = 0;       // the registry's key: table slot and that slot's generation
         bool operator==(const Id&) const = default;
     };
 
-    Object();
+    Object() = default;
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     Id id() const { return id_; }
-    // The live object for an id, or nullptr once it has been destroyed.
+    // The live object for an id, or nullptr once it (or its world) has been destroyed.
     static Object* lookup(Id id);
 
 private:
+    friend class GameObject;  // enrolls itself and the components it adopts
+    void enroll(HandleRegistry& registry);
+
     Id id_;
+    HandleRegistry* registry_ = nullptr;
+};
+
+// One world's slots. Registered in a small process-wide table of live registries so an id can
+// find its own; the table is the only shared part and changes only as worlds come and go.
+class HandleRegistry {
+public:
+    explicit HandleRegistry(World& owner);
+    ~HandleRegistry();
+    HandleRegistry(const HandleRegistry&) = delete;
+    HandleRegistry& operator=(const HandleRegistry&) = delete;
+
+    World& owner() const { return owner_; }
+    uint32_t key() const { return key_; }
+    // The live world whose registry has this key, or nullptr once it is gone.
+    static World* worldOf(uint32_t key);
+
+private:
+    friend class Object;
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    Object::Id take(Object& o);
+    void release(Object::Id id);
+    Object* find(Object::Id id) const {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+
+    World& owner_;
+    uint32_t key_ = 0;
+    std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 stays empty
+    std::vector<uint32_t> free_;
 };
 
 template <class T>

@@ -1,18 +1,20 @@
 #include "platform/Haptics.h"
 
 #include "platform/NullHaptics.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 
 namespace {
-Haptics* gCurrent = nullptr;
+WorldService<Haptics> gCurrent;
+WorldFallback<NullHaptics> gFallback;
 }  // namespace
 
 Haptics& Haptics::current() {
-    static NullHaptics fallback;
-    return gCurrent ? *gCurrent : fallback;
+    Haptics* h = gCurrent.get();
+    return h ? *h : gFallback.get();
 }
 
-void Haptics::setCurrent(Haptics* h) { gCurrent = h; }
+void Haptics::setCurrent(Haptics* h) { gCurrent.install(h); }
 
 }  // namespace zg

@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 namespace {
-HttpClient* g_installed = nullptr;
-}
+WorldService<HttpClient> g_installed;
+// The null client holds requests until its delivery.
+WorldFallback<NullHttpClient> g_null;
+}  // namespace
 
 const char* toString(HttpError e) {
     switch (e) {
@@ -40,11 +43,11 @@ void HttpRequest::complete(HttpError error, int status, std::string body, std::s
 }
 
 HttpClient& HttpClient::current() {
-    static NullHttpClient null;
-    return g_installed ? *g_installed : null;
+    HttpClient* c = g_installed.get();
+    return c ? *c : g_null.get();
 }
 
-HttpClient* HttpClient::install(HttpClient* client) { return std::exchange(g_installed, client); }
+HttpClient* HttpClient::install(HttpClient* client) { return g_installed.install(client); }
 
 bool isHttpUrl(const std::string& url) {
     auto hasScheme = [&](std::string_view scheme) {

@@ -3,20 +3,20 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 namespace {
-ImageDecoder* g_installed = nullptr;
+WorldService<ImageDecoder> g_installed;
 }
 
 ImageDecoder& ImageDecoder::current() {
-    static NullImageDecoder null;
-    return g_installed ? *g_installed : null;
+    static NullImageDecoder null;  // keeps nothing
+    ImageDecoder* d = g_installed.get();
+    return d ? *d : null;
 }
 
-ImageDecoder* ImageDecoder::install(ImageDecoder* decoder) {
-    return std::exchange(g_installed, decoder);
-}
+ImageDecoder* ImageDecoder::install(ImageDecoder* decoder) { return g_installed.install(decoder); }
 
 std::optional<DecodedImage> NullImageDecoder::decode(std::span<const uint8_t> bytes, long long) {
     Log::info(cat("image: no decoder installed, ", bytes.size(), " bytes not decoded"));

@@ -1,6 +1,7 @@
 #include "platform/LeaderboardService.h"
 
 #include "platform/Log.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 namespace {
@@ -19,15 +20,16 @@ public:
 };
 
 NullLeaderboardService gNull;
-LeaderboardService* gInstalled = nullptr;
+WorldService<LeaderboardService> gInstalled;
 }  // namespace
 
-LeaderboardService& LeaderboardService::current() { return gInstalled ? *gInstalled : gNull; }
+LeaderboardService& LeaderboardService::current() {
+    LeaderboardService* s = gInstalled.get();
+    return s ? *s : gNull;
+}
 
 LeaderboardService* LeaderboardService::install(LeaderboardService* service) {
-    LeaderboardService* old = gInstalled;
-    gInstalled = service;
-    return old;
+    return gInstalled.install(service);
 }
 
 }  // namespace zg

@@ -1,6 +1,7 @@
 #include "platform/NotificationService.h"
 
 #include <chrono>
+#include "platform/WorldLocal.h"
 
 namespace zg {
 namespace {
@@ -24,7 +25,7 @@ public:
 };
 
 NullNotificationService gNull;
-NotificationService* gInstalled = nullptr;
+WorldService<NotificationService> gInstalled;
 }  // namespace
 
 const char* toString(NotificationStatus s) {
@@ -41,12 +42,13 @@ const char* toString(NotificationStatus s) {
     return "?";
 }
 
-NotificationService& NotificationService::current() { return gInstalled ? *gInstalled : gNull; }
+NotificationService& NotificationService::current() {
+    NotificationService* s = gInstalled.get();
+    return s ? *s : gNull;
+}
 
 NotificationService* NotificationService::install(NotificationService* service) {
-    NotificationService* old = gInstalled;
-    gInstalled = service;
-    return old;
+    return gInstalled.install(service);
 }
 
 }  // namespace zg

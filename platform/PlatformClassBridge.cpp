@@ -1,6 +1,8 @@
 #include "platform/PlatformClassBridge.h"
 
 #include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 namespace {
@@ -8,9 +10,13 @@ struct BridgeState {
     std::shared_ptr<PlatformClassBackend> backend;
     unsigned generation = 0;
 };
+// A world that keeps its own services talks to its own back end; others share the process's.
+BridgeState gProcess;
+WorldLocal<BridgeState> gPerWorld;
+
 BridgeState& state() {
-    static BridgeState s;
-    return s;
+    World* w = World::currentOrNull();
+    return w && w->ownsServices() ? gPerWorld.in(*w) : gProcess;
 }
 }  // namespace
 

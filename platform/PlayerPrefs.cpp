@@ -2,31 +2,37 @@
 
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 namespace {
 
-PrefStore* gInstalled = nullptr;
+WorldService<PrefStore> gInstalled;
+
+// Each world without a store plays on a memory store of its own.
+struct Fallback {
+    MemoryPrefStore memory;
+    bool logged = false;
+};
+WorldFallback<Fallback> gFallback;
 
 PrefStore& fallbackStore() {
-    static MemoryPrefStore memory;
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
+    Fallback& f = gFallback.get();
+    if (!f.logged) {
+        f.logged = true;
         Log::warning("prefs: no store installed; using an in-memory store, nothing is saved");
     }
-    return memory;
+    return f.memory;
 }
 
 }  // namespace
 
-PrefStore* PlayerPrefs::setStore(PrefStore* store) {
-    PrefStore* old = gInstalled;
-    gInstalled = store;
-    return old;
-}
+PrefStore* PlayerPrefs::setStore(PrefStore* store) { return gInstalled.install(store); }
 
-PrefStore& PlayerPrefs::store() { return gInstalled ? *gInstalled : fallbackStore(); }
+PrefStore& PlayerPrefs::store() {
+    PrefStore* s = gInstalled.get();
+    return s ? *s : fallbackStore();
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     return store().getInt(key, fallback);

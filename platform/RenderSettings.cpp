@@ -7,8 +7,11 @@ namespace zg {
 
 float RenderSettings::fogFactor(float distance) {
     if (!fog) return 0.0f;
+    const float fogEndDistance = RenderSettings::fogEndDistance;
+    const float fogStartDistance = RenderSettings::fogStartDistance;
+    const float fogDensity = RenderSettings::fogDensity;
     float visible = 1.0f;  // fraction of the surface colour that remains
-    switch (fogMode) {
+    switch (fogMode.value()) {
         case FogMode::Linear: {
             const float span = fogEndDistance - fogStartDistance;
             visible = span > 0 ? (fogEndDistance - distance) / span

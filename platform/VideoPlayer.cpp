@@ -6,11 +6,12 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
 namespace {
 
-VideoBackend* g_installed = nullptr;
+WorldService<VideoBackend> g_installed;
 
 class NullVideoStream : public VideoStream {
 public:
@@ -34,12 +35,11 @@ private:
 
 VideoBackend& VideoBackend::current() {
     static NullVideoBackend null;
-    return g_installed ? *g_installed : null;
+    VideoBackend* b = g_installed.get();
+    return b ? *b : null;
 }
 
-VideoBackend* VideoBackend::install(VideoBackend* backend) {
-    return std::exchange(g_installed, backend);
-}
+VideoBackend* VideoBackend::install(VideoBackend* backend) { return g_installed.install(backend); }
 
 std::unique_ptr<VideoStream> NullVideoBackend::open(const std::string& path) {
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/Camera.h"
@@ -10,7 +11,8 @@
 
 namespace zg {
 namespace {
-World* gCurrent = nullptr;
+thread_local World* tCurrent = nullptr;
+constinit std::atomic<int> gNextLocalKey{0};
 
 // Marks a pass over a snapshot of components, which sweep() must not free under it.
 struct PassScope {
@@ -47,9 +49,44 @@ std::string typeName(const Component& c) {
 }
 }  // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() {
+    if (tCurrent) previousKey_ = tCurrent->handles_.key();
+    tCurrent = this;
+}
+
+World::Scope::Scope(World& w) : previous_(tCurrent) { tCurrent = &w; }
+World::Scope::~Scope() { tCurrent = previous_; }
+
+namespace worldlocal {
+int newKey() { return gNextLocalKey.fetch_add(1, std::memory_order_relaxed); }
+World* current() { return tCurrent; }
+bool ownServices(const World& w) { return w.ownsServices(); }
+void* slot(World& w, int key, const void* self, void* (*make)(const void*),
+           void (*destroy)(void*)) {
+    if (static_cast<size_t>(key) >= w.locals_.size()) w.locals_.resize(key + 1);
+    World::LocalBox& b = w.locals_[key];
+    if (!b.value) b = {make(self), destroy};
+    return b.value;
+}
+void* spare(int key, const void* self, void* (*make)(const void*), void (*destroy)(void*)) {
+    struct Spares {
+        std::vector<World::LocalBox> boxes;
+        ~Spares() {
+            for (auto& b : boxes)
+                if (b.value) b.destroy(b.value);
+        }
+    };
+    thread_local Spares spares;
+    if (static_cast<size_t>(key) >= spares.boxes.size()) spares.boxes.resize(key + 1);
+    World::LocalBox& b = spares.boxes[key];
+    if (!b.value) b = {make(self), destroy};
+    return b.value;
+}
+}  // namespace worldlocal
 
 World::~World() {
+    World* const wasCurrent = tCurrent;
+    tCurrent = this;
     // Objects go first so their destroy handlers still find the systems.
     for (GameObject* r : roots()) destroyNow(*r);
     sweep();
@@ -58,18 +95,22 @@ World::~World() {
     routines_.clear();
     objects_.clear();
     systems_.clear();
-    gCurrent = previous_;
+    // Per-world values go last: the destroy handlers above still read them.
+    for (size_t i = locals_.size(); i-- > 0;)
+        if (locals_[i].value) locals_[i].destroy(locals_[i].value);
+    locals_.clear();
+    tCurrent = wasCurrent == this ? HandleRegistry::worldOf(previousKey_) : wasCurrent;
 }
 
 World& World::current() {
-    if (!gCurrent) {
+    if (!tCurrent) {
         Log::error("no world is running");
         std::abort();
     }
-    return *gCurrent;
+    return *tCurrent;
 }
 
-World* World::currentOrNull() { return gCurrent; }
+World* World::currentOrNull() { return tCurrent; }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -372,6 +413,7 @@ void World::snapshot(const std::vector<Component*>& list) {
 }
 
 void World::step(double realDelta) {
+    Scope scope(*this);
     if (applicationPaused_) {
         for (WorldSystem* s : allSystems_) s->background(*this);
         return;
@@ -575,6 +617,7 @@ void World::forEachLiveComponent(const std::function<void(Component&)>& f) {
 }
 
 void World::sendApplicationPause(bool paused) {
+    Scope scope(*this);
     applicationPaused_ = paused;
     if (!paused)
         for (WorldSystem* s : allSystems_) s->applicationPause(*this, paused);
@@ -586,12 +629,14 @@ void World::sendApplicationPause(bool paused) {
 }
 
 void World::sendApplicationFocus(bool focused) {
+    Scope scope(*this);
     forEachLiveComponent([&](Component& c) {
         invoke(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
     });
 }
 
 void World::sendApplicationQuit() {
+    Scope scope(*this);
     forEachLiveComponent(
         [&](Component& c) { invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }

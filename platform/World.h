@@ -1,6 +1,7 @@
 #pragma once
 // The engine's world: every scene object, the frame loop, clocks, input, random source, scenes
-// and the systems stepped with the frame. One World is current at a time (World::current()).
+// and the systems stepped with the frame. Each thread has a current world (World::current()): the
+// one last made on it, or the one stepping or running a handler there, or one a Scope names.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/WorldLocal.h"
 #include "platform/WorldSystem.h"
 
 namespace zg {
@@ -28,9 +30,31 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the frame loop runs; set by the constructor, cleared by the destructor.
+    // This thread's current world. A new world becomes current on the thread that makes it;
+    // step(), every handler and a Scope make their world current for their length; the
+    // destructor hands back to the world that was current before it, if that one still lives.
     static World& current();
     static World* currentOrNull();
+    class Scope {
+    public:
+        explicit Scope(World& w);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        World* previous_;
+    };
+
+    // From now on the services installed while this world is current (preference store, audio,
+    // haptics, leaderboard, notifications, HTTP, images, video, platform classes, application
+    // settings) are its own, and the process's are no longer seen from it: a world that runs
+    // beside others calls this before installing anything. Other worlds share the process's.
+    void keepOwnServices() { ownServices_ = true; }
+    bool ownsServices() const { return ownServices_; }
+
+    // The registry that hands out this world's handles.
+    HandleRegistry& handles() { return handles_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -133,6 +157,7 @@ public:
     // Runs one handler; an exception is logged with the component and never escapes the frame.
     template <class F>
     void invoke(Component& c, const char* handler, F&& f) {
+        Scope scope(*this);
         try {
             f();
         } catch (const std::exception& e) {
@@ -167,7 +192,17 @@ private:
     bool waitOver(const WaitState& w) const;
     void snapshot(const std::vector<Component*>& list);
     void reportHandlerError(Component& c, const char* handler, const char* what);
+    friend void* worldlocal::slot(World&, int, const void*, void* (*)(const void*),
+                                  void (*)(void*));
+    friend void* worldlocal::spare(int, const void*, void* (*)(const void*), void (*)(void*));
 
+    // First member: handles stay resolvable (to nothing) until every object is gone.
+    HandleRegistry handles_{*this};
+    struct LocalBox {
+        void* value = nullptr;
+        void (*destroy)(void*) = nullptr;
+    };
+    std::vector<LocalBox> locals_;  // by WorldLocal key; freed last
     Time time_;
     Input input_;
     Random random_;
@@ -203,7 +238,8 @@ private:
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     bool applicationPaused_ = false;
-    World* previous_ = nullptr;
+    bool ownServices_ = false;
+    uint32_t previousKey_ = 0;  // the world current before this one was made
 };
 
 }  // namespace zg

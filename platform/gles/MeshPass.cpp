@@ -142,11 +142,11 @@ void MeshPass::draw(SceneDrawList& list, const View& view) {
     const glm::vec3 light = glm::normalize(kLightDirection);
     glUniform3fv(program_.uniform("uLightDirection"), 1, glm::value_ptr(light));
     const glm::vec3 ambient =
-        glm::vec3(RenderSettings::ambientLight) * RenderSettings::ambientIntensity;
+        glm::vec3(RenderSettings::ambientLight.value()) * RenderSettings::ambientIntensity.value();
     glUniform3fv(program_.uniform("uAmbient"), 1, glm::value_ptr(ambient));
     int fogMode = 0;
     if (RenderSettings::fog) {
-        switch (RenderSettings::fogMode) {
+        switch (RenderSettings::fogMode.value()) {
             case RenderSettings::FogMode::Linear:
                 fogMode = 1;
                 break;
@@ -162,7 +162,7 @@ void MeshPass::draw(SceneDrawList& list, const View& view) {
     glUniform3f(program_.uniform("uFogParams"), RenderSettings::fogDensity,
                 RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
     glUniform3fv(program_.uniform("uFogColor"), 1,
-                 glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+                 glm::value_ptr(glm::vec3(RenderSettings::fogColor.value())));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

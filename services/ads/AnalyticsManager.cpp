@@ -13,7 +13,7 @@
 
 namespace zg {
 
-Ref<AnalyticsManager> AnalyticsManager::_theAnalyticsInstance;
+WorldLocal<Ref<AnalyticsManager>> AnalyticsManager::_theAnalyticsInstance;
 
 namespace {
 constexpr double kAdRetrySeconds = 3.0;

@@ -16,6 +16,7 @@
 #include "platform/Component.h"
 #include "platform/Coroutine.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "services/analytics/AnalyticsHooks.h"
 #include "services/consent/BannerFlag.h"
 
@@ -47,7 +48,7 @@ inline constexpr std::array<RewardRow, 9> kRewardTable{{
 class AnalyticsManager : public Component, public AnalyticsHooks, public BannerFlag {
 public:
     // The one live facade; empty until the first facade starts, and again once it is destroyed.
-    static Ref<AnalyticsManager> _theAnalyticsInstance;
+    static WorldLocal<Ref<AnalyticsManager>> _theAnalyticsInstance;
 
     // Scene fields.
     Ref<LumoroAdsManager> _lumoroAdsManager;  // shows interstitials

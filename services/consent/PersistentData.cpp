@@ -7,7 +7,7 @@
 
 namespace zg {
 
-Ref<PersistentData> PersistentData::Instance;
+WorldLocal<Ref<PersistentData>> PersistentData::Instance;
 
 void PersistentData::Awake() {
     if (!Instance) {

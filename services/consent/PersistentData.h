@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "services/consent/PlayerData.h"
 
 namespace zg {
@@ -17,7 +18,7 @@ class Canvas;
 class PersistentData : public Component {
 public:
     // The live record; empty until the first one is created, and again once it is destroyed.
-    static Ref<PersistentData> Instance;
+    static WorldLocal<Ref<PersistentData>> Instance;
 
     Ref<Canvas> canvas;  // set in the scene; not used by the code
     bool hasAccepted = false;

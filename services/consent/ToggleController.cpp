@@ -6,7 +6,7 @@
 
 namespace zg {
 
-float ToggleController::t = 0;
+WorldLocal<float> ToggleController::t;
 
 void ToggleController::setPlayButton(const glm::vec4& colour, bool usable) {
     Button* b = playButton.get();

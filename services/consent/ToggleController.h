@@ -2,6 +2,7 @@
 // The age switch of the welcome window: the play button is usable only while it is on, and is
 // tinted with the switch's colour. Owned by its GameObject.
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "services/consent/ToggleSwitch.h"
 
 namespace zg {
@@ -10,7 +11,7 @@ class Button;
 
 class ToggleController : public ToggleSwitch {
 public:
-    static float t;  // animation progress shared by every age switch
+    static WorldLocal<float> t;  // animation progress shared by every age switch
 
     bool hasAccepted = false;  // follows isOn after each flip
     Ref<Button> playButton;

@@ -4,7 +4,7 @@
 
 namespace zg {
 
-float ToggleControllerAnalytics::t = 0;
+WorldLocal<float> ToggleControllerAnalytics::t;
 
 void ToggleControllerAnalytics::CheckAnalyticsChoice() {
     if (PersistentData* r = record()) isOn = r->analyticsOn;

@@ -8,7 +8,7 @@
 
 namespace zg {
 
-float ToggleControllerPersonalisedAds::t = 0;
+WorldLocal<float> ToggleControllerPersonalisedAds::t;
 
 void ToggleControllerPersonalisedAds::setLabel() {
     if (!seePersonalisedAds) return;

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "platform/Handle.h"
+#include "platform/WorldLocal.h"
 #include "services/consent/ToggleSwitch.h"
 
 namespace zg {
 
 class ToggleControllerPersonalisedAds : public ToggleSwitch {
 public:
-    static float t;  // animation progress shared by every personalised-ads switch
+    static WorldLocal<float> t;  // animation progress shared by every personalised-ads switch
     static constexpr std::string_view kOnText = "See ads tailored by your interests";
     static constexpr std::string_view kOffText = "Don't see ads personalised by your interests";
 

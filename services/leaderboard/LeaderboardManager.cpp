@@ -4,7 +4,7 @@
 
 namespace zg {
 
-bool LeaderboardManager::loggedIN = false;
+WorldLocal<bool> LeaderboardManager::loggedIN;
 
 void LeaderboardManager::AuthenticateToGameCenter() {
     loggedIN = LeaderboardService::current().authenticate();

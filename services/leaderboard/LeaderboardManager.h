@@ -4,6 +4,7 @@
 // match controller's leaderboard control reports the total match wins to "total_matches_won".
 #include <string>
 #include <string_view>
+#include "platform/WorldLocal.h"
 
 namespace zg {
 
@@ -12,7 +13,7 @@ public:
     static constexpr std::string_view kTotalMatchesWon = "total_matches_won";
 
     // Set by a successful sign-in.
-    static bool loggedIN;
+    static WorldLocal<bool> loggedIN;
 
     static void AuthenticateToGameCenter();
     static void ReportScore(long score, const std::string& leaderboardID);

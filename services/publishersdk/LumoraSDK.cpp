@@ -6,7 +6,7 @@
 
 namespace zg {
 
-Ref<LumoraSDK> LumoraSDK::instance;
+WorldLocal<Ref<LumoraSDK>> LumoraSDK::instance;
 
 namespace {
 struct CachedObjects {

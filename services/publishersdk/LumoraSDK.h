@@ -13,6 +13,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/PlatformClassValue.h"
+#include "platform/WorldLocal.h"
 #include "services/publishersdk/IAdsListener.h"
 #include "services/publishersdk/ICSPhoneUiListener.h"
 #include "services/publishersdk/IInitListener.h"
@@ -28,7 +29,7 @@ public:
     static constexpr const char* kCsPhoneClass = "com.lumora.sdk.impl.LumoraDefaultCSPhone";
 
     // The one bridge; empty until the first GetInstance().
-    static Ref<LumoraSDK> instance;
+    static WorldLocal<Ref<LumoraSDK>> instance;
     static LumoraSDK& GetInstance();
 
     // SDK callbacks waiting for the main loop; shared with the listeners handed to the SDK.
