@@ -1,6 +1,7 @@
 #pragma once
 // The platform log: plain text lines, one per message, to standard error by default.
-// Tests may install a sink to capture lines.
+// Tests may install a sink to capture lines. A world that keeps its own services has its own
+// sink and level, set while it is current.
 #include <functional>
 #include <sstream>
 #include <string>

@@ -6,34 +6,59 @@
 
 #include "platform/Log.h"
 #include "platform/PlatformClassProxy.h"
+#include "platform/World.h"
+#include "platform/WorldLocal.h"
 
 namespace zg {
+
+// The clock countdowns run on and the countdowns started against it.
+struct DesktopRewardedVideo::Clock {
+    std::atomic<bool> virtualOn{false};
+    std::atomic<double> virtualNow{0.0};
+    std::mutex liveMutex;
+    std::vector<std::weak_ptr<DesktopRewardedVideo>> live;
+};
+
 namespace {
-std::atomic<bool> gVirtual{false};
-std::atomic<double> gVirtualNow{0.0};
-std::mutex gLiveMutex;
-std::vector<std::weak_ptr<DesktopRewardedVideo>> gLive;
 constexpr auto kVirtualPoll = std::chrono::milliseconds(20);
 constexpr auto kDeliveryLimit = std::chrono::seconds(2);
+
+using Clock = DesktopRewardedVideo::Clock;
+const std::shared_ptr<Clock> gProcessClock = std::make_shared<Clock>();
+WorldLocal<std::shared_ptr<Clock>> gWorldClock;
+
+// Worker threads never ask: a video keeps the clock it was made with.
+const std::shared_ptr<Clock>& clockHere() {
+    World* w = World::currentOrNull();
+    if (!w || !w->ownsServices()) return gProcessClock;
+    std::shared_ptr<Clock>& own = gWorldClock.in(*w);
+    if (!own) own = std::make_shared<Clock>();
+    return own;
+}
 }  // namespace
 
-double DesktopRewardedVideo::now() {
-    if (gVirtual) return gVirtualNow;
+double DesktopRewardedVideo::now() const {
+    if (clock_->virtualOn) return clock_->virtualNow;
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-DesktopRewardedVideo::DesktopRewardedVideo(double seconds, PlatformProxyRef listener, bool polled)
-    : deadline_(now() + std::max(0.0, seconds)), listener_(std::move(listener)), polled_(polled) {}
+DesktopRewardedVideo::DesktopRewardedVideo(std::shared_ptr<Clock> clock, double seconds,
+                                           PlatformProxyRef listener, bool polled)
+    : clock_(std::move(clock)),
+      deadline_(now() + std::max(0.0, seconds)),
+      listener_(std::move(listener)),
+      polled_(polled) {}
 
 std::shared_ptr<DesktopRewardedVideo> DesktopRewardedVideo::create(double seconds,
                                                                    PlatformProxyRef listener,
                                                                    bool polled) {
+    const std::shared_ptr<Clock>& clock = clockHere();
     std::shared_ptr<DesktopRewardedVideo> v(
-        new DesktopRewardedVideo(seconds, std::move(listener), polled));
-    std::lock_guard lock(gLiveMutex);
-    std::erase_if(gLive, [](auto& w) { return w.expired(); });
-    gLive.push_back(v);
+        new DesktopRewardedVideo(clock, seconds, std::move(listener), polled));
+    std::lock_guard lock(clock->liveMutex);
+    std::erase_if(clock->live, [](auto& w) { return w.expired(); });
+    clock->live.push_back(v);
     return v;
 }
 
@@ -49,8 +74,8 @@ void DesktopRewardedVideo::runCountdown(std::stop_token stop) {
                 return;
             }
             if (dueLocked()) break;
-            const auto wait = gVirtual ? std::chrono::duration<double>(kVirtualPoll)
-                                       : std::chrono::duration<double>(deadline_ - now());
+            const auto wait = clock_->virtualOn ? std::chrono::duration<double>(kVirtualPoll)
+                                                : std::chrono::duration<double>(deadline_ - now());
 #if defined(__cpp_lib_jthread)
             wake_.wait_for(lock, stop, wait,
                            [&] { return state_ != State::Running || dueLocked(); });
@@ -84,8 +109,9 @@ void DesktopRewardedVideo::deliver() {
 void DesktopRewardedVideo::completeDuePolled() {
     std::vector<std::shared_ptr<DesktopRewardedVideo>> due;
     {
-        std::lock_guard lock(gLiveMutex);
-        for (auto& w : gLive)
+        Clock& clock = *clockHere();
+        std::lock_guard lock(clock.liveMutex);
+        for (auto& w : clock.live)
             if (auto v = w.lock(); v && v->polled_) due.push_back(std::move(v));
     }
     for (auto& v : due) {
@@ -124,15 +150,16 @@ double DesktopRewardedVideo::remainingSeconds() const {
     return left > 0 && state() == State::Running ? left : 0.0;
 }
 
-void DesktopRewardedVideo::useVirtualClock(bool on) { gVirtual = on; }
+void DesktopRewardedVideo::useVirtualClock(bool on) { clockHere()->virtualOn = on; }
 
 void DesktopRewardedVideo::advanceVirtualClock(double seconds) {
-    gVirtualNow = seconds;
+    Clock& clock = *clockHere();
+    clock.virtualNow = seconds;
     completeDuePolled();
     std::vector<std::shared_ptr<DesktopRewardedVideo>> due;
     {
-        std::lock_guard lock(gLiveMutex);
-        for (auto& w : gLive)
+        std::lock_guard lock(clock.liveMutex);
+        for (auto& w : clock.live)
             if (auto v = w.lock()) due.push_back(std::move(v));
     }
     for (auto& v : due) {

@@ -36,6 +36,8 @@ public:
     double remainingSeconds() const;
 
     // Counts every countdown on a clock the main loop sets (seconds), instead of the wall clock.
+    // A world that keeps its own services has its own clock and its own countdowns; the calls
+    // below act on the current world's.
     static void useVirtualClock(bool on);
     // Main thread, each frame: moves the virtual clock and waits until every countdown it ended
     // has called its listener.
@@ -44,14 +46,18 @@ public:
     // countdown that is over (and not closed).
     static void completeDuePolled();
 
+    struct Clock;
+
 private:
-    DesktopRewardedVideo(double seconds, PlatformProxyRef listener, bool polled);
+    DesktopRewardedVideo(std::shared_ptr<Clock> clock, double seconds, PlatformProxyRef listener,
+                         bool polled);
     // Running -> Completed if still running; true when this call completed it.
     bool completeLocked();
     void deliver();
-    static double now();
+    double now() const;
     bool dueLocked() const;
 
+    const std::shared_ptr<Clock> clock_;
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable_any settledCv_;

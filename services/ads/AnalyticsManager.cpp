@@ -23,10 +23,8 @@ struct HandlerSlots {
     std::array<AnalyticsManager::RewardHandler, kRewardTable.size()> grants;
     AnalyticsManager::RewardHandler hideExtraLife;
 };
-HandlerSlots& slots() {
-    static HandlerSlots s;
-    return s;
-}
+WorldLocal<HandlerSlots> gSlots;
+HandlerSlots& slots() { return gSlots.value(); }
 AnalyticsManager::RewardHandler ownedBy(Ref<Object> owner, std::function<void()> f) {
     return [owner, f = std::move(f)] {
         if (!owner) return false;

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/VideoPlayer.h"
 #include "platform/World.h"
+#include "platform/WorldLocal.h"
 #include "services/crosspromo/CrossPromoCache.h"
 #include "services/crosspromo/CrossPromoChances.h"
 #include "services/crosspromo/CrossPromoDebugger.h"
@@ -46,8 +47,8 @@ size_t listHash(const std::vector<CrossPromoAd>& ads) {
 }  // namespace
 
 CrossPromoSettings& CrossPromoSettings::current() {
-    static CrossPromoSettings s;
-    return s;
+    static WorldFallback<CrossPromoSettings> settings;  // set up with the world's services
+    return settings.get();
 }
 
 void CrossPromo::OnEnable() {

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/WorldLocal.h"
 
 namespace zg::crosspromo {
 namespace {
@@ -38,10 +39,9 @@ HttpLimits g_document = defaultDocumentLimits();
 HttpLimits g_video = defaultVideoLimits();
 HttpLimits g_icon = defaultIconLimits();
 
-std::map<std::string, std::shared_ptr<HttpRequest>>& inFlight() {
-    static std::map<std::string, std::shared_ptr<HttpRequest>> m;
-    return m;
-}
+// Requests belong to the HTTP client they were sent through, kept as it is.
+WorldFallback<std::map<std::string, std::shared_ptr<HttpRequest>>> gInFlight;
+std::map<std::string, std::shared_ptr<HttpRequest>>& inFlight() { return gInFlight.get(); }
 
 uint64_t fnv1a(std::string_view s) {
     uint64_t h = 1469598103934665603ull;

@@ -26,7 +26,9 @@ PlatformObjectRef fetch(const char* className) {
 }  // namespace
 
 const LumoraSDK::PlatformObjects& LumoraSDK::platformObjects() {
-    static CachedObjects cache;
+    // Kept as the bridge is: per world where the world has its own back end.
+    static WorldFallback<CachedObjects> kept;
+    CachedObjects& cache = kept.get();
     if (!cache.fetched || cache.generation != PlatformClassBridge::generation()) {
         cache.objects = {fetch(kSdkClass), fetch(kAdsClass), fetch(kNotificationClass),
                          fetch(kCsPhoneClass)};
