@@ -64,7 +64,13 @@ public:
 
 }  // namespace
 
-GameSetup::GameSetup(const Options& options, bool headless) : options_(options) {
+GameSetup::GameSetup(const Options& options, bool headless, bool ownServices)
+    : options_(options), ownServices_(ownServices) {
+    if (ownServices) {
+        // Made first, so everything below is installed into it.
+        world_ = std::make_unique<World>();
+        world_->keepOwnServices();
+    }
     Log::setMinLevel(LogLevel::Info);
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
@@ -85,7 +91,7 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
     store_ = std::make_unique<SqlitePrefStore>(options.dataDir);
     PlayerPrefs::setStore(store_.get());
 
-    world_ = std::make_unique<World>();
+    if (!world_) world_ = std::make_unique<World>();
     world_->random().seed(options.seed);
     world_->cosmeticRandom().seed(options.seed ^ 0x5eed0000u);
     world_->addSystem<BulletPhysics>();
@@ -110,6 +116,8 @@ GameSetup::GameSetup(const Options& options, bool headless) : options_(options) 
 GameSetup::~GameSetup() {
     world_.reset();
     services_.reset();
+    // A world's own services went with it; what follows would reach another world's.
+    if (ownServices_) return;
     if (&HttpClient::current() == http_.get()) HttpClient::install(nullptr);
     if (&ImageDecoder::current() == images_.get()) ImageDecoder::install(nullptr);
     if (video_ && &VideoBackend::current() == video_.get()) VideoBackend::install(nullptr);

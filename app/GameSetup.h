@@ -23,7 +23,9 @@ class DataFolderLock;
 
 class GameSetup {
 public:
-    GameSetup(const Options& options, bool headless);
+    // `ownServices`: the world keeps its own services, single instances and log (made current on
+    // this thread), so other games can run beside it in this process, each on its own thread.
+    GameSetup(const Options& options, bool headless, bool ownServices = false);
     ~GameSetup();
 
     bool ready() const { return ready_; }
@@ -49,6 +51,7 @@ private:
     void installMedia(bool headless);
 
     Options options_;
+    bool ownServices_ = false;
     bool ready_ = false;
     bool folderInUse_ = false;
     std::unique_ptr<DataFolderLock> lock_;

@@ -1,7 +1,8 @@
 #pragma once
 // The real game set up in-process as the executable sets it up headless (store, services, the
 // desktop SDK, every scene) in a fresh data folder, for runs the autoplayer plays. Collects the
-// error lines logged while it lives. One at a time: the game keeps process-wide state.
+// error lines logged while it lives. One at a time, unless each keeps its own services (then any
+// number side by side, each stepped on one thread at a time).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,32 +22,40 @@ namespace zg::test {
 
 class AutoplayedGame {
 public:
-    explicit AutoplayedGame(uint32_t seed, int level = -1) {
-        previousSink_ = Log::setSink([this](LogLevel level, std::string_view line) {
+    explicit AutoplayedGame(uint32_t seed, int level = -1, bool ownServices = false) {
+        auto sink = [this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) errors.emplace_back(line);
-        });
+        };
+        if (!ownServices) previousSink_ = Log::setSink(sink);
         app::Options o;
         o.headless = true;
         o.seed = seed;
         o.dataDir = (dir_ / "data").string();
-        setup_ = std::make_unique<app::GameSetup>(o, true);
+        setup_ = std::make_unique<app::GameSetup>(o, true, ownServices);
+        World::Scope scope(world());
+        if (ownServices) Log::setSink(sink);  // the world's own log
+        ownServices_ = ownServices;
         setup_->registerGameScenes();
         if (level >= 0) PlayerPrefs::SetInt("hardnessLevel", level);
         world().scenes().loadScene(0);
     }
     ~AutoplayedGame() {
-        setup_->shutdown();
+        {
+            World::Scope scope(world());
+            setup_->shutdown();
+        }
         setup_.reset();
-        Log::setSink(std::move(previousSink_));
+        if (!ownServices_) Log::setSink(std::move(previousSink_));
     }
     AutoplayedGame(const AutoplayedGame&) = delete;
     AutoplayedGame& operator=(const AutoplayedGame&) = delete;
 
-    World& world() { return setup_->world(); }
+    World& world() const { return setup_->world(); }
     void step() { world().step(1.0 / 60.0); }
 
     // A digest of where the ball and both characters are, bit for bit; 0 without a live match.
     uint64_t stateHash() const {
+        World::Scope scope(world());
         GameManager* gm = GameManager::_theGamemanagerInstance.get();
         if (!gm) return 0;
         uint64_t h = 1469598103934665603ull;
@@ -77,6 +86,7 @@ public:
 private:
     TempDir dir_;
     Log::Sink previousSink_;
+    bool ownServices_ = false;
     std::unique_ptr<app::GameSetup> setup_;
 };
 
