@@ -1,7 +1,5 @@
 #include "app/BalanceReport.h"
 
-#include <sys/wait.h>
-
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
@@ -14,7 +12,13 @@
 #include <sstream>
 #include <thread>
 
+#include "app/Autoplayer.h"
 #include "app/BalancePlot.h"
+#include "app/GameSetup.h"
+#include "app/MatchRunner.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/World.h"
 
 namespace zg::app {
 namespace {
@@ -33,13 +37,61 @@ std::string fixed(double v, int decimals) {
     return buf;
 }
 
-// Counts the error lines a run logged.
-int errorLines(const fs::path& log) {
-    std::ifstream in(log);
-    int n = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("error: ", 0) == 0) ++n;
-    return n;
+struct RunOutcome {
+    std::string summary;  // the run's summary line, empty when it did not finish
+    int errors = 0;       // error lines it logged
+};
+
+const char* prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+    }
+    return "";
+}
+
+// Plays one run as `zingaroo --headless --autoplay=S --level L --points N --seed X --data-dir D`
+// would, in a world of its own on this thread; its log goes to `log`.
+RunOutcome playRun(const std::vector<std::string>& args, const fs::path& log) {
+    RunOutcome outcome;
+    std::ofstream logFile(log);
+    auto sink = [&](LogLevel level, std::string_view line) {
+        logFile << prefix(level) << line << '\n';
+        if (level == LogLevel::Error) ++outcome.errors;
+    };
+    std::vector<std::string> argStore = args;
+    std::vector<char*> argv;
+    for (std::string& a : argStore) argv.push_back(a.data());
+    std::string error;
+    const auto options = parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+    if (!options) {
+        sink(LogLevel::Error, error);
+        return outcome;
+    }
+    try {
+        GameSetup setup(*options, true, true, sink);
+        if (setup.folderInUse() || !setup.ready()) return outcome;
+        World& world = setup.world();
+        setup.registerGameScenes();
+        if (options->level >= 0) PlayerPrefs::SetInt("hardnessLevel", options->level);
+        world.scenes().loadScene(0);
+        world.addSystem<Autoplayer>(options->autoplaySkill, options->seed, options->watchVideos);
+        Log::setMinLevel(LogLevel::Warning);
+        std::ostringstream out;
+        MatchRunner::runHeadless(world, *options, setup.frameSeconds(), out);
+        setup.shutdown();
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("summary ", 0) == 0) outcome.summary = line;
+    } catch (const std::exception& e) {
+        sink(LogLevel::Error, std::string("run failed: ") + e.what());
+        outcome.summary.clear();
+    }
+    return outcome;
 }
 
 }  // namespace
@@ -99,11 +151,6 @@ int BalanceReport::run(std::ostream& out) {
         }
 
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) {
-        std::cerr << "zingaroo: cannot find its own executable: " << ec.message() << '\n';
-        return 1;
-    }
     const fs::path scratch =
         fs::temp_directory_path() / ("zingaroo-balance-" + std::to_string(getpid()));
     fs::create_directories(scratch, ec);
@@ -118,26 +165,16 @@ int BalanceReport::run(std::ostream& out) {
             const Job& job = jobs[i];
             const Cell& c = cells[job.cell];
             const fs::path dir = scratch / ("run" + std::to_string(i));
-            const std::string cmd =
-                "'" + exe.string() + "' --headless --autoplay=" + fixed(c.skill, 2) + " --level " +
-                std::to_string(c.level) + " --points " + std::to_string(job.points) + " --seed " +
-                std::to_string(job.seed) + " --data-dir '" + dir.string() + "' 2> '" +
-                dir.string() + ".log'";
-            std::string summary;
-            FILE* pipe = popen(cmd.c_str(), "r");
-            int status = -1;
-            if (pipe) {
-                char buf[512];
-                while (std::fgets(buf, sizeof buf, pipe))
-                    if (std::string_view(buf).rfind("summary ", 0) == 0) summary = buf;
-                status = pclose(pipe);
-            }
-            const int errors = errorLines(dir.string() + ".log");
+            const RunOutcome run =
+                playRun({"zingaroo", "--headless", "--autoplay=" + fixed(c.skill, 2), "--level",
+                         std::to_string(c.level), "--points", std::to_string(job.points), "--seed",
+                         std::to_string(job.seed), "--data-dir", dir.string()},
+                        dir.string() + ".log");
+            const int errors = run.errors;
             std::lock_guard guard(lock);
             Cell& cell = cells[job.cell];
             cell.errors += errors;
-            const bool exited = status != -1 && WIFEXITED(status);
-            if (!addSummary(summary, cell) || !exited || WEXITSTATUS(status) > 1) {
+            if (!addSummary(run.summary, cell)) {
                 ++cell.failedRuns;
                 std::cerr << "balance: run " << i << " (level " << cell.level << ", skill "
                           << fixed(cell.skill, 1) << ") failed; see " << dir.string() << ".log\n";

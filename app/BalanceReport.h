@@ -1,9 +1,8 @@
 #pragma once
 // The balance report: plays a number of autoplayed points at every difficulty level for a few
-// autoplayer skills and tabulates how the opponent fares. Every run is a child process of this
-// executable (`--headless --autoplay=S --level L --points N`) with its own data folder: the game
-// keeps single instances and the preference store in process-wide state, so separate worlds in
-// threads of one process would share them. Runs go in parallel, one per core.
+// autoplayer skills and tabulates how the opponent fares. Every run plays as
+// `--headless --autoplay=S --level L --points N` would, in a world of its own (its own services,
+// single instances, store and data folder) on a worker thread of this process, one per core.
 // Writes balance.csv and balance.svg into the --out folder and a table to the given stream.
 #include <iosfwd>
 #include <string>

@@ -64,12 +64,13 @@ public:
 
 }  // namespace
 
-GameSetup::GameSetup(const Options& options, bool headless, bool ownServices)
+GameSetup::GameSetup(const Options& options, bool headless, bool ownServices, Log::Sink ownLog)
     : options_(options), ownServices_(ownServices) {
     if (ownServices) {
         // Made first, so everything below is installed into it.
         world_ = std::make_unique<World>();
         world_->keepOwnServices();
+        Log::setSink(std::move(ownLog));
     }
     Log::setMinLevel(LogLevel::Info);
     std::error_code ec;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "platform/Log.h"
 #include "platform/PrefStore.h"
 
 namespace zg {
@@ -24,8 +25,10 @@ class DataFolderLock;
 class GameSetup {
 public:
     // `ownServices`: the world keeps its own services, single instances and log (made current on
-    // this thread), so other games can run beside it in this process, each on its own thread.
-    GameSetup(const Options& options, bool headless, bool ownServices = false);
+    // this thread), so other games can run beside it in this process, each on its own thread;
+    // its log lines go to `ownLog` from the first (standard error when empty).
+    GameSetup(const Options& options, bool headless, bool ownServices = false,
+              Log::Sink ownLog = {});
     ~GameSetup();
 
     bool ready() const { return ready_; }

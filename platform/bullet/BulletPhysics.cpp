@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "platform/Collider.h"
 #include "platform/ConstantForce.h"
@@ -52,10 +53,14 @@ BulletPhysics::Scene::Scene() {
     // Only moving bodies need new bounding boxes each step; a moved static collider updates its
     // own (syncBeforeStep).
     world.setForceUpdateAllAabbs(false);
-    gCalculateCombinedRestitutionCallback = &averageRestitution;
-    gCalculateCombinedFrictionCallback = &averageFriction;
-    btSetCustomEnterProfileZoneFunc(&noProfileEnter);
-    btSetCustomLeaveProfileZoneFunc(&noProfileLeave);
+    // Bullet's hooks are process-wide; worlds on other threads may be made at the same time.
+    static std::once_flag hooks;
+    std::call_once(hooks, [] {
+        gCalculateCombinedRestitutionCallback = &averageRestitution;
+        gCalculateCombinedFrictionCallback = &averageFriction;
+        btSetCustomEnterProfileZoneFunc(&noProfileEnter);
+        btSetCustomLeaveProfileZoneFunc(&noProfileLeave);
+    });
 }
 
 BulletPhysics::Scene::~Scene() {
