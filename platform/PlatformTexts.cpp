@@ -1,11 +1,12 @@
 #include "platform/PlatformTexts.h"
 
+#include "platform/WorldLocal.h"
+
 namespace zg::platformtexts {
 namespace {
-Translator& installed() {
-    static Translator t;
-    return t;
-}
+// Installed as a service is: per world where the world keeps its own.
+WorldFallback<Translator> gInstalled;
+Translator& installed() { return gInstalled.get(); }
 }  // namespace
 
 void setTranslator(Translator translator) { installed() = std::move(translator); }
