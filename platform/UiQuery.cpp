@@ -1,5 +1,7 @@
 #include "platform/UiQuery.h"
 
+#include <cstdint>
+
 #include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "platform/Selectable.h"
@@ -68,8 +70,13 @@ Selectable* UiQuery::findFirstShownControl(World& world, std::span<const std::st
                                            size_t& which) {
     which = names.size();
     Selectable* found = nullptr;
+    // Most objects' names have a length no listed name has: one bit test passes them by.
+    uint64_t lengths = 0;
+    for (std::string_view n : names) lengths |= n.size() < 64 ? uint64_t{1} << n.size() : 0;
     for (const auto& o : world.objects()) {
-        if (o->destroyPending) continue;
+        const size_t len = o->name().size();
+        const bool mayMatch = len >= 64 || (lengths >> len & 1);
+        if (!mayMatch || o->destroyPending) continue;
         // Only a name earlier in the list than the best so far can change the answer.
         size_t i = 0;
         while (i < which && names[i] != o->name()) ++i;
