@@ -60,10 +60,11 @@ int runNamesCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
             err << "zingaroo names: cannot write the usage\n";
             return 1;
         }
-        if (i + 1 >= argc || (a != "--race" && a != "--count" && a != "--seed")) {
+        const bool known = a == "--race" || a == "--count" || a == "--seed";
+        if (i + 1 >= argc || !known) {
             err << "zingaroo names: "
-                << (i + 1 >= argc && a.starts_with("--") ? std::string(a) + " needs a value"
-                                                         : "unknown argument: " + std::string(a))
+                << (known ? std::string(a) + " needs a value"
+                          : "unknown argument: " + std::string(a))
                 << "\nusage: zingaroo names --race " << kRaces << " [--count N] [--seed S]\n";
             return 2;
         }

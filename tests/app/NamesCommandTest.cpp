@@ -72,6 +72,7 @@ TEST(NamesCommand, BadArgumentsExitWithTwoAndSayWhy) {
         {{"--race", "orc", "--seed", "-1"}, "--seed needs"},
         {{"--race", "orc", "--count"}, "--count needs a value"},
         {{"--race", "orc", "--colour", "red"}, "unknown argument: --colour"},
+        {{"--race", "orc", "--colour"}, "unknown argument: --colour"},  // last, with no value
     };
     for (const auto& c : cases) {
         const NamesRun r = names(c.args);
