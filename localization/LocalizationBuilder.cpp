@@ -47,7 +47,7 @@ GameObject& buildLocalizationManager(World& w, Dropdown* dropDown) {
 
 LocalizationManager& ensureLocalizationManager(World& w) {
     LocalizationManager* live = LocalizationManager::Instance();
-    if (live && &live->world() == &w && !live->gameObject().destroyPending) return *live;
+    if (live && &live->world() == &w && !live->gameObject().destroyPending()) return *live;
     return *buildLocalizationManager(w).getComponent<LocalizationManager>();
 }
 
@@ -83,7 +83,7 @@ void wireLanguageDropdown(Dropdown& d, std::function<void()> afterChange) {
 void refreshLocalizedLabels(World& w) {
     std::vector<LocalizationUIText*> labels;
     for (const auto& o : w.objects()) {
-        if (o->destroyPending) continue;
+        if (o->destroyPending()) continue;
         for (LocalizationUIText* t : o->getComponents<LocalizationUIText>()) labels.push_back(t);
     }
     for (LocalizationUIText* t : labels) t->SetNewText();

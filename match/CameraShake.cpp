@@ -16,7 +16,7 @@ void CameraShake::shake(float seconds, float amplitude) {
 
 void CameraShake::shakeAll(World& w, float seconds, float amplitude) {
     for (const auto& o : w.objects())
-        if (!o->destroyPending)
+        if (!o->destroyPending())
             if (auto* c = o->getComponent<CameraShake>()) c->shake(seconds, amplitude);
 }
 

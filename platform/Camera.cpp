@@ -14,7 +14,7 @@ namespace zg {
 std::vector<Camera*> Camera::allCameras(World& world) {
     std::vector<Camera*> out;
     for (Camera* c : world.cameras())
-        if (c->enabled() && !c->engineState().destroyed && !c->gameObject().destroyPending &&
+        if (c->enabled() && !c->engineState().destroyed && !c->gameObject().destroyPending() &&
             c->gameObject().activeInHierarchy())
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(),

@@ -6,6 +6,7 @@
 
 #include "platform/Contact.h"
 #include "platform/Coroutine.h"
+#include "platform/EngineKey.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 
@@ -68,7 +69,7 @@ public:
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
 
-    // Engine bookkeeping; not for game code.
+    // Engine bookkeeping: game code reads it, only the engine writes it.
     struct State {
         bool awoken = false;
         bool started = false;
@@ -81,10 +82,13 @@ public:
         bool startListed = false;                // in the world's list of components due to start
         unsigned castSlot = detail::kCastSlots;  // its concrete type's number (GameObject.h)
     };
-    State& engineState() { return state_; }
-    void attach(GameObject& owner) { owner_ = &owner; }
+    const State& engineState() const { return state_; }
+    State& engineState(EngineKey) { return state_; }
 
 private:
+    friend class GameObject;
+    void attach(GameObject& owner) { owner_ = &owner; }
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     State state_;

@@ -76,7 +76,7 @@ EventSystem* EventSystem::current() {
     if (!w) return nullptr;
     Ref<EventSystem>& remembered = gCurrent.in(*w);
     if (EventSystem* e = remembered.get();
-        e && e->isActiveAndEnabled() && !e->gameObject().destroyPending)
+        e && e->isActiveAndEnabled() && !e->gameObject().destroyPending())
         return e;
     EventSystem* found = w->findObjectOfType<EventSystem>();
     remembered = found;
@@ -86,7 +86,7 @@ EventSystem* EventSystem::current() {
 std::vector<Graphic*> EventSystem::drawOrder(World& world) {
     std::vector<Drawn> drawn;
     for (GameObject* root : world.roots())
-        if (!root->destroyPending) collect(*root, 0, false, drawn);
+        if (!root->destroyPending()) collect(*root, 0, false, drawn);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Drawn& a, const Drawn& b) { return a.order < b.order; });
     std::vector<Graphic*> out;

@@ -45,9 +45,9 @@ void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers, boo
                        unsigned slot) {
     c->attach(*this);
     c->enroll(world_.handles());
-    c->engineState().castSlot = slot;
-    c->engineState().frameHandlers = frameHandlers;
-    c->engineState().camera = camera;
+    c->engineState(EngineKey{}).castSlot = slot;
+    c->engineState(EngineKey{}).frameHandlers = frameHandlers;
+    c->engineState(EngineKey{}).camera = camera;
     handlerBits_ |= frameHandlers;
     Component& ref = *c;
     components_.push_back(std::move(c));

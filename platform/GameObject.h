@@ -167,16 +167,22 @@ public:
     // take skips the object. Never cleared, so a removed component at worst costs a look.
     unsigned handlerBits() const { return handlerBits_; }
 
-    // Engine bookkeeping.
-    bool destroyPending = false;
-    bool dead = false;  // handlers have run; removed at the next sweep
-    bool surviveLoads = false;
-    unsigned long long sequence = 0;  // creation order in its world
+    // Engine bookkeeping, written by the world only.
+    bool destroyPending() const { return destroyPending_; }
+    bool dead() const { return dead_; }  // handlers have run; removed at the next sweep
+    bool surviveLoads() const { return surviveLoads_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    bool destroyPending_ = false;
+    bool dead_ = false;
+    bool surviveLoads_ = false;
+    unsigned long long sequence_ = 0;  // creation order in its world
     // Re-parenting under an inactive parent (or out of one) changes the hierarchy state.
     void onParentChanged(bool wasActiveInHierarchy);
     std::vector<std::unique_ptr<Component>>& mutableComponents() { return components_; }
 
-private:
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

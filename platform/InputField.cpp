@@ -102,7 +102,7 @@ void InputField::OnDisable() {
 std::vector<InputField*> focusedInputFields(World& world) {
     std::vector<InputField*> out;
     for (const auto& obj : world.objects()) {
-        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
+        if (obj->destroyPending() || !obj->activeInHierarchy()) continue;
         for (InputField* f : obj->getComponents<InputField>())
             if (f->isFocused()) out.push_back(f);
     }

@@ -15,7 +15,7 @@ using Phase = PairPhase;
 // Contact handlers go to every component of an active object, enabled or not.
 void notify(Collider2D& self, Collider2D& other, Phase phase) {
     GameObject& obj = self.gameObject();
-    if (obj.dead || !obj.activeInHierarchy()) return;
+    if (obj.dead() || !obj.activeInHierarchy()) return;
     std::vector<Ref<Component>> comps;
     for (auto& c : obj.components()) comps.emplace_back(c.get());
     World& w = obj.world();

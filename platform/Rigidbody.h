@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Component.h"
+#include "platform/EngineKey.h"
 
 namespace zg {
 
@@ -131,7 +132,7 @@ public:
         bool sleepRequest = false, wakeRequest = false;
         bool sleeping = false;
     };
-    Sync& sync() { return sync_; }
+    Sync& sync(EngineKey) { return sync_; }
     // Bumped by every property change, so the physics re-reads them.
     unsigned revision() const { return revision_; }
 

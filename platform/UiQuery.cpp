@@ -14,7 +14,7 @@ namespace {
 template <class T, class Pred>
 T* findOn(World& world, std::string_view name, Pred&& ok) {
     for (const auto& o : world.objects()) {
-        if (o->destroyPending || o->name() != name || !o->activeInHierarchy()) continue;
+        if (o->destroyPending() || o->name() != name || !o->activeInHierarchy()) continue;
         for (T* t : o->getComponents<T>())
             if (t->enabled() && ok(*t)) return t;
     }
@@ -53,13 +53,13 @@ bool UiQuery::isShown(const GameObject& obj) {
 
 GameObject* UiQuery::findShown(World& world, std::string_view name) {
     for (const auto& o : world.objects())
-        if (!o->destroyPending && o->name() == name && isShown(*o)) return o.get();
+        if (!o->destroyPending() && o->name() == name && isShown(*o)) return o.get();
     return nullptr;
 }
 
 Selectable* UiQuery::findShownControl(World& world, std::string_view name) {
     for (const auto& o : world.objects()) {
-        if (o->destroyPending || o->name() != name || !isShown(*o)) continue;
+        if (o->destroyPending() || o->name() != name || !isShown(*o)) continue;
         for (Selectable* s : o->getComponents<Selectable>())
             if (s->isInteractable()) return s;
     }
@@ -76,7 +76,7 @@ Selectable* UiQuery::findFirstShownControl(World& world, std::span<const std::st
     for (const auto& o : world.objects()) {
         const size_t len = o->name().size();
         const bool mayMatch = len >= 64 || (lengths >> len & 1);
-        if (!mayMatch || o->destroyPending) continue;
+        if (!mayMatch || o->destroyPending()) continue;
         // Only a name earlier in the list than the best so far can change the answer.
         size_t i = 0;
         while (i < which && names[i] != o->name()) ++i;

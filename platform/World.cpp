@@ -32,7 +32,7 @@ void insertInOrder(std::vector<Component*>& list, Component& c, int order) {
 
 // The start list is refilled out of creation order, so it orders by creation as well.
 std::pair<int, unsigned long long> startKey(const Component* c) {
-    return {c->executionOrder(), const_cast<Component*>(c)->engineState().sequence};
+    return {c->executionOrder(), c->engineState().sequence};
 }
 std::vector<Component*>::iterator after(std::vector<Component*>& list,
                                         std::pair<int, unsigned long long> key) {
@@ -115,7 +115,7 @@ World* World::currentOrNull() { return tCurrent; }
 GameObject& World::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& obj = *objects_.back();
-    obj.sequence = ++objectSequence_;
+    obj.sequence_ = ++objectSequence_;
     if (parent) obj.transform().setParent(&parent->transform(), false);
     return obj;
 }
@@ -152,54 +152,54 @@ GameObject& World::instantiate(const ObjectTemplate& t, const glm::vec3& pos, co
 }
 
 void World::destroy(GameObject& obj, float delay) {
-    if (obj.dead) return;
+    if (obj.dead_) return;
     if (delay > 0) {
         delayed_.push_back({Ref<GameObject>(obj), time_.time() + delay});
         return;
     }
-    if (obj.destroyPending) return;
-    obj.destroyPending = true;
+    if (obj.destroyPending_) return;
+    obj.destroyPending_ = true;
     destroyQueue_.emplace_back(obj);
 }
 
 void World::destroy(Component& c) {
-    if (c.engineState().destroyed) return;
+    if (c.engineState(EngineKey{}).destroyed) return;
     componentDestroyQueue_.emplace_back(c);
 }
 
 void World::dontDestroyOnLoad(GameObject& obj) {
-    obj.transform().root().gameObject().surviveLoads = true;
+    obj.transform().root().gameObject().surviveLoads_ = true;
 }
 
 GameObject* World::find(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->dead && o->name() == name && o->activeInHierarchy()) return o.get();
+        if (!o->dead_ && o->name() == name && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
 GameObject* World::findIncludingInactive(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->dead && o->name() == name) return o.get();
+        if (!o->dead_ && o->name() == name) return o.get();
     return nullptr;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
     for (auto& o : objects_)
-        if (!o->dead && o->tag() == tag && o->activeInHierarchy()) return o.get();
+        if (!o->dead_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (!o->dead && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+        if (!o->dead_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
     return out;
 }
 
 std::vector<GameObject*> World::roots() const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (!o->dead && !o->transform().parent()) out.push_back(o.get());
+        if (!o->dead_ && !o->transform().parent()) out.push_back(o.get());
     return out;
 }
 
@@ -209,26 +209,29 @@ void World::endBatch() {
     // Awake handlers may create more components; those run in this same pass.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i].get();
-        if (c && !c->engineState().destroyed && c->gameObject().activeInHierarchy()) awake(*c);
+        if (c && !c->engineState(EngineKey{}).destroyed && c->gameObject().activeInHierarchy())
+            awake(*c);
     }
     pendingAwake_.clear();
 }
 
 void World::registerComponent(Component& c) {
-    c.engineState().sequence = ++sequence_;
+    c.engineState(EngineKey{}).sequence = ++sequence_;
     const int order = c.executionOrder();
     insertInOrder(components_, c, order);
-    const unsigned handlers = c.engineState().frameHandlers;
+    const unsigned handlers = c.engineState(EngineKey{}).frameHandlers;
     if (handlers & kFixedUpdateHandler) insertInOrder(fixedUpdaters_, c, order);
     if (handlers & kUpdateHandler) insertInOrder(updaters_, c, order);
     if (handlers & kLateUpdateHandler) insertInOrder(lateUpdaters_, c, order);
-    if (c.engineState().camera) {
+    if (c.engineState(EngineKey{}).camera) {
         // Objects' order first: a camera added later to an older object goes before newer ones.
         auto* cam = static_cast<Camera*>(&c);
         auto pos =
             std::upper_bound(cameras_.begin(), cameras_.end(), cam, [](Camera* a, Camera* b) {
-                const auto ka = std::pair(a->gameObject().sequence, a->engineState().sequence);
-                const auto kb = std::pair(b->gameObject().sequence, b->engineState().sequence);
+                const auto ka =
+                    std::pair(a->gameObject().sequence_, a->engineState(EngineKey{}).sequence);
+                const auto kb =
+                    std::pair(b->gameObject().sequence_, b->engineState(EngineKey{}).sequence);
                 return ka < kb;
             });
         cameras_.insert(pos, cam);
@@ -241,7 +244,7 @@ void World::registerComponent(Component& c) {
 }
 
 void World::awake(Component& c) {
-    auto& st = c.engineState();
+    auto& st = c.engineState(EngineKey{});
     if (st.awoken) return;
     st.awoken = true;
     invoke(c, "Awake", [&] { c.Awake(); });
@@ -251,7 +254,7 @@ void World::awake(Component& c) {
 }
 
 void World::enable(Component& c) {
-    auto& st = c.engineState();
+    auto& st = c.engineState(EngineKey{});
     st.enabledCalled = true;
     // Only an enabled component on an active object can start, and it becomes one here.
     if (!st.started && !st.startListed) {
@@ -281,15 +284,15 @@ void World::onActiveChanged(GameObject& root, bool nowActive) {
     }
     for (auto& ref : affected) {
         GameObject* o = ref.get();
-        if (!o || o->dead) continue;
+        if (!o || o->dead_) continue;
         if (nowActive) {
             if (!o->activeInHierarchy()) continue;
             std::vector<Ref<Component>> comps;
             for (auto& c : o->components()) comps.emplace_back(c.get());
             for (auto& cr : comps) {
                 Component* c = cr.get();
-                if (!c || c->engineState().destroyed) continue;
-                auto& st = c->engineState();
+                if (!c || c->engineState(EngineKey{}).destroyed) continue;
+                auto& st = c->engineState(EngineKey{});
                 if (!st.awoken) {
                     if (batchDepth_ > 0)
                         pendingAwake_.emplace_back(*c);
@@ -304,8 +307,8 @@ void World::onActiveChanged(GameObject& root, bool nowActive) {
             for (auto& c : o->components()) comps.emplace_back(c.get());
             for (auto& cr : comps) {
                 Component* c = cr.get();
-                if (!c || !c->engineState().enabledCalled) continue;
-                c->engineState().enabledCalled = false;
+                if (!c || !c->engineState(EngineKey{}).enabledCalled) continue;
+                c->engineState(EngineKey{}).enabledCalled = false;
                 invoke(*c, "OnDisable", [&] { c->OnDisable(); });
             }
             stopCoroutines(nullptr, o);
@@ -314,7 +317,7 @@ void World::onActiveChanged(GameObject& root, bool nowActive) {
 }
 
 void World::onComponentEnabledChanged(Component& c) {
-    auto& st = c.engineState();
+    auto& st = c.engineState(EngineKey{});
     if (!st.awoken || st.destroyed || !c.gameObject().activeInHierarchy()) return;
     if (c.enabled() && !st.enabledCalled) {
         enable(c);
@@ -326,7 +329,7 @@ void World::onComponentEnabledChanged(Component& c) {
 
 CoroutineId World::startCoroutine(Component& owner, Co routine) {
     if (routine.done()) return 0;
-    if (!owner.gameObject().activeInHierarchy() || owner.engineState().destroyed) {
+    if (!owner.gameObject().activeInHierarchy() || owner.engineState(EngineKey{}).destroyed) {
         Log::warning(
             cat("timed sequence not started: \"", owner.gameObject().name(), "\" is inactive"));
         return 0;
@@ -431,7 +434,7 @@ void World::step(double realDelta) {
             PassScope pass(passDepth_);
             snapshot(fixedUpdaters_);
             for (Component* c : snapshot_)
-                if (c->engineState().started && c->isActiveAndEnabled())
+                if (c->engineState(EngineKey{}).started && c->isActiveAndEnabled())
                     invoke(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
         {
@@ -450,7 +453,7 @@ void World::step(double realDelta) {
         startDue();
         snapshot(updaters_);
         for (Component* c : snapshot_)
-            if (c->engineState().started && c->isActiveAndEnabled())
+            if (c->engineState(EngineKey{}).started && c->isActiveAndEnabled())
                 invoke(*c, "Update", [&] { c->Update(); });
     }
 
@@ -460,7 +463,7 @@ void World::step(double realDelta) {
         PassScope pass(passDepth_);
         snapshot(lateUpdaters_);
         for (Component* c : snapshot_)
-            if (c->engineState().started && c->isActiveAndEnabled())
+            if (c->engineState(EngineKey{}).started && c->isActiveAndEnabled())
                 invoke(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 
@@ -485,7 +488,7 @@ void World::startDue() {
     const unsigned long long lastBefore = sequence_;
     for (size_t i = 0; i < unstarted_.size();) {
         Component* c = unstarted_[i];
-        auto& st = c->engineState();
+        auto& st = c->engineState(EngineKey{});
         if (st.sequence > lastBefore || st.started || !st.awoken || !c->isActiveAndEnabled()) {
             ++i;
             continue;
@@ -497,7 +500,7 @@ void World::startDue() {
     }
     // Those that cannot start now come back with their next OnEnable.
     std::erase_if(unstarted_, [](Component* c) {
-        auto& st = c->engineState();
+        auto& st = c->engineState(EngineKey{});
         if (!st.started && !st.destroyed && (st.enabledCalled || c->isActiveAndEnabled()))
             return false;
         st.startListed = false;
@@ -510,13 +513,13 @@ void World::runDeferredDestroys() {
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (auto& ref : objs)
-            if (GameObject* o = ref.get(); o && !o->dead) destroyNow(*o);
+            if (GameObject* o = ref.get(); o && !o->dead_) destroyNow(*o);
         auto comps = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (auto& ref : comps) {
             Component* c = ref.get();
-            if (!c || c->engineState().destroyed) continue;
-            auto& st = c->engineState();
+            if (!c || c->engineState(EngineKey{}).destroyed) continue;
+            auto& st = c->engineState(EngineKey{});
             if (st.enabledCalled) {
                 st.enabledCalled = false;
                 invoke(*c, "OnDisable", [&] { c->OnDisable(); });
@@ -531,15 +534,17 @@ void World::runDeferredDestroys() {
 }
 
 void World::destroyNow(GameObject& obj) {
-    if (obj.dead) return;
+    if (obj.dead_) return;
     std::vector<GameObject*> subtree;
     collectSubtree(obj, subtree);
     if (obj.activeInHierarchy()) {
         for (GameObject* o : subtree) {
             if (!o->activeInHierarchy()) continue;
             for (auto& c : o->components()) {
-                if (!c->engineState().enabledCalled || c->engineState().destroyed) continue;
-                c->engineState().enabledCalled = false;
+                if (!c->engineState(EngineKey{}).enabledCalled ||
+                    c->engineState(EngineKey{}).destroyed)
+                    continue;
+                c->engineState(EngineKey{}).enabledCalled = false;
                 invoke(*c, "OnDisable", [&] { c->OnDisable(); });
             }
         }
@@ -547,13 +552,13 @@ void World::destroyNow(GameObject& obj) {
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];
-            if (c.engineState().awoken && !c.engineState().destroyed)
+            if (c.engineState(EngineKey{}).awoken && !c.engineState(EngineKey{}).destroyed)
                 invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
-            c.engineState().destroyed = true;
+            c.engineState(EngineKey{}).destroyed = true;
         }
         stopCoroutines(nullptr, o);
-        o->dead = true;
-        o->destroyPending = true;
+        o->dead_ = true;
+        o->destroyPending_ = true;
     }
     obj.transform().detachFromParent();
     needsSweep_ = true;
@@ -566,35 +571,36 @@ void World::sweep() {
         return;
     }
     needsSweep_ = false;
-    const auto destroyed = [](Component* c) { return c->engineState().destroyed; };
+    const auto destroyed = [](Component* c) { return c->engineState(EngineKey{}).destroyed; };
     std::erase_if(components_, destroyed);
     std::erase_if(unstarted_, destroyed);
     std::erase_if(fixedUpdaters_, destroyed);
     std::erase_if(updaters_, destroyed);
     std::erase_if(lateUpdaters_, destroyed);
     std::erase_if(cameras_, destroyed);
-    std::erase_if(pendingAwake_,
-                  [](const Ref<Component>& r) { return !r || r->engineState().destroyed; });
+    std::erase_if(pendingAwake_, [](const Ref<Component>& r) {
+        return !r || r->engineState(EngineKey{}).destroyed;
+    });
     for (auto& o : objects_) {
-        if (o->dead) continue;
+        if (o->dead_) continue;
         auto& comps = o->mutableComponents();
-        std::erase_if(comps, [](auto& c) { return c->engineState().destroyed; });
+        std::erase_if(comps, [](auto& c) { return c->engineState(EngineKey{}).destroyed; });
     }
     // Children are deleted with their roots' sweep in one pass; clear links first so no
     // destructor walks a freed parent.
     for (auto& o : objects_)
-        if (o->dead) {
+        if (o->dead_) {
             for (Transform* t : std::vector<Transform*>(o->transform().children()))
-                if (!t->gameObject().dead) t->detachFromParent();
+                if (!t->gameObject().dead_) t->detachFromParent();
         }
-    std::erase_if(objects_, [](auto& o) { return o->dead; });
+    std::erase_if(objects_, [](auto& o) { return o->dead_; });
 }
 
 void World::applySceneLoad(int index) {
     const SceneManager::Builder* b = scenes_.builder(index);
     if (!b) return;
     for (GameObject* r : roots())
-        if (!r->surviveLoads) destroyNow(*r);
+        if (!r->surviveLoads_) destroyNow(*r);
     destroyQueue_.clear();
     sweep();
     scenes_.setActive(index);
@@ -613,7 +619,7 @@ void World::forEachLiveComponent(const std::function<void(Component&)>& f) {
     const std::vector<Component*> live = components_;
     PassScope pass(passDepth_);
     for (Component* c : live)
-        if (c->engineState().awoken && c->gameObject().activeInHierarchy()) f(*c);
+        if (c->engineState(EngineKey{}).awoken && c->gameObject().activeInHierarchy()) f(*c);
 }
 
 void World::sendApplicationPause(bool paused) {

@@ -53,9 +53,6 @@ public:
     void keepOwnServices() { ownServices_ = true; }
     bool ownsServices() const { return ownServices_; }
 
-    // The registry that hands out this world's handles.
-    HandleRegistry& handles() { return handles_; }
-
     Time& time() { return time_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -83,7 +80,7 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         for (auto& o : objects_)
-            if (!o->destroyPending && (includeInactive || o->activeInHierarchy()))
+            if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy()))
                 if (T* t = o->getComponent<T>()) return t;
         return nullptr;
     }
@@ -147,14 +144,8 @@ public:
     unsigned long long hierarchyRevision() const { return hierarchyRevision_; }
     void noteHierarchyChanged() { ++hierarchyRevision_; }
 
-    // Engine internals used by GameObject and Component.
-    void registerComponent(Component& c);
-    void onActiveChanged(GameObject& obj, bool nowActive);
-    void onComponentEnabledChanged(Component& c);
-    CoroutineId startCoroutine(Component& owner, Co routine);
-    void stopCoroutine(Component& owner, CoroutineId id);
-    void stopCoroutines(const Component* owner, const GameObject* object);
-    // Runs one handler; an exception is logged with the component and never escapes the frame.
+    // Runs one handler (a back end delivering contacts calls its handlers through this); an
+    // exception is logged with the component and never escapes the frame.
     template <class F>
     void invoke(Component& c, const char* handler, F&& f) {
         Scope scope(*this);
@@ -167,6 +158,17 @@ public:
     void forEachLiveComponent(const std::function<void(Component&)>& f);
 
 private:
+    // What scene objects and components tell their world; nothing else may.
+    friend class GameObject;
+    friend class Component;
+    HandleRegistry& handles() { return handles_; }
+    void registerComponent(Component& c);
+    void onActiveChanged(GameObject& obj, bool nowActive);
+    void onComponentEnabledChanged(Component& c);
+    CoroutineId startCoroutine(Component& owner, Co routine);
+    void stopCoroutine(Component& owner, CoroutineId id);
+    void stopCoroutines(const Component* owner, const GameObject* object);
+
     struct Routine {
         CoroutineId id;
         Ref<Component> owner;

@@ -24,7 +24,8 @@ void forReceivers(Collider& self, Rigidbody* body, unsigned bit, F&& call) {
     if (body && body->isActiveAndEnabled() && &body->gameObject() != targets[0])
         targets[1] = &body->gameObject();
     for (GameObject* obj : targets) {
-        if (!obj || !(obj->handlerBits() & bit) || obj->dead || !obj->activeInHierarchy()) continue;
+        if (!obj || !(obj->handlerBits() & bit) || obj->dead() || !obj->activeInHierarchy())
+            continue;
         const size_t n = obj->components().size();
         for (size_t i = 0; i < n && i < obj->components().size(); ++i) {
             Component* c = obj->components()[i].get();

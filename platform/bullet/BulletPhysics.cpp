@@ -267,7 +267,7 @@ void BulletPhysics::Scene::syncBeforeStep() {
         }
         if (!b.children.empty()) applyMaterial(body, b.children.front()->collider->material());
 
-        Rigidbody::Sync& s = rb.sync();
+        Rigidbody::Sync& s = rb.sync(engineKey());
         Transform& t = rb.transform();
         if (s.hasMovePosition) t.setPosition(s.movePosition);
         if (s.hasMoveRotation) t.setRotation(s.moveRotation);
@@ -315,7 +315,7 @@ void BulletPhysics::Scene::writeBack() {
     for (auto& up : bodies) {
         BodyRec& b = *up;
         btRigidBody& body = *b.body;
-        Rigidbody::Sync& s = b.rb->sync();
+        Rigidbody::Sync& s = b.rb->sync(engineKey());
         s.velocity = toGlm(body.getLinearVelocity());
         s.angularVelocity = toGlm(body.getAngularVelocity());
         s.sleeping = !b.kinematic && !body.isActive();

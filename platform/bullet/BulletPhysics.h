@@ -5,6 +5,7 @@
 // events, then collision events, then the 2D trigger test. Bullet headers stay in the .cpp files.
 #include <memory>
 
+#include "platform/EngineKey.h"
 #include "platform/Physics.h"
 
 namespace zg {
@@ -39,6 +40,8 @@ public:
     struct Scene;  // the Bullet world and the records of every registered component
 
 private:
+    // The key to bodies' pending changes, for the scene's own functions.
+    static EngineKey engineKey() { return EngineKey{}; }
     std::unique_ptr<Scene> scene_;
 };
 

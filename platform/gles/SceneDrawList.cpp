@@ -126,7 +126,7 @@ glm::vec4 SceneDrawList::colourForTag(std::string_view tag, std::string_view nam
 SceneDrawList SceneDrawList::collect(World& world) {
     SceneDrawList list;
     for (const auto& obj : world.objects()) {
-        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
+        if (obj->destroyPending() || !obj->activeInHierarchy()) continue;
         const auto meshes = obj->getComponents<MeshRenderer>();
         for (const MeshRenderer* m : meshes) {
             if (!m->isDrawn()) continue;

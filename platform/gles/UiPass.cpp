@@ -104,7 +104,7 @@ void UiPass::draw(World& world, glm::ivec2 screen) {
     // The colour each control's state multiplies its target graphic by.
     std::unordered_map<const Graphic*, glm::vec4> tints;
     for (const auto& obj : world.objects()) {
-        if (obj->destroyPending || !obj->activeInHierarchy()) continue;
+        if (obj->destroyPending() || !obj->activeInHierarchy()) continue;
         for (const Selectable* sel : obj->getComponents<Selectable>())
             if (const Graphic* target = sel->graphic()) tints[target] = sel->stateColor();
     }

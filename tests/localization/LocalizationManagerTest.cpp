@@ -105,7 +105,7 @@ TEST_F(LocalizationManagerTest, ChoiceSurvivesRestartAndSetsFlags) {
 TEST_F(LocalizationManagerTest, LaterManagerReplacesInstanceAndEarlierStaysAlive) {
     LocalizationManager& first = make({kZh});
     EXPECT_EQ(LocalizationManager::Instance(), &first);
-    EXPECT_TRUE(first.gameObject().surviveLoads);
+    EXPECT_TRUE(first.gameObject().surviveLoads());
     Ref<LocalizationManager> firstRef(first);
     LocalizationManager& second = make({kZh});
     world.step(1.0 / 60);

@@ -67,7 +67,7 @@ public:
             if (text == LocalizationManager::kUndefined) found.push_back(where);
         };
         for (const auto& o : world.objects()) {
-            if (o->destroyPending) continue;
+            if (o->destroyPending()) continue;
             for (const LocalizationUIText* l : o->getComponents<LocalizationUIText>())
                 check("\"" + o->name() + "\" key \"" + l->key + "\"", m->GetText(l->key));
             for (const Text* t : o->getComponents<Text>())

@@ -50,7 +50,7 @@ protected:
     int count(std::string_view name) {
         int n = 0;
         for (const auto& o : g.world.objects())
-            if (!o->destroyPending && o->name() == name) ++n;
+            if (!o->destroyPending() && o->name() == name) ++n;
         return n;
     }
     void pointAndReload(int side) {

@@ -38,7 +38,7 @@ TEST(SaveNotice, SaysOnScreenInTheRunsLanguageWhenProgressIsNotSavedAndWhenItIsA
     g.frames(2);
     int notices = 0;
     for (const auto& o : g.world.objects())
-        if (o->name() == "SaveNotice" && !o->destroyPending) ++notices;
+        if (o->name() == "SaveNotice" && !o->destroyPending()) ++notices;
     EXPECT_EQ(notices, 1);
     PlayerPrefs::setStore(previous);
 }

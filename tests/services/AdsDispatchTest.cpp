@@ -137,7 +137,7 @@ TEST_F(AnalyticsManagerTest, SecondFacadeDestroysItsOwnObject) {
     world.step(kFrame);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(AnalyticsManager::_theAnalyticsInstance.get(), ads);
-    EXPECT_TRUE(ads->gameObject().surviveLoads);
+    EXPECT_TRUE(ads->gameObject().surviveLoads());
 }
 
 TEST_F(AnalyticsManagerTest, BannerFlagFlipsAndInterstitialNeedsNoAdsComponent) {

@@ -194,7 +194,7 @@ TEST_F(ConsentTest, ReloadedSceneKeepsOnePanel) {
     frames(2);
     int panels = 0;
     for (const auto& o : world->objects())
-        if (!o->dead && o->name() == "GDPRManager") ++panels;
+        if (!o->dead() && o->name() == "GDPRManager") ++panels;
     EXPECT_EQ(panels, 1);
     // The surviving panel kept its state, and its controls are the only ones answering.
     EXPECT_TRUE(usable("ClickedPlay"));

@@ -157,7 +157,7 @@ TEST_F(PersistentDataTest, SecondCopyHidesAndDestroysItselfAndTheFirstSurvivesLo
     EXPECT_EQ(PersistentData::Instance.get(), first);
     int live = 0;
     for (const auto& o : world.objects())
-        if (!o->dead && o->name() == "GDPRManager") ++live;
+        if (!o->dead() && o->name() == "GDPRManager") ++live;
     EXPECT_EQ(live, 1);
 }
 

@@ -165,7 +165,7 @@ TEST_F(DesktopSdkBackendTest, AdsManagerPutsUpTheBannerOnlyWithAdsEnabled) {
         EXPECT_EQ(m.userInfo.userId, s.userId);
         EXPECT_EQ(m.adsEnabled, enabled);
         EXPECT_EQ(w.find("AdBanner") != nullptr, enabled);
-        EXPECT_TRUE(m.gameObject().surviveLoads);
+        EXPECT_TRUE(m.gameObject().surviveLoads());
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(LumoraSDKTest, GetInstanceMakesOneSurvivingBridgeAndFetchesItsObjects) {
     LumoraSDK& b = LumoraSDK::GetInstance();
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(a.gameObject().name(), "LumoraSDK");
-    EXPECT_TRUE(a.gameObject().surviveLoads);
+    EXPECT_TRUE(a.gameObject().surviveLoads());
     const auto& objs = LumoraSDK::platformObjects();
     EXPECT_TRUE(objs.sdk && objs.ads && objs.notification && objs.csPhone);
 }

@@ -35,7 +35,7 @@ TEST(StickerAlbum, ARandomStickerIsKeptAcrossARestartAndBuyingTakesTheSelectedOn
     ASSERT_TRUE(g.click("HideStickerAlbum"));
     ASSERT_TRUE(g.click("ShowStickerAlbum"));  // shown again, not built twice
     int albums = 0;
-    for (const auto& o : g.world.objects()) albums += !o->dead && o->name() == "stickerAlbum";
+    for (const auto& o : g.world.objects()) albums += !o->dead() && o->name() == "stickerAlbum";
     EXPECT_EQ(albums, 1);
     g.frames(1);
     ASSERT_TRUE(g.click("unlockWithAdBtn"));
