@@ -60,7 +60,11 @@ void BulletPhysics::Scene::rebuildJoint(JointRec& j) {
         j.hinge = std::make_unique<btHingeConstraint>(*a->body, *b->body, toBt(pivotA), pivotB,
                                                       toBt(axisA), axisB);
     } else {
-        j.hinge = std::make_unique<btHingeConstraint>(*a->body, toBt(pivotA), toBt(axisA));
+        // The frame against the world as Bullet's one-body hinge sets it, on this scene's body.
+        const btVector3 pivotB = poseA(toBt(pivotA));
+        const btVector3 axisB = poseA.getBasis() * toBt(axisA);
+        j.hinge = std::make_unique<btHingeConstraint>(*a->body, fixedBody, toBt(pivotA), pivotB,
+                                                      toBt(axisA), axisB);
     }
     world.addConstraint(j.hinge.get(), true);
     j.a = a;

@@ -49,6 +49,7 @@ bool samePose(const btTransform& a, const btTransform& b) {
 }  // namespace
 
 BulletPhysics::Scene::Scene() {
+    fixedBody.setMassProps(0, btVector3(0, 0, 0));  // as Bullet makes its own
     world.setGravity(toBt(gravity));
     // Only moving bodies need new bounding boxes each step; a moved static collider updates its
     // own (syncBeforeStep).

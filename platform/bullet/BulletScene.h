@@ -74,6 +74,9 @@ struct BulletPhysics::Scene {
     Scene();
     ~Scene();
 
+    // What a hinge with one body turns against. Bullet's own is one static body for the whole
+    // process, whose constraint list every world would change: worlds on other threads race.
+    btRigidBody fixedBody{0, nullptr, nullptr};
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
