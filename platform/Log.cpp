@@ -3,19 +3,19 @@
 #include <cstdio>
 #include <mutex>
 
-#include "platform/World.h"
-#include "platform/WorldLocal.h"
-
 namespace zg {
 namespace {
 std::mutex gLogMutex;
-struct Target {
-    Log::Sink sink;
-    LogLevel min = LogLevel::Info;
-};
-// A world that keeps its own services logs where it was told to (a run beside others keeps its
-// own log); every other line, worker threads' included, goes to the process's.
-WorldFallback<Target> gTarget;
+Log::Target gProcess;
+// Set by the world code when it is linked in (the fuzz targets build this file alone).
+using TargetHook = Log::Target* (*)();
+constinit TargetHook gWorldTarget = nullptr;
+
+Log::Target& target() {
+    if (gWorldTarget)
+        if (Log::Target* t = gWorldTarget()) return *t;
+    return gProcess;
+}
 
 const char* prefix(LogLevel l) {
     switch (l) {
@@ -32,7 +32,7 @@ const char* prefix(LogLevel l) {
 
 void Log::write(LogLevel level, std::string_view line) {
     std::lock_guard lock(gLogMutex);
-    const Target& t = gTarget.get();
+    const Target& t = target();
     if (level < t.min) return;
     if (t.sink) {
         t.sink(level, line);
@@ -43,15 +43,20 @@ void Log::write(LogLevel level, std::string_view line) {
 
 Log::Sink Log::setSink(Sink sink) {
     std::lock_guard lock(gLogMutex);
-    Target& t = gTarget.get();
+    Target& t = target();
     Sink old = std::move(t.sink);
     t.sink = std::move(sink);
     return old;
 }
 
+void Log::setWorldTargetHook(Target* (*hook)()) {
+    std::lock_guard lock(gLogMutex);
+    gWorldTarget = hook;
+}
+
 void Log::setMinLevel(LogLevel level) {
     std::lock_guard lock(gLogMutex);
-    gTarget.get().min = level;
+    target().min = level;
 }
 
 }  // namespace zg

@@ -24,6 +24,15 @@ public:
     static Sink setSink(Sink sink);
     // Lines below this level are dropped (headless runs keep Info).
     static void setMinLevel(LogLevel level);
+
+    // Where lines go. A world that keeps its own services has its own (the world code installs
+    // the hook that finds it); every other line, worker threads' included, goes to the
+    // process's.
+    struct Target {
+        Sink sink;
+        LogLevel min = LogLevel::Info;
+    };
+    static void setWorldTargetHook(Target* (*hook)());
 };
 
 // Joins the arguments with operator<<, for building log lines.

@@ -14,6 +14,14 @@ namespace {
 thread_local World* tCurrent = nullptr;
 constinit std::atomic<int> gNextLocalKey{0};
 
+// The log of a world that keeps its own services.
+WorldLocal<Log::Target> gLogTargets;
+Log::Target* worldLogTarget() {
+    World* w = tCurrent;
+    return w && w->ownsServices() ? &gLogTargets.in(*w) : nullptr;
+}
+[[maybe_unused]] const bool gLogHooked = (Log::setWorldTargetHook(&worldLogTarget), true);
+
 // Marks a pass over a snapshot of components, which sweep() must not free under it.
 struct PassScope {
     int& depth;
