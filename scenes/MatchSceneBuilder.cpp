@@ -78,6 +78,7 @@ LumoroAdsManager& lumoroAdsManager(World& w) {
 
 // The menu controls down the left edge, below the privacy entry in the corner.
 constexpr glm::vec2 kSideButton{150, 70};
+constexpr int kPauseCanvasOrder = 20;  // over "OutcomeCanvas" (10), under the shop screens (25+)
 
 // Objects that outlive the scene; a later load's copies remove themselves. The consent record
 // comes first: the ads facade looks for it when it is created.
@@ -225,7 +226,10 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
                                call(self, &GameManager::GamePaused), {580, 300}, {80, 80});
     pause.gameObject().setActive(false);
     gm.pauseButton = pause.gameObject();
-    GameObject& pausePanel = ui::panel(w, controls, "PausePanel", false);
+    // Its own canvas over the between-points and outcome screens: a tap meant for Resume must
+    // not reach a Next or Extra life control still standing under it.
+    GameObject& pauseCanvas = ui::rootCanvas(w, "PauseCanvas", kPauseCanvasOrder);
+    GameObject& pausePanel = ui::panel(w, pauseCanvas, "PausePanel", false);
     pausePanel.addComponent<Image>().color = {0.02f, 0.03f, 0.08f,
                                               0.45f};  // the game dims, taps stop
     ui::card(w, pausePanel, "pauseCard", {380, 370}, {0, -40});
@@ -269,7 +273,6 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     for (GameObject* side : {&settings.gameObject(), &shopButton, &diffButton, &board})
         ui::pinTo(*side, {0, 0.5f});
     ShopScreenBuilder::buttons(w, gm, controls);
-    pausePanel.transform().setAsLastSibling();  // over the side controls while paused
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     DebugPanelBuilder::build(w, hud, gm);
     if (GameObject* settingsPanel = gm.settingsPanel.get())

@@ -3,7 +3,11 @@
 // to the background.
 #include <gtest/gtest.h>
 
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/Graphic.h"
 #include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "services/ads/AnalyticsManager.h"
 #include "support/GameBoot.h"
 
@@ -126,4 +130,39 @@ TEST(TimeScalePaths, FramesStopWhileTheApplicationIsInTheBackground) {
     g.world.sendApplicationPause(false);
     g.wait(2.1);
     EXPECT_EQ(g.pref("enemyWins"), 1);
+}
+
+// A finger on Resume while a won or lost screen stands under the pause panel must reach Resume,
+// not the Next or Extra life control in the same place.
+TEST(TimeScalePaths, ThePausePanelTakesTapsOverTheOutcomeScreens) {
+    struct Case {
+        const char* under;
+        std::function<void(GameBoot&)> decide;
+    };
+    const Case cases[] = {
+        {"ShowIntertistialAndMoveOn", [](GameBoot& g) { pressKey(g, 'W'); }},
+        {"extraLifeButoon", [](GameBoot& g) { g.gm()->LostMatchRetryScreen(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.under);
+        GameBoot g;
+        ASSERT_TRUE(g.acceptConsent());
+        ASSERT_TRUE(g.click("StartGame"));
+        c.decide(g);
+        g.wait(3);
+        GameObject* control = g.world.find(c.under);
+        ASSERT_NE(control, nullptr) << "the outcome screen shows";
+        ASSERT_TRUE(g.click("pauseButton"));
+        g.frames(1);
+        GameObject* panel = g.world.find("PausePanel");
+        ASSERT_NE(panel, nullptr);
+        RectTransform& rt = RectTransform::of(*control);
+        const glm::vec2 at = rt.rootCanvas()->canvasToScreen(rt.canvasPivot());
+        const Graphic* hit = EventSystem::raycast(g.world, at);
+        bool onPanel = false;
+        for (const Transform* t = hit ? &hit->gameObject().transform() : nullptr; t;
+             t = t->parent())
+            onPanel |= &t->gameObject() == panel;
+        EXPECT_TRUE(onPanel) << "the tap reached " << (hit ? hit->gameObject().name() : "nothing");
+    }
 }
