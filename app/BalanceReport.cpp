@@ -42,25 +42,13 @@ struct RunOutcome {
     int errors = 0;       // error lines it logged
 };
 
-const char* prefix(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "";
-        case LogLevel::Warning:
-            return "warning: ";
-        case LogLevel::Error:
-            return "error: ";
-    }
-    return "";
-}
-
 // Plays one run as `zingaroo --headless --autoplay=S --level L --points N --seed X --data-dir D`
 // would, in a world of its own on this thread; its log goes to `log`.
 RunOutcome playRun(const std::vector<std::string>& args, const fs::path& log) {
     RunOutcome outcome;
     std::ofstream logFile(log);
     auto sink = [&](LogLevel level, std::string_view line) {
-        logFile << prefix(level) << line << '\n';
+        logFile << Log::prefix(level) << line << '\n';
         if (level == LogLevel::Error) ++outcome.errors;
     };
     std::vector<std::string> argStore = args;

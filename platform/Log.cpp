@@ -17,7 +17,9 @@ Log::Target& target() {
     return gProcess;
 }
 
-const char* prefix(LogLevel l) {
+}  // namespace
+
+const char* Log::prefix(LogLevel l) {
     switch (l) {
         case LogLevel::Info:
             return "";
@@ -28,7 +30,6 @@ const char* prefix(LogLevel l) {
     }
     return "";
 }
-}  // namespace
 
 void Log::write(LogLevel level, std::string_view line) {
     std::lock_guard lock(gLogMutex);

@@ -19,6 +19,8 @@ public:
     static void warning(std::string_view line) { write(LogLevel::Warning, line); }
     static void error(std::string_view line) { write(LogLevel::Error, line); }
     static void write(LogLevel level, std::string_view line);
+    // What a line of this level starts with in a log file or on standard error.
+    static const char* prefix(LogLevel level);
 
     // Replaces the sink; returns the previous one. An empty sink restores standard error.
     static Sink setSink(Sink sink);

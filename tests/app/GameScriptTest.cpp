@@ -18,12 +18,7 @@ struct RunResult {
     std::string out, err;
 };
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zg::test::slurp;
 
 class GameScript : public ::testing::Test {
 protected:

@@ -18,12 +18,7 @@ struct InstalledRun {
     std::string out, err;
 };
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zg::test::slurp;
 
 InstalledRun runFrom(const std::filesystem::path& prefix, const zg::test::TempDir& scratch,
                      const std::string& mode = "--headless") {

@@ -22,12 +22,7 @@ namespace {
 
 const std::string kGame = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo";
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zg::test::slurp;
 
 class StoreLog : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 // A fresh folder under the system temp directory, removed with everything in it at scope end.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -26,5 +28,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole file, or an empty string when it cannot be read.
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 }  // namespace zg::test
