@@ -31,9 +31,22 @@
 namespace zg::app {
 namespace {
 
-DesktopSdkSettings sdkSettings(const Options& o) {
+// Headless runs count the SDK's real-time countdowns on the world's virtual real-time clock.
+class VirtualSdkClock : public WorldSystem {
+public:
+    void beginFrame(World& w) override {
+        DesktopRewardedVideo::advanceVirtualClock(w.time().realtimeSinceStartup());
+    }
+};
+
+}  // namespace
+
+DesktopSdkSettings GameSetup::sdkSettings(const Options& o, bool headless) {
     DesktopSdkSettings s;
     s.workerThreads = o.workerThreads;
+    // A player in a window expects the exit control to close the game; headless and offscreen
+    // runs (tests, automation) keep the plain "Game exit" line unless asked.
+    s.supportsExit = !headless && o.windowSdkExit;
     for (size_t i = 0; i + 1 < o.sdkArgs.size(); i += 2) {
         const std::string& flag = o.sdkArgs[i];
         const std::string& v = o.sdkArgs[i + 1];
@@ -53,16 +66,6 @@ DesktopSdkSettings sdkSettings(const Options& o) {
     }
     return s;
 }
-
-// Headless runs count the SDK's real-time countdowns on the world's virtual real-time clock.
-class VirtualSdkClock : public WorldSystem {
-public:
-    void beginFrame(World& w) override {
-        DesktopRewardedVideo::advanceVirtualClock(w.time().realtimeSinceStartup());
-    }
-};
-
-}  // namespace
 
 GameSetup::GameSetup(const Options& options, bool headless, bool ownServices, Log::Sink ownLog)
     : options_(options), ownServices_(ownServices) {
@@ -102,7 +105,7 @@ GameSetup::GameSetup(const Options& options, bool headless, bool ownServices, Lo
         DesktopRewardedVideo::useVirtualClock(true);
         world_->addSystem<VirtualSdkClock>();
     }
-    sdk_ = installDesktopSdk(sdkSettings(options));
+    sdk_ = installDesktopSdk(sdkSettings(options, headless));
     CrossPromoSettings& promo = CrossPromoSettings::current();
     if (!options.promoCheck.empty()) promo.linkToCheck = options.promoCheck;
     if (!options.promoSettings.empty()) promo.linkToSettings = options.promoSettings;

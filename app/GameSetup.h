@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/desktopsdk/DesktopSdkSettings.h"
 
 namespace zg {
 class DesktopServices;
@@ -44,6 +45,10 @@ public:
     void decodeVideos();
     // Quit handlers, final commit.
     void shutdown();
+
+    // The desktop SDK's behaviour for a run: its defaults for the run kind, then the
+    // command line's --ads-enabled, --support-exit and the other SDK flags.
+    static DesktopSdkSettings sdkSettings(const Options& options, bool headless);
 
     // Kind a preference key is registered with (key families by prefix).
     static std::optional<PrefKind> registeredKind(const std::string& key);

@@ -40,6 +40,9 @@ struct Options {
     std::vector<std::string> sdkArgs;
     // False in the browser build, which starts no threads (not a command-line option).
     bool workerThreads = true;
+    // A window run's desktop SDK offers its exit flow unless --support-exit says otherwise;
+    // false in the browser build, where a page cannot close its tab (not a command-line option).
+    bool windowSdkExit = true;
     bool help = false;
     bool version = false;
 };

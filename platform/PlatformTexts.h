@@ -19,8 +19,11 @@ inline constexpr std::string_view kRewardedVideo = "Rewarded video";
 inline constexpr std::string_view kOk = "OK";
 inline constexpr std::string_view kLeaderboard = "Leaderboard";
 inline constexpr std::string_view kNoScores = "No scores yet";
-inline constexpr std::array kKeys{kAdvert, kClose,       kInterstitial, kRewardedVideo,
-                                  kOk,     kLeaderboard, kNoScores};
+inline constexpr std::string_view kQuitQuestion = "Quit the game?";
+inline constexpr std::string_view kQuit = "Quit";
+inline constexpr std::string_view kCancel = "Cancel";
+inline constexpr std::array kKeys{kAdvert,      kClose,    kInterstitial, kRewardedVideo, kOk,
+                                  kLeaderboard, kNoScores, kQuitQuestion, kQuit,          kCancel};
 
 // None: the text is not known (its key shows).
 using Translator = std::function<std::optional<std::string>(std::string_view key)>;

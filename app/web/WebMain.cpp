@@ -88,6 +88,7 @@ public:
 
         options_.dataDir = kDataDir;
         options_.workerThreads = false;
+        options_.windowSdkExit = false;
         setup_ = std::make_unique<app::GameSetup>(options_, false);
         if (!setup_->ready()) return false;
         World& world = setup_->world();

@@ -2,10 +2,12 @@
 // The desktop SDK's adverts as scene objects on one canvas that survives scene loads: a banner
 // strip "AdBanner", one full-screen advert "AdScreen" at a time (interstitial, or rewarded video
 // with its countdown label "AdCountdown") closed by "AdClose", and the customer-service dialog
-// "CSDialog" closed by "CSDialogClose". The window back end draws them; headless runs keep them
-// so the automation driver can press them by name.
+// "CSDialog" closed by "CSDialogClose", and the exit confirmation "ExitDialog" ("ExitDialogQuit",
+// "ExitDialogCancel"). The window back end draws them; headless runs keep them so the
+// automation driver can press them by name.
 //
 // Created on first use in the current world on the object "LumoraAdsCanvas"; main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,10 +36,15 @@ public:
     // The player leaves the full-screen advert (what "AdClose" does).
     void closeFullScreen();
     void closeDialog();
+    // "Quit the game?" over everything, taking every press; the game's time stands still while
+    // it shows. Quit runs `onQuit`; Cancel (or closeExitDialog) puts play back as it was.
+    void showExitDialog(std::function<void()> onQuit);
+    void closeExitDialog();
 
     bool bannerShowing() const { return static_cast<bool>(banner_); }
     bool fullScreenShowing() const { return static_cast<bool>(screen_); }
     bool dialogShowing() const { return static_cast<bool>(dialog_); }
+    bool exitDialogShowing() const { return static_cast<bool>(exitDialog_); }
 
     // Keeps the countdown label current and takes a watched video off the screen.
     void Update() override;
@@ -52,6 +59,8 @@ private:
     Ref<GameObject> banner_;
     Ref<GameObject> screen_;
     Ref<GameObject> dialog_;
+    Ref<GameObject> exitDialog_;
+    bool pausedBeforeExitDialog_ = false;
     Ref<Text> countdown_;
     std::shared_ptr<DesktopRewardedVideo> video_;
 };

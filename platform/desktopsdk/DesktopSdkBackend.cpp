@@ -88,9 +88,19 @@ std::shared_ptr<DesktopSdkObject> DesktopSdkBackend::makeSdk() {
         return PlatformClassValue(stringArg(args, 0, "isSupport") == "exit" &&
                                   settings_.supportsExit);
     });
-    sdk->define("exit", [](auto&) {
-        Log::info("desktop SDK: exit");
-        Application::quit();
+    // Its exit flow asks first; the back key again while it asks dismisses it, as on a phone.
+    sdk->define("exit", [this](auto&) {
+        DesktopAdvertCanvas* c = canvas("exit");
+        if (!c) return PlatformClassValue();
+        if (c->exitDialogShowing()) {
+            c->closeExitDialog();
+            Log::info("desktop SDK: exit cancelled");
+        } else {
+            c->showExitDialog([] {
+                Log::info("desktop SDK: exit");
+                Application::quit();
+            });
+        }
         return PlatformClassValue();
     });
     sdk->define("isAdsEnabled", [this](auto&) { return PlatformClassValue(settings_.adsEnabled); });

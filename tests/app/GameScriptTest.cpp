@@ -309,3 +309,23 @@ TEST_F(GameScript, AFolderGivenAsTheScriptIsAnError) {
     EXPECT_EQ(WEXITSTATUS(raw), 2);
     EXPECT_NE(slurp(dir / "err").find("is a folder"), std::string::npos);
 }
+
+TEST_F(GameScript, TheExitControlAsksWhenTheSdkHasAnExitFlowAndQuittingKeepsTheProgress) {
+    const std::string open = "click settingsButton\nset totalJumps 42\nclick ExitButton\n";
+    // Headless runs keep the plain line and play on.
+    RunResult r = run(open + "active ExitDialog\nscene\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "active ExitDialog 0\nscene 0 Match\n");
+    EXPECT_NE(r.err.find("Game exit"), std::string::npos) << r.err;
+
+    // The back key dismisses the question; confirming ends the run cleanly, commands after it
+    // unread.
+    r = run(open +
+                "text ExitDialogTitle\nkey ESC\nactive ExitDialog\nclick ExitButton\n"
+                "click ExitDialogQuit\nscene\n",
+            "--support-exit 1");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "text ExitDialogTitle 确定要退出游戏吗？\nactive ExitDialog 0\n");
+    EXPECT_EQ(r.err.find("Game exit"), std::string::npos) << r.err;
+    EXPECT_EQ(run("pref totalJumps\n").out, "pref totalJumps 42\n");
+}

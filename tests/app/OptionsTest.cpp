@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/GameSetup.h"
 #include "app/Options.h"
 
 namespace zg::app {
@@ -90,6 +91,28 @@ TEST(Options, OutOfRangeNumbersAndBadDesktopSdkValuesAreRefused) {
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(ok->sdkArgs,
               (std::vector<std::string>{"--rewarded-seconds", "2.5", "--ads-enabled", "0"}));
+}
+
+TEST(Options, TheSdksExitFlowIsOnInAWindowAndOffHeadlessUnlessTheFlagSays) {
+    struct Case {
+        std::vector<const char*> args;
+        bool headless, inBrowser, supportsExit;
+    };
+    const std::vector<Case> cases = {
+        {{}, false, false, true},
+        {{}, true, false, false},  // offscreen runs are headless here too
+        {{}, false, true, false},  // a page cannot close its tab
+        {{"--support-exit", "0"}, false, false, false},
+        {{"--support-exit", "1"}, true, false, true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = parse(c.args, error);
+        ASSERT_TRUE(o) << error;
+        o->windowSdkExit = !c.inBrowser;
+        EXPECT_EQ(GameSetup::sdkSettings(*o, c.headless).supportsExit, c.supportsExit)
+            << c.args.size() << " args, headless " << c.headless << ", browser " << c.inBrowser;
+    }
 }
 
 TEST(Options, EmptyPathsAreRefusedRatherThanMeaningTheDefault) {

@@ -179,18 +179,51 @@ TEST_F(DesktopSdkBackendTest, FailedStartLeavesAdsManagerUninitialised) {
     EXPECT_FALSE(world.find("AdBanner"));
 }
 
-TEST_F(DesktopSdkBackendTest, BackKeyExitsOnlyWhenTheSdkOffersItsOwnExit) {
-    for (bool sdkExit : {false, true}) {
-        DesktopSdkSettings s;
-        s.supportsExit = sdkExit;
-        install(s);
-        World w;
-        w.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
-        w.step(kFrame);
-        w.input().queueKeyDown(static_cast<int>(Key::Escape));
-        w.step(kFrame);
-        EXPECT_EQ(w.quitRequested(), sdkExit);
-    }
+TEST_F(DesktopSdkBackendTest, WithoutTheSdksExitFlowTheBackKeyAndExitControlLeaveTheGameRunning) {
+    install();
+    auto& m = world.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
+    world.step(kFrame);
+    world.input().queueKeyDown(static_cast<int>(Key::Escape));
+    world.step(kFrame);
+    m.ExitButton();
+    world.step(kFrame);
+    EXPECT_FALSE(world.quitRequested());
+    EXPECT_FALSE(world.find("ExitDialog"));
+    EXPECT_FALSE(world.time().paused());
+}
+
+TEST_F(DesktopSdkBackendTest, TheSdksExitFlowAsksFirstAndQuitsOnlyWhenConfirmed) {
+    DesktopSdkSettings s;
+    s.supportsExit = true;
+    install(s);
+    auto& m = world.createObject("LumoroAdsManager").addComponent<LumoroAdsManager>();
+    world.step(kFrame);
+    auto escape = [&] {
+        world.input().queueKeyDown(static_cast<int>(Key::Escape));
+        world.step(kFrame);
+    };
+
+    // The back key asks, and play stands still while it asks; the back key again dismisses.
+    escape();
+    ASSERT_TRUE(world.find("ExitDialog"));
+    EXPECT_TRUE(world.time().paused());
+    escape();
+    EXPECT_FALSE(world.find("ExitDialog"));
+    EXPECT_FALSE(world.time().paused());
+
+    // A pause the player had chosen is kept through a cancelled question.
+    world.time().setPaused(true);
+    m.ExitButton();
+    ASSERT_TRUE(UiQuery::clickByName(world, "ExitDialogCancel"));
+    world.step(kFrame);
+    EXPECT_FALSE(world.find("ExitDialog"));
+    EXPECT_TRUE(world.time().paused());
+    EXPECT_FALSE(world.quitRequested());
+
+    m.ExitButton();
+    EXPECT_EQ(UiQuery::findActiveText(world, "ExitDialogTitle")->text, "Quit the game?");
+    ASSERT_TRUE(UiQuery::clickByName(world, "ExitDialogQuit"));
+    EXPECT_TRUE(world.quitRequested());
 }
 
 TEST_F(DesktopSdkBackendTest, ContactTextFillsStoredTextAndLabelAndOpensTheDialog) {
@@ -252,11 +285,16 @@ TEST_F(DesktopSdkBackendTest, ItsScreensAndTheLeaderboardPanelSpeakTheRunsLangua
         const char* boardTitle;
         const char* empty;
         const char* scores;
+        const char* quitQuestion;
+        const char* quit;
+        const char* cancel;
     } runs[] = {
-        {0, "广告", "插屏广告", "关闭", "客服信息", "确定", "排行榜", "暂无成绩", "胜利场数: 4"},
-        {1, "廣告", "插頁廣告", "關閉", "客服資訊", "確定", "排行榜", "尚無成績", "勝利場數: 4"},
+        {0, "广告", "插屏广告", "关闭", "客服信息", "确定", "排行榜", "暂无成绩", "胜利场数: 4",
+         "确定要退出游戏吗？", "退出", "取消"},
+        {1, "廣告", "插頁廣告", "關閉", "客服資訊", "確定", "排行榜", "尚無成績", "勝利場數: 4",
+         "確定要離開遊戲嗎？", "離開", "取消"},
         {2, "Ad", "Interstitial ad", "Close", "Customer service", "OK", "Leaderboard",
-         "No scores yet", "Matches won: 4"},
+         "No scores yet", "Matches won: 4", "Quit the game?", "Quit", "Cancel"},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.id);
@@ -271,6 +309,11 @@ TEST_F(DesktopSdkBackendTest, ItsScreensAndTheLeaderboardPanelSpeakTheRunsLangua
         EXPECT_EQ(text("CSDialogTitle"), run.dialogTitle);
         EXPECT_EQ(text("CSDialogMessage"), "support@zingaroo.example");  // the SDK's own answer
         EXPECT_EQ(caption("CSDialogClose"), run.ok);
+        canvas.showExitDialog({});
+        EXPECT_EQ(text("ExitDialogTitle"), run.quitQuestion);
+        EXPECT_EQ(caption("ExitDialogQuit"), run.quit);
+        EXPECT_EQ(caption("ExitDialogCancel"), run.cancel);
+        canvas.closeExitDialog();
         canvas.closeFullScreen();
         canvas.closeDialog();
         GameObject* banner = world.find("AdBanner");
