@@ -1,8 +1,9 @@
 #pragma once
-// Words the platform's own screens show: the desktop SDK's adverts and dialog, the desktop
-// leaderboard panel. Back ends cannot reach the game's language tables, so the game installs a
-// translator; without one, or for a text the translator does not know, the key itself shows
-// (the English wording, or the text a caller passed).
+// Words the platform's own screens show (the desktop SDK's adverts and dialogs, the desktop
+// leaderboard panel) and texts the game hands to a platform service (the reminder). Back ends
+// cannot reach the game's language tables, so the game installs a translator; without one, or
+// for a text the translator does not know, the key itself shows (the English wording, or the
+// text a caller passed).
 #include <array>
 #include <functional>
 #include <optional>

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/PlatformTexts.h"
 
 namespace zg {
 
 Notification MobileNotificationManager::reminder(double fireTime) {
     Notification n;
     n.title = kTitle;
-    n.text = kText;
+    n.text = platformtexts::text(kText);
     n.smallIcon = "app_icon_small";
     n.largeIcon = "app_icon_large";
     n.fireTime = fireTime;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 
+#include "localization/LocalizationBuilder.h"
+#include "localization/LocalizationManager.h"
 #include "platform/World.h"
 #include "platform/headless/DesktopLeaderboardService.h"
 #include "platform/headless/DesktopNotificationService.h"
@@ -14,6 +16,7 @@
 #include "services/notifications/MobileNotificationManager.h"
 #include "services/notifications/MobileNotificationManagerBuilder.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPrefStore.h"
 
 using namespace zg;
 
@@ -75,6 +78,29 @@ TEST_F(MobileNotificationManagerTest, StartRegistersTheChannelAndSchedulesTheRem
     EXPECT_TRUE(log.contains(
         "notification received: id " + std::to_string(m.identifier) +
         ", title Zingaroo, text Play 1 game, have some fun!, channel default_channel"));
+}
+
+TEST_F(MobileNotificationManagerTest, TheReminderSpeaksTheRunsLanguage) {
+    test::ScopedPrefStore prefs;
+    LocalizationManager& language = ensureLocalizationManager(*world);
+    std::string shown;
+    service->onNotificationReceived([&](const ReceivedNotification& r) {
+        shown = r.notification.title + " / " + r.notification.text;
+    });
+    language.currentLanguageID = 0;
+    MobileNotificationManager& m = start();
+    frame(10.1);
+    EXPECT_EQ(status(m.identifier), NotificationStatus::Delivered);
+    EXPECT_EQ(shown, "Zingaroo / 来玩一局，开心一下！");
+
+    const struct {
+        int id;
+        const char* text;
+    } runs[] = {{1, "來玩一局，開心一下！"}, {2, "Play 1 game, have some fun!"}};
+    for (const auto& run : runs) {
+        language.currentLanguageID = run.id;
+        EXPECT_EQ(MobileNotificationManager::reminder(0).text, run.text) << run.id;
+    }
 }
 
 TEST_F(MobileNotificationManagerTest, PauseAndResumeWalkTheReminderLifeCycle) {
