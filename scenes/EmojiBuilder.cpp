@@ -24,8 +24,9 @@ namespace {
 constexpr int kEmojiPixels = 64;
 constexpr glm::vec2 kSlotSize{56, 56};
 constexpr glm::vec2 kBubbleSize{210, 90};
-constexpr glm::vec2 kPlayerBubblePos{330, 150};
-constexpr glm::vec2 kEnemyBubblePos{-330, 150};
+// Over the two sides, and clear of the lost card's edges, which the bubble stays beside.
+constexpr glm::vec2 kPlayerBubblePos{350, 150};
+constexpr glm::vec2 kEnemyBubblePos{-350, 150};
 constexpr glm::vec4 kBubbleColour{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr int kBubbleRadius = 22;
 constexpr glm::vec2 kTailSize{28, 18};

@@ -32,6 +32,7 @@
 #include "scenes/CrossPromoBuilder.h"
 #include "scenes/DebugPanelBuilder.h"
 #include "scenes/EmojiBuilder.h"
+#include "scenes/HideWhileShown.h"
 #include "scenes/MatchCameras.h"
 #include "scenes/MatchEffects.h"
 #include "scenes/MatchTuning.h"
@@ -306,11 +307,15 @@ void betweenPoints(World& w, GameManager& gm, Ref<GameManager> self) {
 
 // Won and lost screens with their rewards.
 // The won screens stand left of the middle: the won view frames the player right of it.
-constexpr float kWonColumn = -240;
+constexpr float kWonColumn = -230;  // its card clear of the side controls
 
 GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
     GameObject& outcome = ui::rootCanvas(w, "OutcomeCanvas", 10);
     GameObject& win = ui::panel(w, outcome, "winScreen", false);
+    // The won view frames the player, not the sides the bubbles were popped over: they would
+    // only sit on the card's score and title.
+    if (auto* emoji = gm.getComponent<EmojiManager>())
+        win.addComponent<HideWhileShown>().targets = {emoji->playerEmoticon, emoji->enemyEmoticon};
     ui::card(w, win, "winCard", {480, 340}, {kWonColumn, 90});
     gm.playerScoreWin = ui::label(w, win, "playerScoreWin", "0", {kWonColumn + 120, 200}, {80, 60});
     gm.enemyScoreWin = ui::label(w, win, "enemyScoreWin", "0", {kWonColumn - 120, 200}, {80, 60});
@@ -354,7 +359,9 @@ GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
 void difficultyPanel(World& w, GameManager& gm, Ref<GameManager> self, GameObject& outcome) {
     GameObject& diff = ui::panel(w, outcome, "dificultyPanel", false);
     diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // the game dims behind it
-    ui::card(w, diff, "dificultyCard", {460, 580}, {0, 0});
+    // The first-rally prompt would read through the card.
+    diff.addComponent<HideWhileShown>().targets.push_back(gm.tutorialScreen);
+    ui::card(w, diff, "dificultyCard", {460, 560}, {0, 15});  // clear of the banner
     Text& title = ui::staticLabel(w, diff, "dificultyTitle", "Level", {0, 240}, {300, 70});
     title.fontSize = 44;
     ui::button(w, diff, "closeDificultyPanel", "Close",

@@ -23,10 +23,12 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "scenes/HideWhileShown.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/ShopCatalogue.h"
 #include "scenes/StickerAlbumBuilder.h"
 #include "scenes/UiKit.h"
+#include "services/consent/Consent.h"
 #include "shop/CoursCollider.h"
 #include "shop/ShopItems.h"
 #include "shop/ShopManager.h"
@@ -478,6 +480,18 @@ void startAt(ShopListMarker& m, int i) {
         if (s->content) s->content->setAnchoredPosition({-kSpacing * static_cast<float>(i), 0});
 }
 
+// The tabs down the left edge, one under another with a gap.
+constexpr glm::vec2 kTabSize{180, 60};
+
+// The privacy corner entry lies under the game's screens; a screen that shows the court behind
+// it instead of a backdrop hides the entry, or its close control would sit on a ghost of it.
+HideWhileShown& coverPrivacyEntry(World& w, GameObject& screen) {
+    auto& cover = screen.addComponent<HideWhileShown>();
+    if (Consent* consent = w.findObjectOfType<Consent>(true); consent && consent->settings)
+        cover.targets.push_back(consent->settings);
+    return cover;
+}
+
 GameObject& showroomCamera(World& w, const char* name, glm::vec3 from, glm::vec3 to, float depth) {
     GameObject& o = w.createObject(name);
     o.transform().setPosition(from);
@@ -543,6 +557,7 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
 
     GameObject& canvas = ui::rootCanvas(w, "ShopCanvas", 30);
     canvas.setActive(false);
+    coverPrivacyEntry(w, canvas);
     // On its own object: its opening sequence runs while the shop screen is still hidden.
     auto& menu = w.createObject("ShopMenu").addComponent<ShopMenu>();
     Ref<ShopMenu> m(menu);
@@ -609,9 +624,9 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
         StickerAlbumBuilder::addOpener(w, bar, "ShowStickerAlbum_Shop", {330, 300}, {180, 60}),
         {1, 1});
     Button& skinsTab = ui::button(w, bar, "ShowShopCharacter", "Skins",
-                                  call(m, &ShopMenu::ShowShopCharacter), {-540, 200}, {180, 70});
+                                  call(m, &ShopMenu::ShowShopCharacter), {-540, 205}, kTabSize);
     Button& ballsTab = ui::button(w, bar, "ShowShopBall", "Balls", call(m, &ShopMenu::ShowShopBall),
-                                  {-540, 145}, {180, 60});
+                                  {-540, 140}, kTabSize);
     for (Button* b : {&skinsTab, &ballsTab}) ui::pinTo(b->gameObject(), {0, 0.5f});
     const std::pair<const char*, void (ShopMenu::*)()> customTabs[] = {
         {"genderButton", &ShopMenu::ShowCustomCharactersPanel},
@@ -621,7 +636,7 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
     Ref<GameObject>* tabSlots[] = {&menu.genderButton, &menu.hatsButton, &menu.glassesButton};
     for (int i = 0; i < 3; ++i) {
         Button& b = ui::button(w, bar, customTabs[i].first, captions[i],
-                               call(m, customTabs[i].second), {-540, 60.0f - 62 * i}, {180, 52});
+                               call(m, customTabs[i].second), {-540, 70.0f - 58 * i}, {180, 50});
         b.gameObject().getComponent<Image>()->color = {0.55f, 0.3f, 0.85f, 1};
         ui::pinTo(b.gameObject(), {0, 0.5f});
         b.gameObject().setActive(false);
@@ -781,6 +796,12 @@ void ShopScreenBuilder::ensureCourts(World& w, GameManager& gm) {
     Ref<GameManager> self(gm);
     GameObject& canvas = ui::rootCanvas(w, "CourtsCanvas", 25);
     GameObject& panel = ui::panel(w, canvas, "courtsProgressionsPanel", false);
+    // The court shows through the panel, the match's prompt and side controls do not: they would
+    // read through its cards and list.
+    HideWhileShown& cover = coverPrivacyEntry(w, panel);
+    cover.targets.push_back(gm.tutorialScreen);
+    if (Transform* controls = hud->transform().find("MatchControls"))
+        cover.targets.emplace_back(controls->gameObject());
     panel.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.35f};
     GameObject& title = ui::card(w, panel, "courtsTitleCard", {360, 74}, {0, 300});
     ui::pinTo(title, {0.5f, 1});

@@ -1,0 +1,153 @@
+// The match scene's screens as a player sees them: nothing drawn under an open screen shows
+// through at its cards, texts and controls, and its own controls do not sit on one another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "match/GameManager.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+#include "support/GameBoot.h"
+
+using namespace zg;
+using zg::test::GameBoot;
+
+namespace {
+
+bool under(const Graphic& g, const GameObject& root) {
+    for (const Transform* t = &g.gameObject().transform(); t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+// The graphic's rectangle in screen pixels.
+Rect screenRect(const Graphic& g) {
+    const Rect r = g.canvasRect();
+    Canvas* c = g.rectTransform().rootCanvas();
+    if (!c) return r;
+    const glm::vec2 a = c->canvasToScreen(r.min()), b = c->canvasToScreen(r.max());
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool seen(const Graphic& g) {
+    if (g.color.a <= 0.01f) return false;
+    if (auto* t = dynamic_cast<const Text*>(&g)) return !t->plainText().empty();
+    return true;
+}
+
+// Overlapping by more than a hairline both ways.
+bool overlaps(const Rect& a, const Rect& b) {
+    const Rect i = a.intersect(b);
+    return i.width > 2 && i.height > 2;
+}
+
+std::string path(const GameObject& o) {
+    std::string p = o.name();
+    for (const Transform* t = o.transform().parent(); t; t = t->parent())
+        p = t->gameObject().name() + "/" + p;
+    return p;
+}
+
+struct Screen {
+    const char* name;
+    std::function<bool(GameBoot&)> open;
+    const char* root;  // the object holding what the screen draws
+};
+
+void wonMatch(GameBoot& g) {
+    g.gm()->playerWins = 2;
+    g.gm()->IncreaseScore(1);
+}
+
+void lostMatch(GameBoot& g) {
+    g.gm()->enemyWins = 2;
+    g.gm()->IncreaseScore(0);
+}
+
+}  // namespace
+
+TEST(ScreenLayout, NothingUnderAnOpenScreenShowsAtItsControlsAndTheyDoNotOverlap) {
+    const Screen screens[] = {
+        {"shop",
+         [](GameBoot& g) { return g.click("shopButtonObject") && g.until("ShopCanvas", 2); },
+         "ShopCanvas"},
+        {"courts",
+         [](GameBoot& g) {
+             return g.click("courtsButton") && g.until("courtsProgressionsPanel", 2);
+         },
+         "courtsProgressionsPanel"},
+        {"difficulty before the first serve",
+         [](GameBoot& g) { return g.click("difficultyButton") && g.until("dificultyPanel", 1); },
+         "dificultyPanel"},
+        {"won",
+         [](GameBoot& g) {
+             if (!g.click("StartGame")) return false;
+             wonMatch(g);
+             return g.until("ShowIntertistialAndMoveOn", 6);
+         },
+         "OutcomeCanvas"},
+        {"lost",
+         [](GameBoot& g) {
+             if (!g.click("StartGame")) return false;
+             lostMatch(g);
+             return g.until("RestartGameWithAds", 6);
+         },
+         "OutcomeCanvas"},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        GameBoot g;
+        ASSERT_TRUE(g.acceptConsent());
+        g.frames(2);
+        ASSERT_TRUE(s.open(g));
+        g.frames(2);
+        GameObject* root = g.world.find(s.root);
+        ASSERT_NE(root, nullptr);
+
+        const std::vector<Graphic*> order = EventSystem::drawOrder(g.world);
+        const glm::vec2 screenSize = g.world.input().screenSize();
+        std::vector<const Graphic*> own;
+        size_t first = order.size();
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (!under(*order[i], *root)) continue;
+            first = std::min(first, i);
+            const Rect r = screenRect(*order[i]);
+            const bool backdrop = r.width >= screenSize.x * 0.9f && r.height >= screenSize.y * 0.9f;
+            if (seen(*order[i]) && !backdrop) own.push_back(order[i]);
+        }
+        ASSERT_FALSE(own.empty());
+
+        for (size_t i = 0; i < first; ++i) {
+            const Graphic& other = *order[i];
+            if (!seen(other)) continue;
+            for (const Graphic* mine : own)
+                EXPECT_FALSE(overlaps(screenRect(other), screenRect(*mine)))
+                    << path(other.gameObject()) << " shows at " << path(mine->gameObject());
+        }
+
+        // The screen's own controls, leaving out the cells of its scrolling lists.
+        std::vector<const Graphic*> controls;
+        for (const Graphic* g2 : own)
+            if (g2->gameObject().getComponent<Button>() && !ScrollRect::clipAreaOf(*g2))
+                controls.push_back(g2);
+        for (size_t a = 0; a < controls.size(); ++a)
+            for (size_t b = a + 1; b < controls.size(); ++b) {
+                // A control may sit inside another's ring (a highlight holder) but not across it.
+                const Rect ra = screenRect(*controls[a]), rb = screenRect(*controls[b]);
+                const Rect i = ra.intersect(rb);
+                const bool nested = i == ra || i == rb;
+                EXPECT_FALSE(overlaps(ra, rb) && !nested)
+                    << path(controls[a]->gameObject()) << " overlaps "
+                    << path(controls[b]->gameObject());
+            }
+    }
+}
