@@ -15,6 +15,7 @@
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
+#include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RectTransform.h"
@@ -69,6 +70,13 @@ std::optional<int> keyCode(const std::string& k) {
     if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') return k[0];
     if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') return k[0] - 'a' + 'A';
     return std::nullopt;
+}
+
+// The name of the sprite the image on `o` (or under it) shows; "<none>" without one.
+std::string spriteOf(const GameObject& o) {
+    const Image* img = o.getComponent<Image>();
+    if (!img) img = o.getComponentInChildren<Image>();
+    return img && img->sprite ? img->sprite->name() : std::string("<none>");
 }
 
 std::string labelOf(const GameObject& o) {
@@ -144,6 +152,13 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
             return "until: seconds must be a number from 0 to 1000000";
         return runUntilActive(w[1], s);
     }
+    if (cmd == "until-sprite") {
+        if (w.size() < 3 || w.size() > 4) return "until-sprite needs NAME SUFFIX [SECONDS]";
+        double s = 60;
+        if (w.size() == 4 && (!parseDouble(w[3], s) || s > kMaxSeconds))
+            return "until-sprite: seconds must be a number from 0 to 1000000";
+        return runUntilSprite(w[1], w[2], s);
+    }
     if (cmd == "tap") {
         if (w.size() != 1) return "tap takes no argument";
         const glm::vec2 centre = world_.input().screenSize() * 0.5f;
@@ -209,6 +224,13 @@ std::optional<std::string> AutomationDriver::execute(const std::string& line, bo
         out_ << "active " << arg << ' ' << (UiQuery::findShown(world_, arg) ? 1 : 0) << '\n';
         return std::nullopt;
     }
+    if (cmd == "sprite") {
+        if (auto e = needArg()) return e;
+        GameObject* o = UiQuery::findShown(world_, arg);
+        if (!o) return "no active object named \"" + arg + "\"";
+        out_ << "sprite " << arg << ' ' << spriteOf(*o) << '\n';
+        return std::nullopt;
+    }
     if (cmd == "position") {
         if (auto e = needArg()) return e;
         GameObject* o = UiQuery::findShown(world_, arg);
@@ -256,6 +278,21 @@ std::optional<std::string> AutomationDriver::runUntilActive(const std::string& n
     }
     std::ostringstream s;
     s << "\"" << name << "\" not active after " << seconds << " s";
+    return s.str();
+}
+
+std::optional<std::string> AutomationDriver::runUntilSprite(const std::string& name,
+                                                            const std::string& suffix,
+                                                            double seconds) {
+    const long long limit = std::llround(seconds / frameSeconds_);
+    for (long long i = 0;; ++i) {
+        if (GameObject* o = UiQuery::findShown(world_, name))
+            if (spriteOf(*o).ends_with(suffix)) return std::nullopt;
+        if (i >= limit || world_.quitRequested()) break;
+        frame();
+    }
+    std::ostringstream s;
+    s << "\"" << name << "\" shows no sprite ending \"" << suffix << "\" after " << seconds << " s";
     return s.str();
 }
 

@@ -36,6 +36,10 @@ private:
     void frame();
     void runFrames(long long n);
     std::optional<std::string> runUntilActive(const std::string& name, double seconds);
+    // Frames until the image on `name` shows a sprite whose name ends with `suffix`: pictures
+    // that worker threads fetch or decode arrive on wall-clock time, not the virtual clock.
+    std::optional<std::string> runUntilSprite(const std::string& name, const std::string& suffix,
+                                              double seconds);
     // Presses the object named `name` through the pointer, keeps it pressed for `seconds` of the
     // virtual clock and releases it.
     std::optional<std::string> hold(const std::string& name, double seconds);

@@ -143,12 +143,34 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndStop) {
         {"set absoluteWins lots\n",
          "error: line 1: \"absoluteWins\" holds a number, not \"lots\"\n"},
         {"position ghost\n", "error: line 1: no active object named \"ghost\"\n"},
+        {"until-sprite counter\n", "error: line 1: until-sprite needs NAME SUFFIX [SECONDS]\n"},
+        {"until-sprite counter _icon.png 0.1\n",
+         "error: line 1: \"counter\" shows no sprite ending \"_icon.png\" after 0.1 s\n"},
+        {"sprite ghost\n", "error: line 1: no active object named \"ghost\"\n"},
     };
     for (const Case& c : cases) {
         err.str("");
         EXPECT_EQ(run(c.script), 2) << c.script;
         EXPECT_EQ(err.str(), c.error) << c.script;
     }
+}
+
+// A picture that arrives later (a clip's frame, a fetched icon) is waited for, not timed.
+TEST_F(DriverFixture, UntilSpriteWaitsForThePictureNamedBySuffix) {
+    struct ArrivesLate : Component {
+        int frames = 0;
+        void Update() override {
+            if (++frames == 10)
+                getComponent<Image>()->sprite = Sprite::solid("video", 2, 2, {0, 1, 0, 1});
+        }
+    };
+    GameObject& pic = world.createObject("pic");
+    pic.addComponent<Image>().sprite = Sprite::solid("videoFrame", 2, 2, {1, 1, 1, 1});
+    pic.addComponent<ArrivesLate>();
+    const long long before = world.time().frameCount();
+    EXPECT_EQ(run("sprite pic\nuntil-sprite pic video 1\nsprite pic\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "sprite pic videoFrame\nsprite pic video\n");
+    EXPECT_EQ(world.time().frameCount(), before + 10);
 }
 
 // Lines of only vertical tab or form feed used to crash the driver (a command with no word).

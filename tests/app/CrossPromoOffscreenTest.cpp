@@ -95,10 +95,13 @@ TEST(CrossPromoOffscreen, ThePanelPlaysTheClipWithItsNameAndTheListShowsIcons) {
     const std::string video = (dir / "video.png").string(), list = (dir / "list.png").string();
     const Outcome r =
         play(dir, server,
-             "click settingsButton\nclick moreGamesEntry\nuntil adHolder 120\nwait 0.5\n"
-             "text adTextTMP\nscreenshot " +
+             // The clip and the icons arrive on the HTTP client's thread, on wall-clock time:
+             // wait for what shows them, not for a span of the virtual clock.
+             "click settingsButton\nclick moreGamesEntry\nuntil adHolder 120\n"
+             "until-sprite adHolder video 120\ntext adTextTMP\nscreenshot " +
                  video +
-                 "\nclick moreGamesButton\nwait 1\nactive GL - Ball Jump\n"
+                 "\nclick moreGamesButton\nuntil-sprite previewIcon _icon.png 120\n"
+                 "active GL - Ball Jump\n"
                  "active GL - Zingaroo\nscreenshot " +
                  list + "\n");
     if (r.skipped) GTEST_SKIP() << "no offscreen renderer";
