@@ -14,11 +14,12 @@ struct PairEvent {
     PairPhase phase;
 };
 
-// `before` and `now` are sorted by Pair's operator<, without duplicates.
+// `before` and `now` are sorted by Pair's operator<, without duplicates. Fills `events` (emptied
+// first), so a caller that keeps the vector allocates nothing once it has grown.
 template <class Pair>
-std::vector<PairEvent<Pair>> diffPairs(const std::vector<Pair>& before,
-                                       const std::vector<Pair>& now) {
-    std::vector<PairEvent<Pair>> events;
+void diffPairs(const std::vector<Pair>& before, const std::vector<Pair>& now,
+               std::vector<PairEvent<Pair>>& events) {
+    events.clear();
     events.reserve(before.size() + now.size());
     auto pi = before.begin();
     auto ni = now.begin();
@@ -32,6 +33,13 @@ std::vector<PairEvent<Pair>> diffPairs(const std::vector<Pair>& before,
             ++pi;
         }
     }
+}
+
+template <class Pair>
+std::vector<PairEvent<Pair>> diffPairs(const std::vector<Pair>& before,
+                                       const std::vector<Pair>& now) {
+    std::vector<PairEvent<Pair>> events;
+    diffPairs(before, now, events);
     return events;
 }
 

@@ -14,14 +14,26 @@ namespace {
 
 using Phase = ContactTracker::Phase;
 
+// Whether a report with handler `bit` can reach anyone (see forReceivers): most pairs of a
+// match have no receiver for their stay, and this asks nothing of the handle registry.
+bool mayHear(const Collider& self, const Rigidbody* body, unsigned bit) {
+    return (self.gameObject().handlerBits() & bit) ||
+           (body && (body->gameObject().handlerBits() & bit));
+}
+
 // Handlers go to every component of the collider's object and of its body's object (when that
 // is another one), enabled or not, while the object is active; only to components whose type
 // overrides the handler (`bit`). Components are freed only by the world's sweep, never during a
 // physics step, and ones a handler adds wait for the next report.
 template <class F>
 void forReceivers(Collider& self, Rigidbody* body, unsigned bit, F&& call) {
-    GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (body && body->isActiveAndEnabled() && &body->gameObject() != targets[0])
+    GameObject& own = self.gameObject();
+    const bool ownHears = own.handlerBits() & bit;
+    GameObject* targets[2] = {ownHears ? &own : nullptr, nullptr};
+    // Decided before any handler runs. One on the collider's object may give the body's object
+    // a receiver, so the body's object is kept whenever a handler runs first.
+    if (body && &body->gameObject() != &own &&
+        (ownHears || (body->gameObject().handlerBits() & bit)) && body->isActiveAndEnabled())
         targets[1] = &body->gameObject();
     for (GameObject* obj : targets) {
         if (!obj || !(obj->handlerBits() & bit) || obj->dead() || !obj->activeInHierarchy())
@@ -35,10 +47,15 @@ void forReceivers(Collider& self, Rigidbody* body, unsigned bit, F&& call) {
     }
 }
 
+constexpr unsigned kTriggerBits[] = {kTriggerEnterHandler, kTriggerStayHandler,
+                                     kTriggerExitHandler};
+constexpr unsigned kCollisionBits[] = {kCollisionEnterHandler, kCollisionStayHandler,
+                                       kCollisionExitHandler};
+
 void sendTrigger(Collider& self, Rigidbody* body, Collider& other, Phase phase) {
-    static constexpr unsigned kBits[] = {kTriggerEnterHandler, kTriggerStayHandler,
-                                         kTriggerExitHandler};
-    forReceivers(self, body, kBits[static_cast<int>(phase)], [&](Component& c) {
+    const unsigned bit = kTriggerBits[static_cast<int>(phase)];
+    if (!mayHear(self, body, bit)) return;
+    forReceivers(self, body, bit, [&](Component& c) {
         World& w = c.world();
         switch (phase) {
             case Phase::Enter:
@@ -57,9 +74,8 @@ void sendTrigger(Collider& self, Rigidbody* body, Collider& other, Phase phase) 
 // `sign` turns the pair's data (seen from ca) round for cb.
 void sendCollision(Collider& self, Rigidbody* body, Collider& other, Rigidbody* otherBody,
                    const ContactPair& p, float sign, Phase phase) {
-    static constexpr unsigned kBits[] = {kCollisionEnterHandler, kCollisionStayHandler,
-                                         kCollisionExitHandler};
-    const unsigned bit = kBits[static_cast<int>(phase)];
+    const unsigned bit = kCollisionBits[static_cast<int>(phase)];
+    if (!mayHear(self, body, bit)) return;
     Collision col;
     col.collider = Ref<Collider>(other);
     col.gameObject = Ref<GameObject>(other.gameObject());
@@ -86,6 +102,7 @@ void sendCollision(Collider& self, Rigidbody* body, Collider& other, Rigidbody* 
     });
 }
 
+// A pair of an earlier step: its colliders and bodies may be gone, so through the refs.
 void deliver(const ContactPair& p, Phase phase, bool trigger) {
     Collider* a = p.ca.get();
     Collider* b = p.cb.get();
@@ -100,13 +117,27 @@ void deliver(const ContactPair& p, Phase phase, bool trigger) {
     }
 }
 
+// A pair found in this step: its pointers hold until the step ends.
+void deliverFound(const ContactPair& p, Phase phase, bool trigger) {
+    if (trigger) {
+        sendTrigger(*p.pa, p.pra, *p.pb, phase);
+        sendTrigger(*p.pb, p.prb, *p.pa, phase);
+    } else {
+        sendCollision(*p.pa, p.pra, *p.pb, p.prb, p, 1.0f, phase);
+        sendCollision(*p.pb, p.prb, *p.pa, p.pra, p, -1.0f, phase);
+    }
+}
+
 void deliverAll(const std::vector<ContactTracker::Event>& events, const ContactTracker& tracker,
                 bool trigger) {
     for (auto& e : events) {
-        // A handler may have switched a collider off meanwhile; its exit went out then.
-        if (e.phase != Phase::Exit && tracker.removedSinceUpdate() && !tracker.contains(e.pair))
+        if (e.phase == Phase::Exit) {
+            deliver(e.pair, e.phase, trigger);
             continue;
-        deliver(e.pair, e.phase, trigger);
+        }
+        // A handler may have switched a collider off meanwhile; its exit went out then.
+        if (tracker.removedSinceUpdate() && !tracker.contains(e.pair)) continue;
+        deliverFound(e.pair, e.phase, trigger);
     }
 }
 
@@ -149,53 +180,81 @@ void BulletPhysics::Scene::dispatchTriggers() {
     std::vector<btVector3>& hi = boxHi;
     lo.resize(n);
     hi.resize(n);
+    withBody.clear();
+    triggersAll.clear();
+    triggersWithBody.clear();
     for (size_t i = 0; i < n; ++i) {
-        const btCollisionObject* o = colliders[i]->object.get();
-        if (o) o->getCollisionShape()->getAabb(o->getWorldTransform(), lo[i], hi[i]);
+        const ColliderRec& r = *colliders[i];
+        const btCollisionObject* o = r.object.get();
+        if (!o) continue;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), lo[i], hi[i]);
+        const auto k = static_cast<uint32_t>(i);
+        if (r.body) withBody.push_back(k);
+        if (r.trigger) triggersAll.push_back(k);
+        if (r.trigger && r.body) triggersWithBody.push_back(k);
     }
-    std::vector<ContactPair> now;
-    now.reserve(triggers.size() + 4);
+    std::vector<ContactPair>& now = pairsFound;
+    now.clear();
+    auto test = [&](ColliderRec& a, size_t i, size_t j) {
+        ColliderRec& b = *colliders[j];
+        if (a.body && a.body == b.body) return;
+        if (!TestAabbAgainstAabb2(lo[i], hi[i], lo[j], hi[j])) return;
+        // The broadphase boxes report early and late; the narrow phase is exact.
+        const OverlapResult quick =
+            generalNarrowPhaseOnly ? OverlapResult::Unknown : quickOverlap(*a.object, *b.object);
+        if (quick == OverlapResult::Apart) return;
+        OverlapTest overlap;
+        if (quick == OverlapResult::Overlap) {
+            overlap.hit = true;
+            overlap.point = (a.object->getWorldTransform().getOrigin() +
+                             b.object->getWorldTransform().getOrigin()) *
+                            0.5f;
+        } else {
+            world.contactPairTest(a.object.get(), b.object.get(), overlap);
+            if (!overlap.hit) return;
+        }
+        ContactPair& p = now.emplace_back();
+        p.a = a.seq;
+        p.b = b.seq;
+        p.ca = a.ref;
+        p.cb = b.ref;
+        p.pa = a.collider;
+        p.pb = b.collider;
+        if (a.body) {
+            p.ra = a.body->ref;
+            p.pra = a.body->rb;
+        }
+        if (b.body) {
+            p.rb = b.body->ref;
+            p.prb = b.body->rb;
+        }
+        p.point = toGlm(overlap.point);
+    };
+    // A pair needs a trigger and a body among its two, so each collider is tried only against
+    // the list that can complete it. Both loops go up the registration order, so the pairs come
+    // out in key order, as the tracker wants them.
     for (size_t i = 0; i < n; ++i) {
         ColliderRec& a = *colliders[i];
         if (!a.object) continue;
-        for (size_t j = i + 1; j < n; ++j) {
-            ColliderRec& b = *colliders[j];
-            if (!b.object) continue;
-            if (!a.trigger && !b.trigger) continue;
-            if (!a.body && !b.body) continue;  // a static trigger never sees a static collider
-            if (a.body && a.body == b.body) continue;
-            if (!TestAabbAgainstAabb2(lo[i], hi[i], lo[j], hi[j])) continue;
-            // The broadphase boxes report early and late; the narrow phase is exact.
-            const OverlapResult quick = generalNarrowPhaseOnly ? OverlapResult::Unknown
-                                                               : quickOverlap(*a.object, *b.object);
-            if (quick == OverlapResult::Apart) continue;
-            OverlapTest test;
-            if (quick == OverlapResult::Overlap) {
-                test.hit = true;
-                test.point = (a.object->getWorldTransform().getOrigin() +
-                              b.object->getWorldTransform().getOrigin()) *
-                             0.5f;
-            } else {
-                world.contactPairTest(a.object.get(), b.object.get(), test);
-                if (!test.hit) continue;
-            }
-            ContactPair p;
-            p.a = a.seq;
-            p.b = b.seq;
-            p.ca = a.ref;
-            p.cb = b.ref;
-            if (a.body) p.ra = a.body->ref;
-            if (b.body) p.rb = b.body->ref;
-            p.point = toGlm(test.point);
-            now.push_back(std::move(p));
+        if (a.trigger && a.body) {
+            for (size_t j = i + 1; j < n; ++j)
+                if (colliders[j]->object) test(a, i, j);
+            continue;
         }
+        const std::vector<uint32_t>& partners = a.trigger ? withBody
+                                                : a.body  ? triggersAll
+                                                          : triggersWithBody;
+        for (auto it = std::upper_bound(partners.begin(), partners.end(), uint32_t(i));
+             it != partners.end(); ++it)
+            test(a, i, *it);
     }
-    auto events = triggers.update(std::move(now));
-    deliverAll(events, triggers, true);
+    triggers.update(now, triggerEvents);
+    deliverAll(triggerEvents, triggers, true);
 }
 
 void BulletPhysics::Scene::dispatchCollisions() {
-    std::vector<ContactPair> now;
+    std::vector<ContactPair>& now = pairsFound;
+    now.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -213,25 +272,26 @@ void BulletPhysics::Scene::dispatchCollisions() {
         const btVector3 v1 = c1->body ? c1->body->velocityBefore : btVector3(0, 0, 0);
         // Bullet's normal points from body 1 towards body 0.
         const glm::vec3 n = toGlm(pt->m_normalWorldOnB);
-        ContactPair p;
+        ContactPair& p = now.emplace_back();
         p.point = toGlm(pt->getPositionWorldOnB());
-        const Ref<Rigidbody> r0 = c0->body ? c0->body->ref : Ref<Rigidbody>();
-        const Ref<Rigidbody> r1 = c1->body ? c1->body->ref : Ref<Rigidbody>();
-        if (c0->seq < c1->seq) {
-            p.a = c0->seq, p.b = c1->seq, p.ca = c0->ref, p.cb = c1->ref;
-            p.ra = r0, p.rb = r1;
-            p.normal = n;
-            p.relativeVelocity = toGlm(v0 - v1);
-        } else {
-            p.a = c1->seq, p.b = c0->seq, p.ca = c1->ref, p.cb = c0->ref;
-            p.ra = r1, p.rb = r0;
-            p.normal = -n;
-            p.relativeVelocity = toGlm(v1 - v0);
+        const bool order = c0->seq < c1->seq;
+        ColliderRec& first = order ? *c0 : *c1;
+        ColliderRec& second = order ? *c1 : *c0;
+        p.a = first.seq, p.b = second.seq, p.ca = first.ref, p.cb = second.ref;
+        p.pa = first.collider, p.pb = second.collider;
+        if (first.body) {
+            p.ra = first.body->ref;
+            p.pra = first.body->rb;
         }
-        now.push_back(std::move(p));
+        if (second.body) {
+            p.rb = second.body->ref;
+            p.prb = second.body->rb;
+        }
+        p.normal = order ? n : -n;
+        p.relativeVelocity = order ? toGlm(v0 - v1) : toGlm(v1 - v0);
     }
-    auto events = collisions.update(std::move(now));
-    deliverAll(events, collisions, false);
+    collisions.update(now, collisionEvents);
+    deliverAll(collisionEvents, collisions, false);
 }
 
 void BulletPhysics::Scene::reportExits(uint64_t seq) {

@@ -91,7 +91,13 @@ struct BulletPhysics::Scene {
     std::unordered_map<const Rigidbody*, BodyRec*> bodyIndex;
     ContactTracker triggers;
     ContactTracker collisions;
-    std::vector<btVector3> boxLo, boxHi;  // the trigger test's bounding boxes, per collider
+    // Kept between steps so that a settled scene's step allocates nothing: the trigger test's
+    // bounding boxes per collider and its partner lists (indices into colliders), this step's
+    // pairs (the tracker hands the last step's storage back), the events.
+    std::vector<btVector3> boxLo, boxHi;
+    std::vector<uint32_t> withBody, triggersAll, triggersWithBody;
+    std::vector<ContactPair> pairsFound;
+    std::vector<ContactTracker::Event> triggerEvents, collisionEvents;
     uint64_t nextSeq = 1;
     bool structureDirty = false;
     bool generalNarrowPhaseOnly = false;

@@ -4,7 +4,7 @@
 
 namespace zg {
 
-std::vector<ContactTracker::Event> ContactTracker::update(std::vector<ContactPair> now) {
+void ContactTracker::update(std::vector<ContactPair>& now, std::vector<Event>& events) {
     // Stable so that, of several manifolds of one pair, the first found is kept. The trigger
     // test finds its pairs in order already, and a sorted list needs no buffer.
     if (!std::is_sorted(now.begin(), now.end())) std::stable_sort(now.begin(), now.end());
@@ -12,10 +12,10 @@ std::vector<ContactTracker::Event> ContactTracker::update(std::vector<ContactPai
                           [](const ContactPair& x, const ContactPair& y) { return x.sameKey(y); }),
               now.end());
 
-    std::vector<Event> events = diffPairs(pairs_, now);
-    pairs_ = std::move(now);
+    diffPairs(pairs_, now, events);
+    pairs_.swap(now);
+    now.clear();
     removedSinceUpdate_ = false;
-    return events;
 }
 
 std::vector<ContactPair> ContactTracker::remove(uint64_t seq) {

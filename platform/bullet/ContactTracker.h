@@ -19,6 +19,12 @@ struct ContactPair {
     uint64_t a = 0, b = 0;  // registration sequences, a < b
     Ref<Collider> ca, cb;
     Ref<Rigidbody> ra, rb;  // the bodies ca and cb move with, as the physics scene has them
+    // The same as pointers, good only in the step that found the pair (components are freed by
+    // the world's sweep, never during a step): enter and stay reports read these, exits the refs.
+    Collider* pa = nullptr;
+    Collider* pb = nullptr;
+    Rigidbody* pra = nullptr;
+    Rigidbody* prb = nullptr;
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};            // from cb towards ca
     glm::vec3 relativeVelocity{0.0f};  // velocity of ca minus that of cb
@@ -31,9 +37,10 @@ public:
     using Phase = PairPhase;
     using Event = PairEvent<ContactPair>;
 
-    // Makes `now` the current set (duplicates keep the first) and returns the events in pair
-    // order. An exit carries the pair's last contact data.
-    std::vector<Event> update(std::vector<ContactPair> now);
+    // Makes `now` the current set (duplicates keep the first) and fills `events` with the events
+    // in pair order. An exit carries the pair's last contact data. `now` comes back empty,
+    // holding the old set's storage, so a caller that keeps both vectors stops allocating.
+    void update(std::vector<ContactPair>& now, std::vector<Event>& events);
     // Drops every pair of a collider that goes away; returns them for their exit events.
     std::vector<ContactPair> remove(uint64_t seq);
     bool contains(const ContactPair& p) const;

@@ -293,3 +293,49 @@ TEST(BulletPhysicsTrigger, QuickBoxSphereAndCapsuleTestsAgreeWithBulletsNarrowPh
     ASSERT_GT(samples, 300u);
     EXPECT_LT(double(differ) / double(samples), 0.03);
 }
+
+namespace {
+// Logs "self>other" for every trigger report into one list shared by all its kind.
+struct PairLog : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& o) override { note("enter ", o); }
+    void OnTriggerStay(Collider& o) override { note("stay ", o); }
+    void note(const char* what, Collider& o) {
+        log->push_back(what + gameObject().name() + ">" + o.gameObject().name());
+    }
+};
+}  // namespace
+
+// Every kind of collider against every other, all overlapping: a pair needs a trigger and a
+// body and two different bodies, and its reports come in the colliders' registration order,
+// the lower one's side first, in the step it starts and in every step after.
+TEST(BulletPhysicsTrigger, PairsNeedATriggerAndABodyAndComeInRegistrationOrder) {
+    PhysicsScene s;
+    std::vector<std::string> log;
+    auto& body1 = s.world.createObject("B1");
+    body1.addComponent<Rigidbody>().setIsKinematic(true);
+    auto& body2 = s.world.createObject("B2");
+    body2.addComponent<Rigidbody>().setIsKinematic(true);
+    struct Part {
+        const char* name;
+        GameObject* parent;
+        bool trigger;
+    };
+    for (const Part& p :
+         {Part{"TS", nullptr, true}, Part{"TB", &body1, true}, Part{"SS", nullptr, false},
+          Part{"SB", &body2, false}, Part{"SB1", &body1, false}, Part{"TB2", &body2, true}}) {
+        auto& o = s.world.createObject(p.name, p.parent);
+        o.addComponent<PairLog>().log = &log;
+        o.addComponent<BoxCollider>().setIsTrigger(p.trigger);
+    }
+    const std::vector<std::string> pairs = {
+        "TS>TB", "TB>TS", "TS>SB", "SB>TS",  "TS>SB1", "SB1>TS", "TS>TB2", "TB2>TS",  "TB>SS",
+        "SS>TB", "TB>SB", "SB>TB", "TB>TB2", "TB2>TB", "SS>TB2", "TB2>SS", "SB1>TB2", "TB2>SB1"};
+    for (const char* phase : {"enter ", "stay "}) {
+        log.clear();
+        s.fixedSteps(1);
+        std::vector<std::string> want;
+        for (auto& p : pairs) want.push_back(phase + p);
+        EXPECT_EQ(log, want);
+    }
+}
