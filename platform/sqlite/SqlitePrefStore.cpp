@@ -3,13 +3,17 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
@@ -211,7 +215,151 @@ bool loadRows(sqlite3* db, MemoryPrefStore& into) {
 }  // namespace
 
 struct SqlitePrefStore::Statements {
-    Stmt select, upsert, erase, eraseAll, begin, commit;
+    Stmt select, upsert, erase, eraseAll, begin, beginWrite, commit;
+};
+
+namespace {
+
+// The game's connection waits for the checkpoint thread's short hold of the write lock (one
+// sync of the new log's first page) in small steps, and for anything longer up to 0.1 s.
+int frameBusyWait(void*, int tries) {
+    if (tries >= 150) return 0;
+    std::this_thread::sleep_for(tries < 50 ? std::chrono::microseconds(20)
+                                           : std::chrono::microseconds(1000));
+    return 1;
+}
+
+}  // namespace
+
+class SqlitePrefStore::Checkpointer {
+public:
+    Checkpointer(std::filesystem::path file, bool syncFull, std::uint32_t identity)
+        : file_(std::move(file)), syncFull_(syncFull), identity_(identity) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void request() {
+        {
+            std::lock_guard lock(mutex_);
+            asked_ = true;
+            due_ = true;
+        }
+        changed_.notify_all();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        for (int round = 0; round < 5; ++round) {
+            changed_.wait(lock, [this] { return (!asked_ && !running_) || stop_; });
+            if (!due_ || stop_) return;
+            asked_ = true;  // the game wrote through every attempt; it waits now
+            changed_.notify_all();
+        }
+    }
+
+private:
+    // The thread's side of the write lock waits as long as a frame may hold it.
+    static int busyWait(void* self, int tries) {
+        if (static_cast<Checkpointer*>(self)->stopping() || tries >= 20000) return 0;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        return 1;
+    }
+    bool stopping() {
+        std::lock_guard lock(mutex_);
+        return stop_;
+    }
+    bool open() {
+        const int rw = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(file_.c_str(), &db_, rw, nullptr) != SQLITE_OK ||
+            sqlite3_open_v2(file_.c_str(), &reader_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_busy_handler(db_, &busyWait, this);
+        sqlite3_busy_handler(reader_, &busyWait, this);
+        // Its own wal hook replaces SQLite's autocheckpoint on this connection too.
+        sqlite3_wal_hook(
+            db_,
+            [](void* frames, sqlite3*, const char*, int n) {
+                *static_cast<int*>(frames) = n;
+                return SQLITE_OK;
+            },
+            &stampFrames_);
+        return execSql(db_, syncFull_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    }
+    void run() {
+        const bool ready = open();
+        if (!ready)
+            Log::error(cat("prefs: cannot open a second connection to ", file_.string(),
+                           " for checkpoints (", db_ ? sqlite3_errmsg(db_) : "no memory",
+                           "); the log grows until the game restarts"));
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return asked_ || stop_; });
+            if (stop_) break;
+            asked_ = false;
+            running_ = true;
+            lock.unlock();
+            // A frame that wrote while the log was folded in keeps it from restarting: try
+            // again shortly, with its few new frames.
+            bool restarted = false;
+            for (int attempt = 0; ready && attempt < 50 && !restarted && !stopping(); ++attempt) {
+                restarted = foldAndRestart();
+                if (!restarted) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            lock.lock();
+            if (restarted || !ready) due_ = false;
+            running_ = false;
+            changed_.notify_all();
+        }
+        lock.unlock();
+        sqlite3_close_v2(reader_);
+        sqlite3_close_v2(db_);
+    }
+    // Folds the log into the file, then starts the next log with the identity on page 1; false
+    // when the game wrote in between, so that the log could not restart.
+    bool foldAndRestart() {
+        // An open read of the log as it stands keeps the game's connection from restarting it
+        // after the fold: that restart would sync the log's first page inside a frame.
+        if (!execSql(reader_, "BEGIN") || !execSql(reader_, "SELECT 1 FROM prefs LIMIT 1")) {
+            execSql(reader_, "ROLLBACK");
+            return false;
+        }
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        const bool locked = execSql(db_, "BEGIN IMMEDIATE");
+        execSql(reader_, "COMMIT");
+        if (!locked) return false;
+        // Setting the id writes page 1 even when it holds that id already; with everything
+        // folded in, this write restarts the log.
+        stampFrames_ = 0;
+        const bool stamped =
+            execSql(db_, cat("PRAGMA application_id=", static_cast<std::int32_t>(identity_))) &&
+            execSql(db_, "COMMIT");
+        if (!stamped) execSql(db_, "ROLLBACK");
+        return stamped && stampFrames_ == 1;
+    }
+
+    std::filesystem::path file_;
+    bool syncFull_;
+    std::uint32_t identity_;
+    sqlite3* db_ = nullptr;
+    sqlite3* reader_ = nullptr;
+    int stampFrames_ = 0;  // log frames after the stamp's commit: 1 when it restarted the log
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool asked_ = false;
+    bool due_ = false;  // asked for, and the log has not restarted since
+    bool running_ = false;
+    bool stop_ = false;
+    std::thread thread_;
 };
 
 SqlitePrefStore::SqlitePrefStore(const std::filesystem::path& folder)
@@ -317,7 +465,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(rc, false);
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 100);
+    sqlite3_busy_handler(db_, &frameBusyWait, nullptr);
 
     // A file cut short by a copy, or hit by a disk fault, shows here rather than mid-game.
     std::string verdict;
@@ -351,6 +499,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
         {&st_->erase, "DELETE FROM prefs WHERE key = ?1"},
         {&st_->eraseAll, "DELETE FROM prefs"},
         {&st_->begin, "BEGIN"},
+        {&st_->beginWrite, "BEGIN IMMEDIATE"},
         {&st_->commit, "COMMIT"},
     };
     for (const auto& p : prepared) {
@@ -391,6 +540,8 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
         while (identity_ == 0) identity_ = draw();
     }
     stampIdentity();
+    if (journal == "wal" && options_.backgroundCheckpoints)
+        checkpointer_ = std::make_unique<Checkpointer>(file_, options_.syncFull, identity_);
     if (refuseWrites_) sqlite3_exec(db_, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
     // Still safe in the rollback journal, only slower per commit.
     if (journal != "wal")
@@ -399,6 +550,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::tryOpen(std::string& why) {
 }
 
 void SqlitePrefStore::closeDb() {
+    checkpointer_.reset();
     st_.reset();
     // close_v2: statements still alive on a failure path are finalized later without leaking.
     if (db_) sqlite3_close_v2(db_);
@@ -433,7 +585,7 @@ bool SqlitePrefStore::moveAside(const std::string& why) {
 }
 
 SqlitePrefStore::Found SqlitePrefStore::lookup(std::string_view key, PrefKind& kind) {
-    begin();  // every access, read or write, starts with this lookup
+    begin(false);  // every access, read or write, starts with this lookup
     sqlite3_stmt* s = st_->select.s;
     bindKey(s, key);
     int rc = sqlite3_step(s);
@@ -575,17 +727,28 @@ bool SqlitePrefStore::hasKey(std::string_view key) {
     return lookupAndRemember(key, kind) == Found::Yes;
 }
 
-void SqlitePrefStore::begin() {
-    if (!options_.transactionPerFrame || inTransaction_) return;
-    sqlite3_stmt* s = st_->begin.s;
+void SqlitePrefStore::begin(bool write) {
+    if (!options_.transactionPerFrame || (inTransaction_ && (writing_ || !write))) return;
+    if (inTransaction_) {
+        // Only reads so far. Their snapshot may predate the checkpoint thread's identity stamp,
+        // and a write on a stale snapshot fails: the frame's writes get a transaction of their
+        // own, which holds the write lock from its start.
+        ResetOnExit reset{st_->commit.s};
+        sqlite3_step(st_->commit.s);
+        inTransaction_ = false;
+    }
+    sqlite3_stmt* s = write ? st_->beginWrite.s : st_->begin.s;
     ResetOnExit reset{s};
-    if (sqlite3_step(s) == SQLITE_DONE)
+    if (sqlite3_step(s) == SQLITE_DONE) {
         inTransaction_ = true;
-    else  // the call still goes through, outside a transaction
+        writing_ = write;
+    } else {  // the call still goes through, outside a transaction
         Log::error(cat("prefs: cannot start the frame's transaction: ", sqlite3_errmsg(db_)));
+    }
 }
 
 sqlite3_stmt* SqlitePrefStore::beginWrite(std::string_view key, PrefKind kind) {
+    begin(true);
     {
         ResetOnExit reset{st_->select.s};
         PrefKind old;
@@ -652,7 +815,7 @@ void SqlitePrefStore::deleteKey(std::string_view key) {
         if (holding_) heldDeletes_.insert(std::string(key));
         return memory_->deleteKey(key);
     }
-    begin();
+    begin(true);
     bindKey(st_->erase.s, key);
     if (exec(st_->erase.s, "deleting", key)) {
         forget(key);
@@ -670,7 +833,7 @@ void SqlitePrefStore::deleteAll() {
         }
         return memory_->deleteAll();
     }
-    begin();
+    begin(true);
     if (exec(st_->eraseAll.s, "deleting", "every key")) {
         cache_.clear();
         record({{}, std::nullopt, true});
@@ -805,10 +968,15 @@ void SqlitePrefStore::commit() {
     }
     if (checkpointFrames_ > 0 && walFrames_ >= checkpointFrames_) {
         walFrames_ = 0;
+        if (checkpointer_) return checkpointer_->request();
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         // The next write restarts the log: this one, so the new log starts with page 1.
         stampIdentity();
     }
+}
+
+void SqlitePrefStore::waitForCheckpoints() {
+    if (checkpointer_) checkpointer_->wait();
 }
 
 void SqlitePrefStore::stampIdentity() {

@@ -22,6 +22,12 @@
 // once, and every `retryFrames` commits the store tries to write the whole state out; once that
 // works the file is the store again.
 //
+// Checkpoints (folding the log back into the file) sync the log and the file, milliseconds on a
+// busy disk, so they run on a thread of their own with its own connections; the frame's commit
+// only asks for one. That thread also writes the store's identity onto page 1 as the first
+// frame of each new log, so the log's restart (and its one sync) is never a frame's either. In
+// the browser, which has no threads, the commit that passes the log's size runs them inline.
+//
 // Writing a key with another kind than it holds replaces it with the new kind (logged); reading
 // it with another kind gives the fallback (logged). Used on the frame loop only (no locking).
 //
@@ -53,12 +59,19 @@ class SqlitePrefStore : public PrefStore {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
 
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kThreadsAvailable = false;
+#else
+    static constexpr bool kThreadsAvailable = true;
+#endif
+
     // Knobs for measuring the alternatives; the game uses the defaults.
     struct Options {
         bool transactionPerFrame = true;  // false: every write commits on its own
         bool syncFull = false;            // true: synchronous=FULL (also survives a power cut)
         bool cacheReads = true;           // false: every read goes to the file (another writer)
         int retryFrames = 120;            // commits between write-out attempts while refused
+        bool backgroundCheckpoints = kThreadsAvailable;  // false: the commit runs them itself
     };
 
     // Opens (or creates) folder/prefs.sqlite; creates the folder if missing.
@@ -91,11 +104,15 @@ public:
     // Rows changed by the commits so far: a file copied elsewhere (the browser's IndexedDB)
     // needs copying again when this moves.
     long long committedChanges() const { return committedChanges_; }
+    // Until no checkpoint is asked for or running, with the log restarted if one was due (tools
+    // and tests; the game never waits for one).
+    void waitForCheckpoints();
     // Where a damaged file found at open was moved, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
 private:
     struct Statements;
+    class Checkpointer;
     enum class OpenResult { Ok, Damaged, Failed };
     // What the file holds for a key, as last read or written; absent keys are cached too.
     struct Cached {
@@ -152,7 +169,8 @@ private:
     void finishWrite(std::string_view key, Cached entry);
     // False when the statement failed (logged).
     bool exec(sqlite3_stmt* s, std::string_view what, std::string_view key);
-    void begin();
+    // The frame's transaction; a write one takes the write lock at once.
+    void begin(bool write);
     // The cached entry for key, or nullptr when it must be read from the file.
     const Cached* cached(std::string_view key) const;
     // A cached read as `wanted`: nullptr for a miss or the fallback (logged as a file read
@@ -165,9 +183,11 @@ private:
     Options options_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<Statements> st_;
+    std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<MemoryPrefStore> memory_;  // only when the file could not be opened
     std::optional<std::filesystem::path> setAside_;
     bool inTransaction_ = false;
+    bool writing_ = false;  // the frame's transaction holds the write lock
     bool holding_ = false;
     bool refuseWrites_ = false;
     bool foreignLogStuck_ = false;  // another store's log that could not be moved aside

@@ -370,19 +370,32 @@ TEST(SqlitePrefStore, AReadOnlyFolderOpensWithItsSavedProgress) {
     EXPECT_EQ(after.getInt("totalWins"), 7) << "the read-only run wrote nothing";
 }
 
-TEST(SqlitePrefStore, ALogStartedAfterACheckpointStillShowsWhoseStoreItIs) {
+// Checkpoints on their own thread (the desktop) and run by the commit (the browser).
+class SqlitePrefStoreCheckpoints : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SqlitePrefStoreCheckpoints, ALogStartedAfterACheckpointStillShowsWhoseStoreItIs) {
     test::TempDir mine, other;
     {
         SqlitePrefStore s(other.path());
         s.setInt("totalWins", 1);
     }
-    SqlitePrefStore s(mine.path());
+    SqlitePrefStore::Options options;
+    options.backgroundCheckpoints = GetParam();
+    SqlitePrefStore s(mine.path(), options);
     // Past the checkpoint of 1000 log frames: the log in use now was started after it.
     for (int frame = 1; frame <= 1500; ++frame) {
         s.setInt("totalJumps", frame);
         s.commit();
     }
+    s.waitForCheckpoints();
+    s.setInt("totalJumps", 1501);
+    s.commit();
+    const std::string wal = readBytes(mine / "prefs.sqlite-wal");
+    ASSERT_GE(wal.size(), 32u);
+    EXPECT_NE(wal.substr(12, 4), std::string(4, '\0')) << "the log never restarted";
     fs::copy_file(mine / "prefs.sqlite-wal", other / "prefs.sqlite-wal");
+    EXPECT_EQ(SqlitePrefStore(mine.path(), options).getInt("totalJumps"), 1501)
+        << "a second connection reads every committed frame";
 
     test::LogCapture log;
     SqlitePrefStore found(other.path());
@@ -394,3 +407,6 @@ TEST(SqlitePrefStore, ALogStartedAfterACheckpointStillShowsWhoseStoreItIs) {
     EXPECT_FALSE(found.hasKey("totalJumps"));
     EXPECT_TRUE(found.durable());
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SqlitePrefStoreCheckpoints, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Thread" : "Inline"; });
