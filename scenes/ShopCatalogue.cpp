@@ -550,23 +550,28 @@ std::vector<GameObject*> showroomLooks(World& w, GameObject& ball) {
 }
 const char* courtName(int i) { return kCourtTable[i].name; }
 
-void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, GameObject& fev) {
+std::vector<ShopSkinsInfo> skins() {
     // One skin per rule, in the rule's own order; the rule text is the rule label's key.
-    const std::vector<CharacterLook>& skins = skinTable();
+    const std::vector<CharacterLook>& looks = skinTable();
     constexpr int kSkinPrice = 1000;
-    for (size_t i = 0; i < skins.size(); ++i) {
+    std::vector<ShopSkinsInfo> out;
+    for (size_t i = 0; i < looks.size(); ++i) {
         ShopSkinsInfo s;
-        s.playerModel = characterTemplate(skins[i]);
-        s.playerName = skins[i].name;
+        s.playerModel = characterTemplate(looks[i]);
+        s.playerName = looks[i].name;
         s.unlockType = static_cast<SW>(i);
         s.needToUnlock = i != 0;
         s.unlockRuleText = std::string(ruleName(s.unlockType));
         s.skinCurrencyUnlock = s.unlockType == SW::CurrencyUnlock ? kSkinPrice : 0;
-        shop.skinModels.push_back(std::move(s));
+        out.push_back(std::move(s));
     }
-    shop.skinModels[0].playerName = "Custom";
+    out[0].playerName = "Custom";
+    return out;
+}
 
+std::vector<CustomSkinInfo> customModels() {
     const std::vector<CharacterLook>& customs = customTable();
+    std::vector<CustomSkinInfo> out;
     for (size_t i = 0; i < customs.size(); ++i) {
         CustomSkinInfo c;
         c.playerModel = characterTemplate(customs[i]);
@@ -575,8 +580,13 @@ void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, Gam
         c.unlockType =
             i >= 2 ? CustomSkinInfo::UnlockWay::UnlockRV : CustomSkinInfo::UnlockWay::Owned;
         c.unlockRuleText = "Watch a video to unlock";
-        shop.customSkinModels.push_back(std::move(c));
+        out.push_back(std::move(c));
     }
+    return out;
+}
+
+std::vector<CustomHatsInfo> hats() {
+    std::vector<CustomHatsInfo> out;
     for (const Accessory& a : kHats) {
         CustomHatsInfo h;
         h.hatModel = accessory(a.name, a.build);
@@ -585,8 +595,13 @@ void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, Gam
         h.unlockType = accessoryRule<CustomHatsInfo::UnlockWay>(a.rule);
         h.unlockRuleText = a.rule == 2 ? "Buy for" : "Watch a video to unlock";
         h.skinCurrencyUnlock = a.price;
-        shop.customHatsModels.push_back(std::move(h));
+        out.push_back(std::move(h));
     }
+    return out;
+}
+
+std::vector<CustomGlassesInfo> glasses() {
+    std::vector<CustomGlassesInfo> out;
     for (const Accessory& a : kGlasses) {
         CustomGlassesInfo g;
         if (a.build) g.glassesModel = accessory(a.name, a.build);
@@ -595,8 +610,16 @@ void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, Gam
         g.unlockType = accessoryRule<CustomGlassesInfo::UnlockWay>(a.rule);
         g.unlockRuleText = a.rule == 2 ? "Buy for" : "Watch a video to unlock";
         g.skinCurrencyUnlock = a.price;
-        shop.customGlassesModels.push_back(std::move(g));
+        out.push_back(std::move(g));
     }
+    return out;
+}
+
+void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, GameObject& fev) {
+    for (ShopSkinsInfo& s : skins()) shop.skinModels.push_back(std::move(s));
+    for (CustomSkinInfo& c : customModels()) shop.customSkinModels.push_back(std::move(c));
+    for (CustomHatsInfo& h : hats()) shop.customHatsModels.push_back(std::move(h));
+    for (CustomGlassesInfo& g : glasses()) shop.customGlassesModels.push_back(std::move(g));
 
     // One ball per ball rule. The match ball's own looks are ball 0.
     struct BallEntry {

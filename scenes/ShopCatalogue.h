@@ -10,6 +10,7 @@
 
 #include "platform/World.h"
 #include "scenes/CharacterTuning.h"
+#include "shop/ShopRecords.h"
 
 namespace zg {
 
@@ -33,6 +34,13 @@ struct Icon {
 void fill(World& w, ShopManager& shop, GameObject& ball, GameObject& normal, GameObject& fever);
 // The court sceneries, one holder per court; court 0 is the plain court the scene already has.
 void courts(World& w, RandomCourt& courts);
+
+// The wardrobe's lists as fill() gives them to the shop; the scenes between matches dress the
+// player from them without a shop.
+std::vector<ShopSkinsInfo> skins();
+std::vector<CustomSkinInfo> customModels();
+std::vector<CustomHatsInfo> hats();
+std::vector<CustomGlassesInfo> glasses();
 
 // The balls' looks again, on the showroom ball (by ball index, all hidden).
 std::vector<GameObject*> showroomLooks(World& w, GameObject& ball);

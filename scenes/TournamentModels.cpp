@@ -2,11 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "match/store/PrefKeys.h"
 #include "platform/MathUtil.h"
 #include "platform/Transform.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CharacterTuning.h"
 #include "scenes/ShopCatalogue.h"
+#include "shop/ShopManager.h"
 
 namespace zg {
 
@@ -34,19 +36,28 @@ ObjectTemplate upright(ObjectTemplate base, float yaw) {
 
 }  // namespace
 
-// One model per shop skin, in the shop's order, so the stored "currentCharaterSkin" shows the
-// skin the player wears in the match; 0 is the custom model's stand-in.
+// One model per shop skin, in the shop's order and dressed as the match dresses the player, so
+// the stored "currentCharaterSkin" shows what the player wears in the match: skin 0 is the
+// chosen custom model with its hat and glasses.
 std::vector<ObjectTemplate> TournamentModels::playerSkins(float yaw) {
+    std::vector<ShopSkinsInfo> skins = catalogue::skins();
     std::vector<ObjectTemplate> out;
-    out.reserve(catalogue::skinLooks().size());
-    for (const tuning::CharacterLook& look : catalogue::skinLooks())
-        out.push_back(upright(
-            [look](World& w) -> GameObject& {
-                GameObject& m = CharacterModels::figure(w, "PlayerAnim", look, 0);
-                m.setTag("Player");
+    out.reserve(skins.size());
+    for (size_t i = 0; i < skins.size(); ++i) {
+        ObjectTemplate model = skins[i].playerModel;
+        if (i == 0)
+            model = [](World& w) -> GameObject& {
+                const std::vector<CustomSkinInfo> customs = catalogue::customModels();
+                const int stored = prefs::get(prefs::currentCustomCharacterSkin);
+                const size_t c = stored >= 0 && static_cast<size_t>(stored) < customs.size()
+                                     ? static_cast<size_t>(stored)
+                                     : 0;
+                GameObject& m = customs[c].playerModel(w);
+                ShopManager::wearStoredAccessories(w, m, catalogue::hats(), catalogue::glasses());
                 return m;
-            },
-            yaw));
+            };
+        out.push_back(upright(std::move(model), yaw));
+    }
     return out;
 }
 

@@ -22,7 +22,7 @@ public:
 
 namespace TournamentModels {
 
-// The player's models, indexed by "currentCharaterSkin": today the match's one look.
+// The player's models, indexed by "currentCharaterSkin", dressed as the match dresses them.
 std::vector<ObjectTemplate> playerSkins(float yaw);
 // The roster the match plays, in order, with each model facing `yaw`.
 std::vector<TornamentSpace> roster(float yaw);

@@ -16,6 +16,8 @@ public:
     glm::vec2 pixelOffset{0.0f};  // canvas pixels, after the projection
 
     int executionOrder() const override { return 2000; }  // after the views moved
+    // In place from the frame it shows in, not one frame later.
+    void OnEnable() override { LateUpdate(); }
     void Start() override { LateUpdate(); }
     void LateUpdate() override;
 };

@@ -113,6 +113,16 @@ public:
     void SetupCharacter();
     void EnableHat();
     void EnableGlasses();
+    // Puts `model` (a hat, or glasses) on the character's anchor for it in place of what it wore
+    // there, as the wardrobe wears it; `none` only takes the old one off.
+    static void wearAccessory(World& w, GameObject& character, const ObjectTemplate& model,
+                              bool hat, bool none);
+    // Dresses `character`, a custom model, in the stored hat and glasses of these lists as the
+    // match does (an index outside a list wears its entry 0; glasses 0 are none). The scenes
+    // between matches dress the player with it, so the player looks the same everywhere.
+    static void wearStoredAccessories(World& w, GameObject& character,
+                                      const std::vector<CustomHatsInfo>& hats,
+                                      const std::vector<CustomGlassesInfo>& glasses);
     void TrackWhichBallIsUsed();
     void LoadNextScene();
 

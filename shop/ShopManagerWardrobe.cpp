@@ -235,13 +235,18 @@ GameObject* ShopManager::placeCharacter(const ObjectTemplate& model) {
 }
 
 void ShopManager::placeAccessory(const ObjectTemplate& model, bool hat, bool none) {
-    GameObject* character = currentCharacter.get();
-    PlayerStuff* stuff = character ? character->getComponent<PlayerStuff>() : nullptr;
+    if (GameObject* character = currentCharacter.get())
+        wearAccessory(world(), *character, model, hat, none);
+}
+
+void ShopManager::wearAccessory(World& w, GameObject& character, const ObjectTemplate& model,
+                                bool hat, bool none) {
+    PlayerStuff* stuff = character.getComponent<PlayerStuff>();
     GameObject* anchor = stuff ? (hat ? stuff->hatsParent : stuff->glassesParent).get() : nullptr;
     if (!anchor) return;
-    removeChildren(world(), anchor);
+    removeChildren(w, anchor);
     if (none || !model) return;
-    GameObject& o = world().instantiate(model, anchor);
+    GameObject& o = w.instantiate(model, anchor);
     // The template's own position is kept as the local one.
     o.transform().setLocalPosition(o.transform().localPosition());
     o.transform().setLocalRotation(
@@ -323,17 +328,41 @@ void ShopManager::LoadCharacter() {
     }
 }
 
+// Each kind alone: an empty list leaves the other kind as worn. `checked` logs a stored index
+// outside the list, once per kind.
 void ShopManager::EnableHat() {
-    const int id = checked(Kind::Hat, prefs::get(prefs::currentCustomHat), customHatsModels.size());
-    if (id < 0) return;
-    placeAccessory(customHatsModels[static_cast<size_t>(id)].hatModel, true, false);
+    GameObject* character = currentCharacter.get();
+    if (checked(Kind::Hat, prefs::get(prefs::currentCustomHat), customHatsModels.size()) < 0 ||
+        !character)
+        return;
+    wearStoredAccessories(world(), *character, customHatsModels, {});
+}
+
+void ShopManager::wearStoredAccessories(World& w, GameObject& character,
+                                        const std::vector<CustomHatsInfo>& hats,
+                                        const std::vector<CustomGlassesInfo>& glasses) {
+    auto index = [](int stored, size_t size) {
+        return stored >= 0 && static_cast<size_t>(stored) < size ? stored : 0;
+    };
+    if (!hats.empty())
+        wearAccessory(
+            w, character,
+            hats[static_cast<size_t>(index(prefs::get(prefs::currentCustomHat), hats.size()))]
+                .hatModel,
+            true, false);
+    if (!glasses.empty()) {
+        const int id = index(prefs::get(prefs::currentCustomGlasses), glasses.size());
+        wearAccessory(w, character, glasses[static_cast<size_t>(id)].glassesModel, false, id == 0);
+    }
 }
 
 void ShopManager::EnableGlasses() {
-    const int id =
-        checked(Kind::Glasses, prefs::get(prefs::currentCustomGlasses), customGlassesModels.size());
-    if (id < 0) return;
-    placeAccessory(customGlassesModels[static_cast<size_t>(id)].glassesModel, false, id == 0);
+    GameObject* character = currentCharacter.get();
+    if (checked(Kind::Glasses, prefs::get(prefs::currentCustomGlasses),
+                customGlassesModels.size()) < 0 ||
+        !character)
+        return;
+    wearStoredAccessories(world(), *character, {}, customGlassesModels);
 }
 
 void ShopManager::SetPlayerName(int ID) {

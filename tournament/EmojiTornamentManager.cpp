@@ -5,7 +5,8 @@
 namespace zg {
 
 void EmojiTornamentManager::Start() {
-    if (smileyEmoticons.empty()) return;
+    if (drawn_ || smileyEmoticons.empty()) return;
+    drawn_ = true;
     const int n = static_cast<int>(smileyEmoticons.size());
     for (auto [image, id] :
          {std::pair{&position1, &position1ID}, std::pair{&position2, &position2ID},

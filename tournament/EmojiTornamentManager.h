@@ -15,7 +15,12 @@ public:
     Ref<Image> position1, position2, position3;
     int position1ID = 0, position2ID = 0, position3ID = 0;
 
+    // Drawn as it shows, so its first frame on screen already has its faces.
+    void OnEnable() override { Start(); }
     void Start() override;
+
+private:
+    bool drawn_ = false;
 };
 
 }  // namespace zg

@@ -8,6 +8,7 @@
 #include "TournamentWorld.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "scenes/CharacterTuning.h"
 #include "tournament/GetTournamentProgress.h"
 #include "tournament/NewTournamentSystem.h"
@@ -293,4 +294,25 @@ TEST(Ladder, TheDevelopmentKeysClimbAtOnceOrLeave) {
     t.world.input().queueKeyDown('T');
     t.frames(2);
     EXPECT_EQ(t.scene(), 0);
+}
+
+TEST(Ladder, AReactionBubbleHasItsFacesAndItsPlaceInTheFrameItShowsIn) {
+    TournamentWorld t;
+    t.ladder(5, 12);
+    GameObject* bubble = nullptr;
+    for (int frame = 0; frame < 4 * 60 && !bubble; ++frame) {
+        t.frames(1);
+        for (const char* name : {"emojiCanvasEnemy2", "emojiCanvasEnemy3", "emojiCanvasEnemy4"})
+            if (GameObject* b = t.world.find(name)) bubble = b;
+    }
+    ASSERT_NE(bubble, nullptr);
+    for (Transform* face : bubble->transform().children()) {
+        Image* img = face->gameObject().getComponent<Image>();
+        ASSERT_NE(img, nullptr);
+        EXPECT_NE(img->sprite, nullptr) << face->gameObject().name() << " would show blank";
+    }
+    // Pinned over its stand already: the next frame keeps it there (the stands stand still).
+    const glm::vec2 shownAt = RectTransform::of(*bubble).anchoredPosition();
+    t.frames(1);
+    EXPECT_LT(glm::distance(RectTransform::of(*bubble).anchoredPosition(), shownAt), 2.0f);
 }
