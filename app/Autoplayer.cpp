@@ -30,6 +30,14 @@ constexpr std::array<std::string_view, 13> kPrompts = {
     "extraLifeButoon",  "RestartGameWithAds",  "CloseLeaderboard",
     "CSDialogClose",
 };
+// The same list without the video's offer, for a bot that does not watch videos.
+constexpr auto kPromptsWithoutVideos = [] {
+    std::array<std::string_view, kPrompts.size() - 1> out{};
+    size_t n = 0;
+    for (std::string_view p : kPrompts)
+        if (p != "extraLifeButoon") out[n++] = p;
+    return out;
+}();
 constexpr double kLookSeconds = 0.6;         // how long a player looks at a prompt before pressing
 constexpr long long kPromptLookFrames = 12;  // how often (0.2 s) the bot looks for a prompt
 
@@ -67,7 +75,11 @@ double timeToFallTo(float y, float vy, float ay, float h) {
 }  // namespace
 
 Autoplayer::Autoplayer(float skill, uint32_t seed, bool watchVideos)
-    : skill_(std::clamp(skill, 0.0f, 1.0f)), watchVideos_(watchVideos), random_(seed ^ 0x5eedu) {}
+    : skill_(std::clamp(skill, 0.0f, 1.0f)),
+      watchVideos_(watchVideos),
+      random_(seed ^ 0x5eedu),
+      prompts_(watchVideos ? std::span<const std::string_view>(kPrompts)
+                           : std::span<const std::string_view>(kPromptsWithoutVideos)) {}
 
 void Autoplayer::setSkill(float skill) { skill_ = std::clamp(skill, 0.0f, 1.0f); }
 
@@ -106,18 +118,11 @@ void Autoplayer::beginFrame(World& world) {
 bool Autoplayer::pressPrompt(World& world) {
     const double now = world.time().realtimeSinceStartup();
     // The most urgent prompt on screen; the video's offer only for a bot that watches videos.
-    static constexpr auto kWithoutVideos = [] {
-        std::array<std::string_view, kPrompts.size() - 1> out{};
-        size_t n = 0;
-        for (std::string_view p : kPrompts)
-            if (p != "extraLifeButoon") out[n++] = p;
-        return out;
-    }();
     const std::span<const std::string_view> prompts =
         watchVideos_ ? std::span<const std::string_view>(kPrompts)
-                     : std::span<const std::string_view>(kWithoutVideos);
+                     : std::span<const std::string_view>(kPromptsWithoutVideos);
     size_t which = 0;
-    if (Selectable* s = UiQuery::findFirstShownControl(world, prompts, which)) {
+    if (Selectable* s = prompts_.find(world, which)) {
         const std::string_view name = prompts[which];
         // A player who asked for the video sits out its countdown; closing early forfeits the
         // reward.

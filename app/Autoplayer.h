@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/Random.h"
+#include "platform/UiQuery.h"
 #include "platform/WorldSystem.h"
 
 namespace zg {
@@ -64,6 +65,7 @@ private:
     Random random_;
     double promptSeenAt_ = -1;  // real time the current prompt appeared
     std::string prompt_;
+    UiQuery::FirstShownControl prompts_;
     bool planned_ = false;     // a tap is planned for the ball now coming
     double tapAt_ = -1;        // game time the planned tap fires
     double lastTapAt_ = -1e9;  // game time of the last tap

@@ -31,16 +31,7 @@ std::pair<size_t, float> locate(const std::vector<AnimationClip::Key<V>>& keys, 
 }
 }  // namespace
 
-float AnimationClip::length() const {
-    float last = 0;
-    for (const Track& tr : tracks_) {
-        if (!tr.position.empty()) last = std::max(last, tr.position.back().time);
-        if (!tr.rotation.empty()) last = std::max(last, tr.rotation.back().time);
-        if (!tr.scale.empty()) last = std::max(last, tr.scale.back().time);
-    }
-    for (const Event& e : events_) last = std::max(last, e.time);
-    return std::max(last, length_);
-}
+float AnimationClip::length() const { return std::max(keysEnd_, length_); }
 
 AnimationClip::Track& AnimationClip::trackFor(const std::string& path) {
     for (Track& t : tracks_)
@@ -57,10 +48,12 @@ const AnimationClip::Track* AnimationClip::track(const std::string& path) const 
 
 AnimationClip& AnimationClip::positionKey(const std::string& path, float time, glm::vec3 p) {
     insertKey(trackFor(path).position, time, p);
+    extendTo(time);
     return *this;
 }
 AnimationClip& AnimationClip::rotationKey(const std::string& path, float time, glm::quat q) {
     insertKey(trackFor(path).rotation, time, glm::normalize(q));
+    extendTo(time);
     return *this;
 }
 AnimationClip& AnimationClip::eulerKey(const std::string& path, float time, glm::vec3 degrees) {
@@ -68,12 +61,14 @@ AnimationClip& AnimationClip::eulerKey(const std::string& path, float time, glm:
 }
 AnimationClip& AnimationClip::scaleKey(const std::string& path, float time, glm::vec3 s) {
     insertKey(trackFor(path).scale, time, s);
+    extendTo(time);
     return *this;
 }
 AnimationClip& AnimationClip::event(float time, std::string function) {
     auto it = std::upper_bound(events_.begin(), events_.end(), time,
                                [](float t, const Event& e) { return t < e.time; });
     events_.insert(it, {time, std::move(function)});
+    extendTo(time);
     return *this;
 }
 

@@ -64,8 +64,10 @@ public:
 
 private:
     Track& trackFor(const std::string& path);
+    void extendTo(float time) { keysEnd_ = time > keysEnd_ ? time : keysEnd_; }
     std::string name_;
     float length_ = 0;
+    float keysEnd_ = 0;  // the last key's or event's time, asked for every frame
     std::vector<Track> tracks_;
     std::vector<Event> events_;
 };

@@ -213,15 +213,17 @@ void Animator::advance(float dt) {
         enter(controller_->defaultState(), 0);
     if (!controller_->state(current_)) return;
     runTransitions();
-    const AnimatorState st = *controller_->state(current_);
-    const std::string entered = current_;
+    const AnimatorState* state = controller_->state(current_);
     const float prev = time_;
-    time_ += dt * speed_ * st.speed;
+    time_ += dt * speed_ * state->speed;
     const bool fresh = freshState_;
     freshState_ = false;
-    if (!st.clip) return;
-    const float len = st.clip->length();
-    if (time_ > prev || fresh) {
+    if (!state->clip) return;
+    if (!state->clip->events().empty() && (time_ > prev || fresh)) {
+        // An event handler may change the controller or the state: hold what this frame plays.
+        const AnimatorState st = *state;
+        const std::string entered = current_;
+        const float len = st.clip->length();
         if (!st.loop || len <= 0) {
             fireEvents(*st.clip, clipTime(st, prev), clipTime(st, time_), fresh);
         } else {
@@ -234,17 +236,18 @@ void Animator::advance(float dt) {
                 fireEvents(*st.clip, lo, hi, fresh || c != first);
             }
         }
+        // An event may have switched state; show whichever state is current now.
+        state = controller_->state(current_);
     }
-    // An event may have switched state; show whichever state is current now.
-    if (const AnimatorState* now = controller_->state(current_); now && now->clip) {
+    if (state && state->clip) {
         const unsigned long long revision = world().hierarchyRevision();
-        if (targetsClip_ != now->clip || targetsRevision_ != revision ||
-            targets_.size() != now->clip->tracks().size()) {
-            now->clip->resolve(transform(), targets_);
-            targetsClip_ = now->clip;
+        if (targetsClip_ != state->clip || targetsRevision_ != revision ||
+            targets_.size() != state->clip->tracks().size()) {
+            state->clip->resolve(transform(), targets_);
+            targetsClip_ = state->clip;
             targetsRevision_ = revision;
         }
-        now->clip->apply(targets_, clipTime(*now, time_));
+        state->clip->apply(targets_, clipTime(*state, time_));
     }
 }
 

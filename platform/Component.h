@@ -25,13 +25,15 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
-    World& world() const;
+    Transform& transform() const { return owner_->transform(); }
+    World& world() const { return owner_->world(); }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const {
+        return enabled_ && owner_ && owner_->activeInHierarchy() && !state_.destroyed;
+    }
 
     template <class T>
     T* getComponent() const;

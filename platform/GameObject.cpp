@@ -6,7 +6,10 @@
 namespace zg {
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {
+    : world_(world),
+      name_(std::move(name)),
+      activityClock_(&world.activityRevision_),
+      transform_(*this) {
     enroll(world.handles());
 }
 
@@ -17,17 +20,21 @@ void GameObject::setName(std::string n) {
     world_.noteHierarchyChanged();  // paths name objects
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+bool GameObject::computeActiveInHierarchy() const {
+    const Transform* p = transform_.parent();
+    activeCached_ = activeSelf_ && (!p || p->gameObject().activeInHierarchy());
+    activeRevision_ = *activityClock_;
+    return activeCached_;
 }
+
+void GameObject::noteActivityChanged() { ++world_.activityRevision_; }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive =
         !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
+    noteActivityChanged();
     if (parentActive) world_.onActiveChanged(*this, active);
 }
 

@@ -113,7 +113,11 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Asked by every pass for every component: the answer is kept until any object's active
+    // flag or parent changes (the world's activity count).
+    bool activeInHierarchy() const {
+        return activeRevision_ == *activityClock_ ? activeCached_ : computeActiveInHierarchy();
+    }
     void setActive(bool active);
 
     // Adds a component; its Awake runs now when the object is active (or when a batch ends).
@@ -181,6 +185,9 @@ private:
     unsigned long long sequence_ = 0;  // creation order in its world
     // Re-parenting under an inactive parent (or out of one) changes the hierarchy state.
     void onParentChanged(bool wasActiveInHierarchy);
+    // Called before anything reads the hierarchy after a flag or a parent changed.
+    void noteActivityChanged();
+    bool computeActiveInHierarchy() const;
     std::vector<std::unique_ptr<Component>>& mutableComponents() { return components_; }
 
     template <class T>
@@ -195,6 +202,9 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    mutable bool activeCached_ = false;
+    mutable unsigned long long activeRevision_ = 0;  // the world's count starts at 1
+    const unsigned long long* activityClock_;
     unsigned handlerBits_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

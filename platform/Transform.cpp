@@ -11,10 +11,7 @@
 namespace zg {
 
 glm::vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) {
-    localRotation_ = math::euler(d);
-    invalidate();
-}
+void Transform::setLocalEulerAngles(const glm::vec3& d) { assign(localRotation_, math::euler(d)); }
 
 void Transform::invalidate() {
     if (worldStale_) return;
@@ -26,7 +23,13 @@ const glm::mat4& Transform::localToWorld() const {
     if (!worldStale_) return world_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                   glm::scale(glm::mat4(1.0f), localScale_);
-    world_ = parent_ ? parent_->localToWorld() * m : m;
+    if (parent_) {
+        world_ = parent_->localToWorld() * m;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        world_ = m;
+        worldRotation_ = localRotation_;
+    }
     worldStale_ = false;
     return world_;
 }
@@ -36,17 +39,16 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-    invalidate();
+    assign(localPosition_, parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    localToWorld();
+    return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-    invalidate();
+    assign(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
 }
 
 glm::vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
@@ -95,6 +97,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_.noteActivityChanged();
     owner_.world().noteHierarchyChanged();
     invalidate();
     if (worldPositionStays) {
@@ -150,6 +153,7 @@ void Transform::detachFromParent() {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     parent_ = nullptr;
+    owner_.noteActivityChanged();
     owner_.world().noteHierarchyChanged();
     invalidate();
 }

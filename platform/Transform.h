@@ -1,6 +1,7 @@
 #pragma once
 // The position, rotation and scale of a scene object and its place in the hierarchy.
 // Owned by its GameObject and lives as long as it. World values are computed from the parents.
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,21 +21,14 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     // Local values, relative to the parent.
+    // Setting the value a field holds already (an animation holding its pose) keeps the world
+    // values below it cached.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) {
-        localPosition_ = p;
-        invalidate();
-    }
+    void setLocalPosition(const glm::vec3& p) { assign(localPosition_, p); }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) {
-        localRotation_ = glm::normalize(q);
-        invalidate();
-    }
+    void setLocalRotation(const glm::quat& q) { assign(localRotation_, glm::normalize(q)); }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) {
-        localScale_ = s;
-        invalidate();
-    }
+    void setLocalScale(const glm::vec3& s) { assign(localScale_, s); }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -56,7 +50,7 @@ public:
     void rotate(const glm::vec3& degrees, Space space = Space::Self);
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& up = {0, 1, 0});
 
-    // Kept from the last query until this transform or one above it changes.
+    // Kept from the last query until this transform or one above it changes, as is rotation().
     const glm::mat4& localToWorld() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
@@ -83,6 +77,13 @@ private:
     // Marks this world matrix and every one below it as stale. A stale transform's children are
     // stale too, so the walk stops at the first one already marked.
     void invalidate();
+    // Compares bits, so -0 replacing 0 (or a NaN) still counts as a change.
+    template <class V>
+    void assign(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        invalidate();
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -91,6 +92,7 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};  // kept with world_
     mutable bool worldStale_ = true;
 };
 

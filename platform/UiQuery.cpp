@@ -66,28 +66,70 @@ Selectable* UiQuery::findShownControl(World& world, std::string_view name) {
     return nullptr;
 }
 
-Selectable* UiQuery::findFirstShownControl(World& world, std::span<const std::string_view> names,
-                                           size_t& which) {
-    which = names.size();
-    Selectable* found = nullptr;
-    // Most objects' names have a length no listed name has: one bit test passes them by.
+namespace {
+// The shown, interactable control on `o`, or nullptr.
+Selectable* shownControlOf(const GameObject& o) {
+    if (o.destroyPending() || !UiQuery::isShown(o)) return nullptr;
+    for (Selectable* s : o.getComponents<Selectable>())
+        if (s->isInteractable()) return s;
+    return nullptr;
+}
+
+// Objects whose name is one of `names`, with that name's index, in objects' order. Most names
+// have a length no listed name has: one bit test passes them by.
+template <class F>
+void forNamed(World& world, std::span<const std::string_view> names, F&& f) {
     uint64_t lengths = 0;
     for (std::string_view n : names) lengths |= n.size() < 64 ? uint64_t{1} << n.size() : 0;
     for (const auto& o : world.objects()) {
         const size_t len = o->name().size();
-        const bool mayMatch = len >= 64 || (lengths >> len & 1);
-        if (!mayMatch || o->destroyPending()) continue;
-        // Only a name earlier in the list than the best so far can change the answer.
+        if (len < 64 && !(lengths >> len & 1)) continue;
         size_t i = 0;
-        while (i < which && names[i] != o->name()) ++i;
-        if (i >= which || !isShown(*o)) continue;
-        for (Selectable* s : o->getComponents<Selectable>())
-            if (s->isInteractable()) {
-                which = i;
-                found = s;
-                break;
-            }
-        if (which == 0) break;
+        while (i < names.size() && names[i] != o->name()) ++i;
+        if (i < names.size() && !f(*o, i)) return;
+    }
+}
+}  // namespace
+
+Selectable* UiQuery::findFirstShownControl(World& world, std::span<const std::string_view> names,
+                                           size_t& which) {
+    which = names.size();
+    Selectable* found = nullptr;
+    forNamed(world, names, [&](GameObject& o, size_t i) {
+        // Only a name earlier in the list than the best so far can change the answer.
+        if (i >= which) return true;
+        if (Selectable* s = shownControlOf(o)) {
+            which = i;
+            found = s;
+        }
+        return which != 0;
+    });
+    return found;
+}
+
+Selectable* UiQuery::FirstShownControl::find(World& world, size_t& which) {
+    if (world_ != &world || objectsRevision_ != world.objectsRevision() ||
+        hierarchyRevision_ != world.hierarchyRevision()) {
+        candidates_.clear();
+        forNamed(world, names_, [&](GameObject& o, size_t i) {
+            candidates_.push_back({Ref<GameObject>(o), i});
+            return true;
+        });
+        world_ = &world;
+        objectsRevision_ = world.objectsRevision();
+        hierarchyRevision_ = world.hierarchyRevision();
+    }
+    which = names_.size();
+    Selectable* found = nullptr;
+    for (const Candidate& c : candidates_) {
+        if (c.name >= which) continue;
+        GameObject* o = c.object.get();
+        if (!o) continue;
+        if (Selectable* s = shownControlOf(*o)) {
+            which = c.name;
+            found = s;
+            if (which == 0) break;
+        }
     }
     return found;
 }

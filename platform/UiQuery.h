@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Handle.h"
+
 namespace zg {
 
 class GameObject;
@@ -38,6 +40,28 @@ public:
                                              size_t& which);
     // Every active, interactable control, in hierarchy order.
     static std::vector<Selectable*> activeControls(World& world);
+
+    // findFirstShownControl for a fixed list of names asked again and again (the autoplayer's
+    // prompts): it remembers which objects bear one of the names until an object is made, freed
+    // or renamed, and tests only those; whether each is shown and interactable is asked afresh
+    // every time, so the answer is the full walk's.
+    class FirstShownControl {
+    public:
+        // The names must outlive this.
+        explicit FirstShownControl(std::span<const std::string_view> names) : names_(names) {}
+        Selectable* find(World& world, size_t& which);
+
+    private:
+        struct Candidate {
+            Ref<GameObject> object;
+            size_t name;  // index in names_
+        };
+        std::span<const std::string_view> names_;
+        const World* world_ = nullptr;
+        unsigned long long objectsRevision_ = 0;
+        unsigned long long hierarchyRevision_ = 0;
+        std::vector<Candidate> candidates_;  // in the order of the world's objects
+    };
 };
 
 }  // namespace zg

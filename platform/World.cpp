@@ -124,6 +124,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& obj = *objects_.back();
     obj.sequence_ = ++objectSequence_;
+    ++objectsRevision_;
     if (parent) obj.transform().setParent(&parent->transform(), false);
     return obj;
 }
@@ -601,7 +602,7 @@ void World::sweep() {
             for (Transform* t : std::vector<Transform*>(o->transform().children()))
                 if (!t->gameObject().dead_) t->detachFromParent();
         }
-    std::erase_if(objects_, [](auto& o) { return o->dead_; });
+    if (std::erase_if(objects_, [](auto& o) { return o->dead_; }) > 0) ++objectsRevision_;
 }
 
 void World::applySceneLoad(int index) {

@@ -143,6 +143,9 @@ public:
     // looked up once (an animation's targets) is known to hold until the count moves.
     unsigned long long hierarchyRevision() const { return hierarchyRevision_; }
     void noteHierarchyChanged() { ++hierarchyRevision_; }
+    // Counts objects made and objects freed, so a list drawn from objects() (the autoplayer's
+    // prompts) is known to hold, with hierarchyRevision(), until either moves.
+    unsigned long long objectsRevision() const { return objectsRevision_; }
 
     // Runs one handler (a back end delivering contacts calls its handlers through this); an
     // exception is logged with the component and never escapes the frame.
@@ -235,6 +238,8 @@ private:
     unsigned long long sequence_ = 0;
     unsigned long long objectSequence_ = 0;
     unsigned long long hierarchyRevision_ = 0;
+    unsigned long long objectsRevision_ = 0;
+    unsigned long long activityRevision_ = 1;  // active flags and parents (GameObject.h)
     CoroutineId nextRoutine_ = 1;
     bool needsSweep_ = false;
     double fixedAccumulator_ = 0;

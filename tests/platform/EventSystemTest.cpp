@@ -179,29 +179,55 @@ TEST_F(EventSystemTest, FindsControlsByNameForScripts) {
 TEST_F(EventSystemTest, TheFirstShownControlOfAListGoesByTheListsOrderThenTheObjects) {
     int clicks = 0;
     const std::string_view names[] = {"Close", "Play", "Next"};
-    size_t which = 99;
-    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), nullptr);
-    EXPECT_EQ(which, 3u);
+    // The walk of the world and the finder that remembers the named objects, filled before any
+    // of them exists, must give the same answer after every change.
+    UiQuery::FirstShownControl remembered(names);
+    const auto expect = [&](Selectable* control, size_t index) {
+        size_t which = 99;
+        EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), control);
+        EXPECT_EQ(which, index);
+        which = 99;
+        EXPECT_EQ(remembered.find(world, which), control);
+        EXPECT_EQ(which, index);
+    };
+    expect(nullptr, 3);
+    // Made after the finder was filled, at the top of the hierarchy.
+    GameObject& lone = world.createObject("Next");
+    Button& loneNext = lone.addComponent<Button>();
+    expect(&loneNext, 2);
+    world.destroy(lone);
+    world.step(kFrame);
+    expect(nullptr, 3);
     Button& next = button("Next", {0, 0}, {10, 10}, &clicks);
+    expect(&next, 2);
     Button& play1 = button("Play", {20, 0}, {10, 10}, &clicks);
     Button& play2 = button("Play", {40, 0}, {10, 10}, &clicks);
     Button& close = button("Close", {60, 0}, {10, 10}, &clicks);
     close.interactable = false;  // a locked control does not count
-    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &play1);
-    EXPECT_EQ(which, 1u);
+    expect(&play1, 1);
     play1.gameObject().setActive(false);
-    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &play2);
+    expect(&play2, 1);
     GameObject& hidden = world.createObject("Hidden");
     Canvas& off = hidden.addComponent<Canvas>();
     off.setEnabled(false);
     play2.transform().setParent(&hidden.transform(), false);  // under a switched-off canvas
-    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &next);
-    EXPECT_EQ(which, 2u);
+    expect(&next, 2);
+    off.setEnabled(true);
+    expect(&play2, 1);
+    off.setEnabled(false);
     close.interactable = true;
-    EXPECT_EQ(UiQuery::findFirstShownControl(world, names, which), &close);
-    EXPECT_EQ(which, 0u);
+    expect(&close, 0);
     // The same answers as asking name by name.
     EXPECT_EQ(UiQuery::findShownControl(world, "Close"), &close);
+    close.gameObject().setName("Closed");  // renamed: no longer one of the names
+    expect(&next, 2);
+    play1.gameObject().setActive(true);
+    world.destroy(play1.gameObject());  // pending until the frame ends
+    expect(&next, 2);
+    world.step(kFrame);
+    expect(&next, 2);
+    close.gameObject().setName("Play");
+    expect(&close, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -383,4 +385,54 @@ TEST_F(LifecycleTest, AComponentDisabledBeforeItsStartStartsWhenEnabledAgainNotB
     EXPECT_EQ(gCalls,
               (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnEnable",
                                         "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+// The active-in-hierarchy answer is kept between queries: a change anywhere above an object
+// whose answer was asked for shows in its next query, and its Update runs (or stops) with it.
+TEST_F(LifecycleTest, AChangeAboveACachedActiveAnswerShowsInTheNextQueryAndFrame) {
+    struct Case {
+        const char* what;
+        bool hideTopFirst;  // the leaf's cached answer is "inactive" before the change
+        std::function<void(GameObject& top, GameObject& mid, World& w)> change;
+        bool leafAfter;
+    };
+    const Case cases[] = {
+        {"top switched off", false, [](GameObject& t, GameObject&, World&) { t.setActive(false); },
+         false},
+        {"top switched back on", true,
+         [](GameObject& t, GameObject&, World&) { t.setActive(true); }, true},
+        {"mid moved under an inactive object", false,
+         [](GameObject&, GameObject& m, World& w) {
+             GameObject& off = w.createObject("off");
+             off.setActive(false);
+             m.transform().setParent(&off.transform());
+         },
+         false},
+        {"mid moved out from under the inactive top", true,
+         [](GameObject&, GameObject& m, World&) { m.transform().setParent(nullptr); }, true},
+        {"top back on while mid went off", true,
+         [](GameObject& t, GameObject& m, World&) {
+             m.setActive(false);
+             t.setActive(true);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gCalls.clear();
+        World w;
+        GameObject& top = w.createObject("top");
+        GameObject& mid = w.createObject("mid", &top);
+        GameObject& leaf = w.createObject("leaf", &mid);
+        leaf.addComponent<Probe>("leaf");
+        if (c.hideTopFirst) top.setActive(false);
+        w.step(kFrame);
+        EXPECT_EQ(leaf.activeInHierarchy(), !c.hideTopFirst);  // cached now
+        c.change(top, mid, w);
+        EXPECT_EQ(leaf.activeInHierarchy(), c.leafAfter);
+        gCalls.clear();
+        w.step(kFrame);
+        const bool updated = std::find(gCalls.begin(), gCalls.end(), "leaf.Update") != gCalls.end();
+        EXPECT_EQ(updated, c.leafAfter);
+    }
 }

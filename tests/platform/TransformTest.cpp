@@ -2,6 +2,7 @@
 // query, whichever way the change is made.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,11 @@ namespace {
 
 bool near(const glm::vec3& a, const glm::vec3& b) {
     return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
+
+// The world rotation composed afresh from the local ones, with nothing cached.
+glm::quat walkedRotation(const Transform& t) {
+    return t.parent() ? walkedRotation(*t.parent()) * t.localRotation() : t.localRotation();
 }
 
 }  // namespace
@@ -83,9 +89,12 @@ TEST(Transform, AChangeAboveACachedPoseShowsInTheNextQuery) {
         mid.transform().setLocalPosition({0, 2, 0});
         leaf.transform().setLocalPosition({1, 0, 0});
         (void)leaf.transform().position();  // caches every pose on the way up
+        (void)leaf.transform().rotation();
         c.change(top.transform(), mid.transform(), w);
         EXPECT_TRUE(near(leaf.transform().position(), c.leafAfter))
             << leaf.transform().position().x << ", " << leaf.transform().position().y << ", "
             << leaf.transform().position().z;
+        const glm::quat q = leaf.transform().rotation(), want = walkedRotation(leaf.transform());
+        EXPECT_NEAR(std::abs(glm::dot(q, want)), 1.0f, 1e-5f);
     }
 }
