@@ -569,9 +569,11 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
     glm::vec3 player{7, 0, 0};
     if (GameObject* rig = gm.playerParentObject.get())
         player = rig->transform().position() * glm::vec3(1, 0, 1);
+    // Wide enough for the whole figure between the top bar and the list, so neither hides what
+    // is being tried on.
     GameObject& cc = showroomCamera(w, "CharacterCamera", player + glm::vec3(-6.4f, 2.2f, -0.6f),
-                                    player + glm::vec3(0, 1.2f, -2.3f), 20);
-    cc.getComponent<Camera>()->fieldOfView = 58;
+                                    player + glm::vec3(0, 1.1f, -2.3f), 20);
+    cc.getComponent<Camera>()->fieldOfView = 70;
     GameObject& stage = w.createObject("showroomStage", &cc);
     stage.transform().setPosition(player + glm::vec3(0, 0.02f, 0));
     stage.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{3.2f, 0.04f, 3.2f},
@@ -643,9 +645,10 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
         *tabSlots[i] = b.gameObject();
     }
     GameObject& nameHolder = ui::panel(w, canvas, "nameSelectedSKin");
-    GameObject& nameCard = ui::card(w, nameHolder, "nameCard", {440, 74}, {0, 300});
+    // Right of the figure's head, so a tall hat stands clear of it.
+    GameObject& nameCard = ui::card(w, nameHolder, "nameCard", {340, 74}, {50, 300});
     ui::pinTo(nameCard, {0.5f, 1});
-    Text& name = ui::label(w, nameHolder, "playerName", "", {0, 300}, {420, 64});
+    Text& name = ui::label(w, nameHolder, "playerName", "", {50, 300}, {320, 64});
     ui::pinTo(name.gameObject(), {0.5f, 1});
     shop.playerName = name;
     GameObject& dollars = ui::panel(w, canvas, "shopDollars");
@@ -818,9 +821,14 @@ void ShopScreenBuilder::ensureCourts(World& w, GameManager& gm) {
         [&](GameObject& cell, int i) {
             picture(w, cell, iconPicture("court" + std::to_string(i), 3, catalogue::courtIcon(i)),
                     false);
+            // The name stays inside the cell, so the marker's ring round the grown cell leaves it
+            // readable; the picture makes room above it.
+            RectTransform::of(cell.getComponent<ShopID>()->imageOfMe->gameObject())
+                .setFixed({0.5f, 0.5f}, {96, 96}, {0, 16});
             Text& n =
-                ui::staticLabel(w, cell, "courtName", catalogue::courtName(i), {0, -62}, {160, 30});
+                ui::staticLabel(w, cell, "courtName", catalogue::courtName(i), {0, -50}, {146, 28});
             n.fontSize = 20;
+            n.color = {0.12f, 0.14f, 0.22f, 1};  // dark on the light cell
         });
     courts.panel->setActive(true);
     // The marker's handler lives on the scene's CoursCollider: the list reports to it.

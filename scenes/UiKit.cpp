@@ -87,6 +87,12 @@ GameObject& videoMark(World& w, GameObject& button) {
     play.fontSize = d * 0.55f;
     play.color = {0.85f, 0.15f, 0.2f, 1};
     play.raycastTarget = false;
+    // The caption keeps to the part of the face right of the mark, or a long one runs under it.
+    if (Transform* caption = button.transform().find(button.name() + "Label")) {
+        const float left = -width * 0.5f + d + d * 0.65f + 6, right = width * 0.5f - 6;
+        RectTransform::of(caption->gameObject())
+            .setFixed({0.5f, 0.5f}, {right - left, height}, {(left + right) * 0.5f, 0});
+    }
     return mark;
 }
 

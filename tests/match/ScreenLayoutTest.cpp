@@ -151,3 +151,54 @@ TEST(ScreenLayout, NothingUnderAnOpenScreenShowsAtItsControlsAndTheyDoNotOverlap
             }
     }
 }
+
+namespace {
+
+void collectNamed(GameObject& o, const std::string& name, std::vector<GameObject*>& out) {
+    if (o.name() == name) out.push_back(&o);
+    for (Transform* c : o.transform().children()) collectNamed(c->gameObject(), name, out);
+}
+
+std::vector<GameObject*> allNamed(World& w, const std::string& name) {
+    std::vector<GameObject*> out;
+    for (GameObject* root : w.roots()) collectNamed(*root, name, out);
+    return out;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+
+}  // namespace
+
+TEST(ScreenLayout, CaptionsStayClearOfTheMarksAndRingsDrawnOverTheirControls) {
+    GameBoot g;
+    ASSERT_TRUE(g.acceptConsent());
+    g.frames(2);
+    ASSERT_TRUE(g.click("courtsButton"));
+    g.frames(2);
+
+    // A video control's play mark sits beside its caption (a long caption ran under it).
+    const std::vector<GameObject*> marks = allNamed(g.world, "videoMark");
+    ASSERT_FALSE(marks.empty());
+    for (GameObject* mark : marks) {
+        GameObject& button = mark->transform().parent()->gameObject();
+        SCOPED_TRACE(button.name());
+        Transform* caption = button.transform().find(button.name() + "Label");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(RectTransform::of(*mark).canvasRect().overlaps(
+            RectTransform::of(caption->gameObject()).canvasRect()));
+    }
+
+    // A court's name stays inside its cell: the marker's ring round the chosen cell covers the
+    // cell's edge.
+    const std::vector<GameObject*> names = allNamed(g.world, "courtName");
+    ASSERT_FALSE(names.empty());
+    for (GameObject* name : names) {
+        GameObject& cell = name->transform().parent()->gameObject();
+        SCOPED_TRACE(cell.name());
+        EXPECT_TRUE(
+            inside(RectTransform::of(*name).canvasRect(), RectTransform::of(cell).canvasRect()));
+    }
+}
