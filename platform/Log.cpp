@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace zg {
 namespace {
@@ -11,9 +12,13 @@ Log::Target gProcess;
 using TargetHook = Log::Target* (*)();
 constinit TargetHook gWorldTarget = nullptr;
 
+// A worker's borrowed target (Log::ThreadTarget); empty on every other thread.
+thread_local std::optional<Log::Target> tWorkerTarget;
+
 Log::Target& target() {
     if (gWorldTarget)
         if (Log::Target* t = gWorldTarget()) return *t;
+    if (tWorkerTarget) return *tWorkerTarget;
     return gProcess;
 }
 
@@ -53,6 +58,23 @@ Log::Sink Log::setSink(Sink sink) {
 void Log::setWorldTargetHook(Target* (*hook)()) {
     std::lock_guard lock(gLogMutex);
     gWorldTarget = hook;
+}
+
+std::optional<Log::Target> Log::targetForWorker() {
+    std::lock_guard lock(gLogMutex);
+    Target& t = target();
+    if (&t == &gProcess) return std::nullopt;
+    return t;
+}
+
+Log::ThreadTarget::ThreadTarget(std::optional<Target> target) {
+    std::lock_guard lock(gLogMutex);
+    previous_ = std::exchange(tWorkerTarget, std::move(target));
+}
+
+Log::ThreadTarget::~ThreadTarget() {
+    std::lock_guard lock(gLogMutex);
+    tWorkerTarget = std::move(previous_);
 }
 
 void Log::setMinLevel(LogLevel level) {

@@ -3,6 +3,7 @@
 // Tests may install a sink to capture lines. A world that keeps its own services has its own
 // sink and level, set while it is current.
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -35,6 +36,22 @@ public:
         LogLevel min = LogLevel::Info;
     };
     static void setWorldTargetHook(Target* (*hook)());
+
+    // A worker thread started for a world that keeps its own log (a balance run's game) has no
+    // world current; `targetForWorker`, called by the thread that starts it, gives what that
+    // thread logs to (nothing when it logs to the process's), and a `ThreadTarget` made first
+    // in the worker sends the worker's lines there.
+    static std::optional<Target> targetForWorker();
+    class ThreadTarget {
+    public:
+        explicit ThreadTarget(std::optional<Target> target);
+        ~ThreadTarget();
+        ThreadTarget(const ThreadTarget&) = delete;
+        ThreadTarget& operator=(const ThreadTarget&) = delete;
+
+    private:
+        std::optional<Target> previous_;
+    };
 };
 
 // Joins the arguments with operator<<, for building log lines.

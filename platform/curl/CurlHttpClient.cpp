@@ -164,7 +164,11 @@ std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url, const H
         impl_->jobs.push_back(Job{request, url, limits});
     }
     // Started on first use, so a run that never fetches never has a second thread.
-    if (!impl_->worker.joinable()) impl_->worker = std::thread([this] { impl_->work(); });
+    if (!impl_->worker.joinable())
+        impl_->worker = std::thread([this, logTo = Log::targetForWorker()] {
+            const Log::ThreadTarget log(logTo);
+            impl_->work();
+        });
     impl_->wake.notify_one();
     ++impl_->pending;
     return request;

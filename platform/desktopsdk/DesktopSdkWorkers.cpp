@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/Log.h"
+
 namespace zg {
 
 DesktopSdkWorkers::~DesktopSdkWorkers() {
@@ -19,7 +21,9 @@ void DesktopSdkWorkers::run(std::function<void(std::stop_token)> task) {
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(mutex_);
     reapFinished();
-    workers_.push_back({std::jthread([task = std::move(task), done](std::stop_token st) {
+    workers_.push_back({std::jthread([task = std::move(task), done,
+                                      logTo = Log::targetForWorker()](std::stop_token st) {
+                            const Log::ThreadTarget log(logTo);
                             task(st);
                             done->store(true);
                         }),

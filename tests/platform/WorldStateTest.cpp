@@ -2,13 +2,18 @@
 // own services, the installed ones; and which world is current on a thread.
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/World.h"
 #include "platform/WorldLocal.h"
+#include "platform/desktopsdk/DesktopSdkWorkers.h"
 
 namespace zg {
 namespace {
@@ -85,6 +90,39 @@ TEST(WorldState, LocalValuesAndOwnServicesArePerWorld) {
         World::Scope scope(shared);
         PlayerPrefs::setStore(before);
     }
+}
+
+// A balance run's game keeps its own log file: the threads its services start log there too,
+// not into the process's standard error.
+TEST(WorldState, WorkerThreadsLogWhereTheWorldThatStartedThemLogs) {
+    ASSERT_EQ(World::currentOrNull(), nullptr);
+    std::mutex m;
+    std::vector<std::string> processLines, ownLines;
+    auto into = [&m](std::vector<std::string>& lines) {
+        return [&m, &lines](LogLevel, std::string_view line) {
+            std::lock_guard lock(m);
+            lines.emplace_back(line);
+        };
+    };
+    Log::Sink before = Log::setSink(into(processLines));
+    {
+        World own;
+        own.keepOwnServices();
+        Log::setSink(into(ownLines));
+        {
+            DesktopSdkWorkers workers;
+            workers.run([](std::stop_token) { Log::warning("the world's worker"); });
+        }
+        std::thread([] { Log::warning("a thread started bare"); }).join();
+    }
+    {
+        DesktopSdkWorkers workers;
+        workers.run([](std::stop_token) { Log::warning("a worker of no world"); });
+    }
+    Log::setSink(std::move(before));
+    EXPECT_EQ(ownLines, std::vector<std::string>{"the world's worker"});
+    EXPECT_EQ(processLines,
+              (std::vector<std::string>{"a thread started bare", "a worker of no world"}));
 }
 
 }  // namespace
