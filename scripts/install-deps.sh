@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when they are missing.
 set -euo pipefail
+source "$(dirname "$0")/lib/packages.sh"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libbullet-dev libglm-dev libsqlite3-dev
@@ -10,16 +11,6 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libcpp-httplib-dev
   clang libclang-rt-14-dev clang-format
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing "${PACKAGES[@]}"
 # The browser build and its tests: Emscripten, Chromium, fontTools, Node.js and npm's packages.
 "$(dirname "$0")/web/install-deps.sh"

@@ -4,21 +4,12 @@
 # of web/package-lock.json (playwright-core, which drives Debian's Chromium; no browser of its own).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/lib/packages.sh
 PACKAGES=(emscripten chromium python3-fonttools nodejs libglm-dev libstb-dev nlohmann-json3-dev
   fonts-wqy-microhei cmake ninja-build)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
 # npm comes with Node.js where Node.js is from elsewhere; Debian's own needs its npm package.
-command -v npm >/dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+command -v npm >/dev/null || PACKAGES+=(npm)
+install_missing "${PACKAGES[@]}"
 if [ ! -f web/node_modules/.package-lock.json ] ||
   ! cmp -s web/package-lock.json web/node_modules/.zg-lock; then
   (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
