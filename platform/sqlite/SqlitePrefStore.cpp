@@ -235,7 +235,10 @@ class SqlitePrefStore::Checkpointer {
 public:
     Checkpointer(std::filesystem::path file, bool syncFull, std::uint32_t identity)
         : file_(std::move(file)), syncFull_(syncFull), identity_(identity) {
-        thread_ = std::thread([this] { run(); });
+        thread_ = std::thread([this, logTo = Log::targetForWorker()] {
+            const Log::ThreadTarget log(logTo);
+            run();
+        });
     }
     ~Checkpointer() {
         {
