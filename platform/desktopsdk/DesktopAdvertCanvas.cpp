@@ -182,6 +182,8 @@ void DesktopAdvertCanvas::removeScreen() {
 }
 
 void DesktopAdvertCanvas::Update() {
+    // A scene load behind the question (a reward granted meanwhile) starts its scene unpaused.
+    if (exitDialog_ && !world().time().paused()) world().time().setPaused(true);
     if (!video_) return;
     if (video_->state() == DesktopRewardedVideo::State::Completed) {
         removeScreen();

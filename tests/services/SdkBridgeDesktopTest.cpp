@@ -207,6 +207,9 @@ TEST_F(DesktopSdkBackendTest, TheSdksExitFlowAsksFirstAndQuitsOnlyWhenConfirmed)
     escape();
     ASSERT_TRUE(world.find("ExitDialog"));
     EXPECT_TRUE(world.time().paused());
+    world.time().setPaused(false);  // what a scene load behind it does
+    world.step(kFrame);
+    EXPECT_TRUE(world.time().paused());
     escape();
     EXPECT_FALSE(world.find("ExitDialog"));
     EXPECT_FALSE(world.time().paused());
