@@ -39,6 +39,9 @@ namespace zg {
 namespace {
 
 constexpr float kCell = 150, kSpacing = 170, kListY = -185, kListHeight = 190;
+// The lists' band is wider than any screen the game lays out for (20:9 at 720 is 1600), so it
+// runs to both edges; the first cell starts under the marker at its middle.
+constexpr float kStripWidth = 2400;
 constexpr glm::vec4 kPanelColour{0.06f, 0.08f, 0.2f, 0.78f};
 constexpr glm::vec4 kCellColour{0.96f, 0.97f, 1.0f, 1}, kCellLocked{0.72f, 0.74f, 0.8f, 1};
 
@@ -350,14 +353,14 @@ List list(World& w, GameObject& canvas, const std::string& panelName, const std:
           const std::string& cellPrefix, int count,
           const std::function<void(GameObject&, int)>& dress) {
     GameObject& panel = ui::panel(w, canvas, panelName, false);
-    GameObject& strip = at(w, panel, panelName + "Strip", {0, kListY}, {1280, kListHeight});
+    GameObject& strip = at(w, panel, panelName + "Strip", {0, kListY}, {kStripWidth, kListHeight});
     strip.addComponent<Image>().color = kPanelColour;
     ui::pinTo(strip, {0.5f, 0});
     auto& scroll = strip.addComponent<ScrollRect>();
     scroll.vertical = false;
     GameObject& content = w.createObject(panelName + "Content", &strip);
     auto& crt = RectTransform::of(content);
-    const float width = 1280 + kSpacing * static_cast<float>(count - 1);
+    const float width = kStripWidth + kSpacing * static_cast<float>(count - 1);
     crt.setAnchors({0, 0.5f}, {0, 0.5f});
     crt.setPivot({0, 0.5f});
     crt.setSizeDelta({width, kListHeight});
@@ -378,7 +381,7 @@ List list(World& w, GameObject& canvas, const std::string& panelName, const std:
         auto& rt = RectTransform::of(cell);
         rt.setAnchors({0, 0.5f}, {0, 0.5f});
         rt.setSizeDelta({kCell, kCell});
-        rt.setAnchoredPosition({640 + kSpacing * static_cast<float>(i), 0});
+        rt.setAnchoredPosition({kStripWidth * 0.5f + kSpacing * static_cast<float>(i), 0});
         auto& bg = cell.addComponent<Image>();
         bg.sprite = ui::roundedBox(150, 150, 20);
         bg.color = kCellColour;

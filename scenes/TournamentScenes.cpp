@@ -327,7 +327,7 @@ void TournamentScenes::buildMatchup(World& w) {
     script.changeBackground = view;
     script.NextCam = nextCam;
     GameObject& nextLevel =
-        ui::card(w, canvas, "NextLevelName", {520, 84}, {0, 250}, {0.85f, 0.60f, 0.05f, 0.9f});
+        ui::card(w, canvas, "NextLevelName", {520, 84}, {0, 290}, {0.85f, 0.60f, 0.05f, 0.9f});
     ui::staticLabel(w, nextLevel, "nextLevelText", "Next opponent", {0, 0}, {500, 70}).fontSize =
         44;
     nextLevel.setActive(false);
@@ -335,8 +335,10 @@ void TournamentScenes::buildMatchup(World& w) {
     GameObject& bubble = ui::card(w, canvas, "NextEmoji", {170, 70}, {0, 0}, {1, 1, 1, 0.92f});
     auto& bubbleAnchor = bubble.addComponent<WorldAnchor>();
     bubbleAnchor.target = nextTop;
-    bubbleAnchor.offset = {0, -0.6f, 0};
-    bubbleAnchor.pixelOffset = {190, 0};
+    // Over the beam the next opponent hangs from, under the title: beside the head it landed on
+    // the upcoming opponent's face whenever the mounts swung together.
+    bubbleAnchor.offset = {0, 1.5f, 0};
+    bubbleAnchor.pixelOffset = {0, 0};
     auto& faces = bubble.addComponent<EmojiTornamentManager>();
     faces.smileyEmoticons = EmojiBuilder::smileySprites();
     Ref<Image>* slots[] = {&faces.position1, &faces.position2, &faces.position3};

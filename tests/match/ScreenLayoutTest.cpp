@@ -202,3 +202,21 @@ TEST(ScreenLayout, CaptionsStayClearOfTheMarksAndRingsDrawnOverTheirControls) {
             inside(RectTransform::of(*name).canvasRect(), RectTransform::of(cell).canvasRect()));
     }
 }
+
+TEST(ScreenLayout, TheShopListsBandRunsToBothEdgesFromSixteenToTwentyByNine) {
+    for (const glm::vec2 size :
+         {glm::vec2{1280, 720}, glm::vec2{1600, 720}, glm::vec2{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        GameBoot g;
+        g.world.input().setScreenSize(size);
+        ASSERT_TRUE(g.acceptConsent());
+        g.frames(2);
+        ASSERT_TRUE(g.click("shopButtonObject"));
+        ASSERT_TRUE(g.until("skinPanelStrip", 2));
+        GameObject* strip = g.world.find("skinPanelStrip");
+        ASSERT_NE(strip, nullptr);
+        const Rect band = screenRect(*strip->getComponent<Graphic>());
+        EXPECT_LE(band.x, 0.0f);
+        EXPECT_GE(band.xMax(), size.x);
+    }
+}
