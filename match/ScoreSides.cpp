@@ -21,15 +21,24 @@ namespace {
 constexpr glm::vec4 kLightText{1, 1, 1, 1};
 constexpr glm::vec4 kDarkText{0.08f, 0.08f, 0.12f, 1};
 
-const MeshRenderer* shirtOf(GameObject* model) {
-    if (!model) return nullptr;
-    Transform* torso = model->transform().find("Armature/Hips/Torso");
-    return torso ? torso->gameObject().getComponent<MeshRenderer>() : nullptr;
+}  // namespace
+
+const MeshRenderer* ScoreSides::Shirt::of(GameObject* m) {
+    if (!m) return nullptr;
+    const unsigned long long now = m->world().hierarchyRevision();
+    if (model.id() == m->id() && revision == now)
+        if (MeshRenderer* r = renderer.get(); r && !r->engineState().destroyed) return r;
+    Transform* torso = m->transform().find("Armature/Hips/Torso");
+    MeshRenderer* r = torso ? torso->gameObject().getComponent<MeshRenderer>() : nullptr;
+    model = m;
+    revision = now;
+    renderer = r;
+    return r;
 }
 
-void paint(const Ref<Image>& chip, std::initializer_list<const Ref<Text>*> labels,
-           GameObject* model) {
-    const MeshRenderer* shirt = shirtOf(model);
+void ScoreSides::paint(const Ref<Image>& chip, std::initializer_list<const Ref<Text>*> labels,
+                       GameObject* model, Shirt& shirtOf) {
+    const MeshRenderer* shirt = shirtOf.of(model);
     Image* image = chip.get();
     if (!shirt || !image) return;
     image->color = {glm::vec3(shirt->color), image->color.a};
@@ -42,16 +51,14 @@ void paint(const Ref<Image>& chip, std::initializer_list<const Ref<Text>*> label
         }
 }
 
-}  // namespace
-
 bool ScoreSides::ballBehindBoard() const {
     GameObject* b = ball.get();
     RectTransform* r = board.get();
     if (!b || !r || !b->activeInHierarchy()) return false;
     Canvas* canvas = r->rootCanvas();
-    const auto cams = Camera::allCameras(world());
-    if (!canvas || cams.empty()) return false;
-    const glm::vec3 screen = cams.back()->worldToScreenPoint(b->transform().position());
+    Camera* view = Camera::top(world());
+    if (!canvas || !view) return false;
+    const glm::vec3 screen = view->worldToScreenPoint(b->transform().position());
     if (screen.z <= 0) return false;
     const glm::vec2 p = canvas->screenToCanvas({screen.x, screen.y});
     Rect area = r->canvasRect();
@@ -68,10 +75,10 @@ void ScoreSides::LateUpdate() {
     if (!player)
         if (GameManager* gm = GameManager::_theGamemanagerInstance.get())
             player = gm->PlayerAnim.get();
-    paint(playerChip, {&playerName, &playerScore}, player);
+    paint(playerChip, {&playerName, &playerScore}, player, playerShirt_);
     GameObject* enemy = nullptr;
     if (KickBall* k = opponent.get()) enemy = k->EnemyAnim.get();
-    paint(enemyChip, {&enemyName, &enemyScore}, enemy);
+    paint(enemyChip, {&enemyName, &enemyScore}, enemy, enemyShirt_);
     if (Text* t = enemyName.get())
         if (enemy && t->text != enemy->name()) t->setText(enemy->name());
 

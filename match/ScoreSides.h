@@ -5,6 +5,8 @@
 // display (at the top of a high arc) the whole display fades, so the ball never disappears under
 // it. Runs late, on real time, so it also fades during the slow-motion finish. Owned by the score
 // panel.
+#include <initializer_list>
+
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -13,6 +15,7 @@ namespace zg {
 class GameObject;
 class Image;
 class KickBall;
+class MeshRenderer;
 class RectTransform;
 class Text;
 
@@ -34,7 +37,17 @@ public:
     bool ballBehindBoard() const;
 
 private:
+    // A model's shirt, found by path again only when the model or the hierarchy changes.
+    struct Shirt {
+        Ref<GameObject> model;
+        unsigned long long revision = 0;
+        Ref<MeshRenderer> renderer;
+        const MeshRenderer* of(GameObject* m);
+    };
+    void paint(const Ref<Image>& chip, std::initializer_list<const Ref<Text>*> labels,
+               GameObject* model, Shirt& shirt);
     float alpha_ = 1.0f;
+    Shirt playerShirt_, enemyShirt_;
 };
 
 }  // namespace zg

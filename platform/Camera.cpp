@@ -11,23 +11,40 @@
 
 namespace zg {
 
+namespace {
+bool shown(const Camera& c) {
+    return c.enabled() && !c.engineState().destroyed && !c.gameObject().destroyPending() &&
+           c.gameObject().activeInHierarchy();
+}
+}  // namespace
+
 std::vector<Camera*> Camera::allCameras(World& world) {
     std::vector<Camera*> out;
     for (Camera* c : world.cameras())
-        if (c->enabled() && !c->engineState().destroyed && !c->gameObject().destroyPending() &&
-            c->gameObject().activeInHierarchy())
-            out.push_back(c);
+        if (shown(*c)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
+Camera* Camera::top(World& world) {
+    // After a stable sort by depth the last is the last of the deepest in the world's order.
+    Camera* last = nullptr;
+    for (Camera* c : world.cameras())
+        if (shown(*c) && (!last || !(c->depth < last->depth))) last = c;
+    return last;
+}
+
 Camera* Camera::main(World& world) {
+    // Asked every frame: the answer of a walk of allCameras (ascending depth, the last one
+    // wins), without building it.
     Camera* tagged = nullptr;
     Camera* any = nullptr;
-    for (Camera* c : allCameras(world)) {  // ascending depth: the last one wins
-        any = c;
-        if (c->gameObject().compareTag("MainCamera")) tagged = c;
+    for (Camera* c : world.cameras()) {
+        if (!shown(*c)) continue;
+        if (!any || !(c->depth < any->depth)) any = c;
+        if (c->gameObject().compareTag("MainCamera") && (!tagged || !(c->depth < tagged->depth)))
+            tagged = c;
     }
     return tagged ? tagged : any;
 }

@@ -37,6 +37,8 @@ public:
     static Camera* main(World& world);
     // Enabled cameras on active objects, in drawing order (ascending depth).
     static std::vector<Camera*> allCameras(World& world);
+    // The last of allCameras(world) (the view drawn on top), or nullptr; without the list.
+    static Camera* top(World& world);
 
     float aspect() const;                // screen width / height
     glm::mat4 viewMatrix() const;        // world -> camera (x right, y up, z forward)

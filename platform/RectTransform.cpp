@@ -139,7 +139,10 @@ void RectTransform::stretchToParent() {
 
 Rect RectTransform::rect() const {
     if (auto* c = gameObject().getComponent<Canvas>(); c && c->isRootCanvas()) c->fitToScreen();
-    const Rect p = parentLocalRect();
+    return rectIn(parentLocalRect());
+}
+
+Rect RectTransform::rectIn(const Rect& p) const {
     const glm::vec2 span = (anchorMax_ - anchorMin_) * p.size();
     const glm::vec2 size = span + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -171,6 +174,36 @@ glm::vec2 toCanvas(const RectTransform& r, glm::vec2 local) {
 glm::vec2 RectTransform::canvasPivot() const { return toCanvas(*this, {0, 0}); }
 
 Rect RectTransform::canvasRect() const {
+    // One walk up instead of one per level and corner: each level's rectangle needs its
+    // parent's, so they are found from the top down, then both corners are carried up.
+    constexpr size_t kMaxDepth = 32;
+    const RectTransform* chain[kMaxDepth];
+    size_t n = 0;
+    for (const RectTransform* e = this; e; e = e->parentRect()) {
+        if (n == kMaxDepth) return canvasRectByLevels();
+        chain[n++] = e;
+    }
+    Rect rects[kMaxDepth];  // rects[k]: chain[k]'s rect()
+    for (size_t k = n; k-- > 0;) {
+        const RectTransform& e = *chain[k];
+        if (auto* c = e.gameObject().getComponent<Canvas>(); c && c->isRootCanvas())
+            c->fitToScreen();
+        rects[k] = e.rectIn(k + 1 < n ? rects[k + 1] : Rect{});
+    }
+    glm::vec2 a = rects[0].min(), b = rects[0].max();
+    for (size_t k = 0; k < n; ++k) {
+        const RectTransform& e = *chain[k];
+        e.adoptTransform(k + 1 < n ? rects[k + 1] : Rect{});
+        const glm::vec3 lp = e.transform().localPosition();
+        const glm::vec3 ls = e.transform().localScale();
+        a = glm::vec2(lp.x, lp.y) + glm::vec2(ls.x, ls.y) * a;
+        b = glm::vec2(lp.x, lp.y) + glm::vec2(ls.x, ls.y) * b;
+    }
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect RectTransform::canvasRectByLevels() const {
     const Rect r = rect();
     const glm::vec2 a = toCanvas(*this, r.min());
     const glm::vec2 b = toCanvas(*this, r.max());

@@ -65,6 +65,9 @@ public:
 
 private:
     Rect parentLocalRect() const;
+    // rect() for the parent's rectangle `parentLocal`, the root canvas already fitted.
+    Rect rectIn(const Rect& parentLocal) const;
+    Rect canvasRectByLevels() const;  // canvasRect() for trees deeper than it keeps on the stack
     glm::vec2 anchorReference(const Rect& parentLocal) const;
     // Both take the parent's rectangle, which a setter computes once for the pair.
     void writeTransform(const Rect& parentLocal);

@@ -16,7 +16,9 @@ void WorldAnchor::LateUpdate() {
     if (!canvas || screen.z <= 0) return;
     const glm::vec2 at = canvas->screenToCanvas({screen.x, screen.y}) + pixelOffset;
     RectTransform& rt = RectTransform::of(gameObject());
-    rt.setAnchors({0, 0}, {0, 0});
+    // Already anchored at the corner after the first frame; the offset below sets the rest.
+    if (rt.anchorMin() != glm::vec2(0) || rt.anchorMax() != glm::vec2(0))
+        rt.setAnchors({0, 0}, {0, 0});
     rt.setAnchoredPosition(at);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Camera.h"
 #include "platform/RenderSettings.h"
 #include "platform/World.h"
@@ -35,6 +37,42 @@ TEST(CameraTest, AllCamerasKeepTheObjectsOrderWithinADepthAndDropDestroyedOnes) 
     world.destroy(front.gameObject());
     world.step(1.0 / 60.0);
     EXPECT_EQ(Camera::main(world), &b);
+}
+
+// top() and main() walk the cameras without sorting: their answers must be the sorted list's.
+TEST(CameraTest, TopAndMainAnswerAsTheSortedListDoesWithTiesAndTags) {
+    struct Case {
+        const char* what;
+        std::vector<float> depths;
+        std::vector<int> tagged;  // indices tagged "MainCamera"
+        int off;                  // index switched off, or -1
+    };
+    const Case cases[] = {
+        {"one", {0}, {}, -1},
+        {"tie at the top: the later one", {1, 3, 3, 2}, {}, -1},
+        {"the deepest comes first", {5, 1, 1}, {}, -1},
+        {"tagged ones tie", {0, 4, 4, 9}, {1, 2}, -1},
+        {"a tagged one shallower than an untagged", {7, 1}, {1}, -1},
+        {"the deepest switched off", {1, 3, 2}, {0, 2}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        std::vector<Camera*> cams;
+        for (size_t i = 0; i < c.depths.size(); ++i) {
+            Camera& cam = world.createObject("cam").addComponent<Camera>();
+            cam.depth = c.depths[i];
+            cams.push_back(&cam);
+        }
+        for (int i : c.tagged) cams[i]->gameObject().setTag("MainCamera");
+        if (c.off >= 0) cams[c.off]->setEnabled(false);
+        const std::vector<Camera*> sorted = Camera::allCameras(world);
+        EXPECT_EQ(Camera::top(world), sorted.back());
+        Camera* tagged = nullptr;
+        for (Camera* cam : sorted)
+            if (cam->gameObject().compareTag("MainCamera")) tagged = cam;
+        EXPECT_EQ(Camera::main(world), tagged ? tagged : sorted.back());
+    }
 }
 
 TEST(CameraTest, ScreenAndWorldPointsRoundTrip) {
