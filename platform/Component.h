@@ -83,6 +83,7 @@ public:
         bool camera = false;                     // a Camera, listed by its world
         bool startListed = false;                // in the world's list of components due to start
         unsigned castSlot = detail::kCastSlots;  // its concrete type's number (GameObject.h)
+        int order = 0;                           // executionOrder(), read once when registered
     };
     const State& engineState() const { return state_; }
     State& engineState(EngineKey) { return state_; }

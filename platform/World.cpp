@@ -31,16 +31,20 @@ struct PassScope {
     PassScope& operator=(const PassScope&) = delete;
 };
 
-// Equal orders keep creation order: a new component goes after every one of its order.
+// Equal orders keep creation order: a new component goes after every one of its order. A scene
+// build adds hundreds in a row, mostly behind a short tail of later orders: that tail is searched
+// first, on the order each component recorded, without touching the rest of the list.
 void insertInOrder(std::vector<Component*>& list, Component& c, int order) {
-    auto pos = std::upper_bound(list.begin(), list.end(), order,
-                                [](int o, Component* x) { return o < x->executionOrder(); });
-    list.insert(pos, &c);
+    const auto later = [](int o, Component* x) { return o < x->engineState().order; };
+    auto from = list.end();
+    for (std::ptrdiff_t step = 1; from != list.begin() && later(order, *(from - 1)); step *= 2)
+        from = list.end() - std::min(step, list.end() - list.begin());
+    list.insert(std::upper_bound(from, list.end(), order, later), &c);
 }
 
 // The start list is refilled out of creation order, so it orders by creation as well.
 std::pair<int, unsigned long long> startKey(const Component* c) {
-    return {c->executionOrder(), c->engineState().sequence};
+    return {c->engineState().order, c->engineState().sequence};
 }
 std::vector<Component*>::iterator after(std::vector<Component*>& list,
                                         std::pair<int, unsigned long long> key) {
@@ -227,6 +231,7 @@ void World::endBatch() {
 void World::registerComponent(Component& c) {
     c.engineState(EngineKey{}).sequence = ++sequence_;
     const int order = c.executionOrder();
+    c.engineState(EngineKey{}).order = order;
     insertInOrder(components_, c, order);
     const unsigned handlers = c.engineState(EngineKey{}).frameHandlers;
     if (handlers & kFixedUpdateHandler) insertInOrder(fixedUpdaters_, c, order);

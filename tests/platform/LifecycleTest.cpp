@@ -57,6 +57,35 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesWithinAPhase) {
                                         "early.LateUpdate", "late.LateUpdate"}));
 }
 
+// A scene build adds long runs of components behind a tail of later orders; each sequence must
+// still run in order, ties in creation order.
+TEST_F(LifecycleTest, ExecutionOrderHoldsForEveryInsertionPattern) {
+    const std::vector<std::vector<int>> sequences = {
+        {2000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -5, 0, 5},
+        {0, 9, 9, 9, 9, 9, 9, 9, 9, 9, -100, 9, 0, 10, 9},
+        {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1, 2},
+    };
+    for (const auto& orders : sequences) {
+        World w;
+        gCalls.clear();
+        auto& o = w.createObject("o");
+        std::vector<std::pair<int, std::string>> expected;
+        for (size_t i = 0; i < orders.size(); ++i) {
+            o.addComponent<Probe>(std::to_string(i), orders[i]);
+            expected.emplace_back(orders[i], std::to_string(i) + ".LateUpdate");
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        w.step(kFrame);
+        std::vector<std::string> late, want;
+        for (const auto& c : gCalls)
+            if (c.ends_with(".LateUpdate")) late.push_back(c);
+        for (const auto& e : expected) want.push_back(e.second);
+        EXPECT_EQ(late, want);
+    }
+}
+
 TEST_F(LifecycleTest, BatchDefersAwakeUntilFieldsAreWired) {
     struct Reader : Component {
         int* seen;
