@@ -16,6 +16,7 @@ void Transform::setLocalEulerAngles(const glm::vec3& d) { assign(localRotation_,
 void Transform::invalidate() {
     if (worldStale_) return;
     worldStale_ = true;
+    ++worldRevision_;
     for (Transform* c : children_) c->invalidate();
 }
 

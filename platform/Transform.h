@@ -52,6 +52,9 @@ public:
 
     // Kept from the last query until this transform or one above it changes, as is rotation().
     const glm::mat4& localToWorld() const;
+    // Moves on when this world pose (or scale) may have changed since the last localToWorld():
+    // world values read after that call hold for as long as it stays the same.
+    unsigned worldRevision() const { return worldRevision_; }
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -94,6 +97,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1, 0, 0, 0};  // kept with world_
     mutable bool worldStale_ = true;
+    unsigned worldRevision_ = 0;
 };
 
 }  // namespace zg

@@ -169,25 +169,29 @@ ColliderRec* BulletPhysics::Scene::colliderAt(const btCollisionObject* o, int ch
 }
 
 void BulletPhysics::Scene::updateQueryPoses() {
-    for (auto& r : colliders)
-        if (!r->inWorld && r->object) r->object->setWorldTransform(colliderPose(*r->collider));
+    for (auto& r : colliders) {
+        if (r->inWorld || !r->object || !movedSince(r->collider->transform(), r->poseSeen))
+            continue;
+        const btTransform pose = colliderPose(*r->collider);
+        const btTransform& was = r->object->getWorldTransform();
+        if (pose.getOrigin() != was.getOrigin() || !(pose.getBasis() == was.getBasis()))
+            place(*r, pose);
+    }
 }
 
 void BulletPhysics::Scene::dispatchTriggers() {
     const size_t n = colliders.size();
-    // Kept between steps: the step allocates nothing once the scene has settled.
-    std::vector<btVector3>& lo = boxLo;
-    std::vector<btVector3>& hi = boxHi;
-    lo.resize(n);
-    hi.resize(n);
     withBody.clear();
     triggersAll.clear();
     triggersWithBody.clear();
     for (size_t i = 0; i < n; ++i) {
-        const ColliderRec& r = *colliders[i];
+        ColliderRec& r = *colliders[i];
         const btCollisionObject* o = r.object.get();
         if (!o) continue;
-        o->getCollisionShape()->getAabb(o->getWorldTransform(), lo[i], hi[i]);
+        if (r.boxStale) {
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), r.boxLo, r.boxHi);
+            r.boxStale = false;
+        }
         const auto k = static_cast<uint32_t>(i);
         if (r.body) withBody.push_back(k);
         if (r.trigger) triggersAll.push_back(k);
@@ -195,10 +199,25 @@ void BulletPhysics::Scene::dispatchTriggers() {
     }
     std::vector<ContactPair>& now = pairsFound;
     now.clear();
-    auto test = [&](ColliderRec& a, size_t i, size_t j) {
-        ColliderRec& b = *colliders[j];
+    // The last step's pairs, walked along with this step's candidates (both in key order): a pair
+    // of two colliders that have not moved since is what it was then.
+    const std::vector<ContactPair>& before = triggers.pairs();
+    auto last = before.begin();
+    auto test = [&](ColliderRec& a, ColliderRec& b) {
         if (a.body && a.body == b.body) return;
-        if (!TestAabbAgainstAabb2(lo[i], hi[i], lo[j], hi[j])) return;
+        if (!a.moved && !b.moved) {
+            while (last != before.end() &&
+                   (last->a < a.seq || (last->a == a.seq && last->b < b.seq)))
+                ++last;
+            if (last == before.end() || last->a != a.seq || last->b != b.seq) return;
+            ContactPair& p = now.emplace_back(*last);
+            p.pa = a.collider;
+            p.pb = b.collider;
+            p.pra = a.body ? a.body->rb : nullptr;
+            p.prb = b.body ? b.body->rb : nullptr;
+            return;
+        }
+        if (!TestAabbAgainstAabb2(a.boxLo, a.boxHi, b.boxLo, b.boxHi)) return;
         // The broadphase boxes report early and late; the narrow phase is exact.
         const OverlapResult quick =
             generalNarrowPhaseOnly ? OverlapResult::Unknown : quickOverlap(*a.object, *b.object);
@@ -238,7 +257,7 @@ void BulletPhysics::Scene::dispatchTriggers() {
         if (!a.object) continue;
         if (a.trigger && a.body) {
             for (size_t j = i + 1; j < n; ++j)
-                if (colliders[j]->object) test(a, i, j);
+                if (colliders[j]->object) test(a, *colliders[j]);
             continue;
         }
         const std::vector<uint32_t>& partners = a.trigger ? withBody
@@ -246,8 +265,10 @@ void BulletPhysics::Scene::dispatchTriggers() {
                                                           : triggersWithBody;
         for (auto it = std::upper_bound(partners.begin(), partners.end(), uint32_t(i));
              it != partners.end(); ++it)
-            test(a, i, *it);
+            test(a, *colliders[*it]);
     }
+    // Before any handler runs: one may place a collider (a raycast rebuilds the scene).
+    for (auto& r : colliders) r->moved = false;
     triggers.update(now, triggerEvents);
     deliverAll(triggerEvents, triggers, true);
 }

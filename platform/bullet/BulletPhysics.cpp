@@ -78,6 +78,11 @@ BodyRec* BulletPhysics::Scene::bodyFor(const Collider& c) {
     return it == bodyIndex.end() ? nullptr : it->second;
 }
 
+void BulletPhysics::Scene::place(ColliderRec& c, const btTransform& pose) {
+    c.object->setWorldTransform(pose);
+    c.boxStale = c.moved = true;
+}
+
 void BulletPhysics::Scene::detachFromWorld(ColliderRec& c) {
     if (c.inWorld) world.removeCollisionObject(c.object.get());
     c.inWorld = false;
@@ -113,8 +118,9 @@ void BulletPhysics::Scene::rebuild() {
             r.object->setUserIndex(kUserCollider);
         }
         r.object->setCollisionShape(r.shape.get());
+        movedSince(c.transform(), r.poseSeen);
         r.lastPose = colliderPose(c);
-        r.object->setWorldTransform(r.lastPose);
+        place(r, r.lastPose);
         if (trig) {
             r.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
         } else if (want) {
@@ -135,6 +141,7 @@ void BulletPhysics::Scene::rebuild() {
 
 void BulletPhysics::Scene::rebuildBody(BodyRec& b) {
     Transform& t = b.rb->transform();
+    movedSince(t, b.poseSeen);
     const glm::vec3 pos = t.position();
     const glm::quat rot = t.rotation();
     const btTransform pose = toBt(pos, rot);
@@ -172,6 +179,9 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
     b.revision = rb.revision();
+    // A body turned kinematic takes its Transform pose again, not the one Bullet moved it to;
+    // one turned dynamic compares it with what was written last.
+    b.poseSeen = kNeverSeen;
     b.kinematic = rb.isKinematic();
     const float mass = b.kinematic ? 0.0f : rb.mass();
 
@@ -244,11 +254,11 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
 
 void BulletPhysics::Scene::syncBeforeStep() {
     for (auto& r : colliders) {
-        if (!r->inWorld) continue;
+        if (!r->inWorld || !movedSince(r->collider->transform(), r->poseSeen)) continue;
         const btTransform pose = colliderPose(*r->collider);
         if (samePose(pose, r->lastPose)) continue;
         r->lastPose = pose;
-        r->object->setWorldTransform(pose);
+        place(*r, pose);
         world.updateSingleAabb(r->object.get());
     }
     for (auto& r : colliders)
@@ -273,13 +283,15 @@ void BulletPhysics::Scene::syncBeforeStep() {
         if (s.hasMovePosition) t.setPosition(s.movePosition);
         if (s.hasMoveRotation) t.setRotation(s.moveRotation);
         s.hasMovePosition = s.hasMoveRotation = false;
-        const glm::vec3 pos = t.position();
-        const glm::quat rot = t.rotation();
+        // Unmoved, the pose is the one Bullet has already (or the one it wrote back).
+        const bool moved = movedSince(t, b.poseSeen);
 
         if (b.kinematic) {
             // Bullet derives the kinematic velocity from the change of pose over the step.
-            body.setWorldTransform(toBt(pos, rot));
+            if (moved) body.setWorldTransform(toBt(t.position(), t.rotation()));
         } else {
+            const glm::vec3 pos = moved ? t.position() : b.writtenPos;
+            const glm::quat rot = moved ? t.rotation() : b.writtenRot;
             if (pos != b.writtenPos || rot != b.writtenRot) {
                 const btTransform pose = toBt(pos, rot);
                 body.setWorldTransform(pose);
@@ -328,6 +340,7 @@ void BulletPhysics::Scene::writeBack() {
         // Read back, so that only a move by game code differs next step.
         b.writtenPos = t.position();
         b.writtenRot = t.rotation();
+        movedSince(t, b.poseSeen);
     }
 }
 
@@ -343,17 +356,22 @@ void BulletPhysics::setGravity(const glm::vec3& g) {
     scene_->world.setGravity(toBt(g));
 }
 
-void BulletPhysics::setGeneralNarrowPhaseOnly(bool on) { scene_->generalNarrowPhaseOnly = on; }
+void BulletPhysics::setGeneralNarrowPhaseOnly(bool on) {
+    scene_->generalNarrowPhaseOnly = on;
+    for (auto& r : scene_->colliders) r->moved = true;  // tested again the other way
+}
 
 size_t BulletPhysics::bodyCount() const { return scene_->bodies.size(); }
 size_t BulletPhysics::colliderCount() const { return scene_->colliders.size(); }
 
 void BulletPhysics::fixedStep(World&, float dt) {
     Scene& s = *scene_;
-    for (auto& r : s.colliders)
+    for (auto& r : s.colliders) {
+        const Transform& t = r->collider->transform();
         if (r->revision != r->collider->revision() ||
-            r->scale != r->collider->transform().lossyScale())
+            (movedSince(t, r->scaleSeen) && r->scale != t.lossyScale()))
             s.structureDirty = true;
+    }
     if (s.structureDirty) s.rebuild();
     for (auto& j : s.joints)
         if (!j->hinge || j->revision != j->joint->revision()) s.rebuildJoint(*j);

@@ -11,6 +11,7 @@
 
 #include "platform/Handle.h"
 #include "platform/bullet/BulletPhysics.h"
+#include "platform/bullet/BulletShapes.h"
 #include "platform/bullet/ContactTracker.h"
 
 namespace zg {
@@ -40,6 +41,14 @@ struct ColliderRec {
     BodyRec* body = nullptr;  // the body it moves with
     int child = -1;           // its index in the body's compound (solid colliders)
     btTransform lastPose;     // static colliders: to notice moves
+    // Transform revisions (movedSince) at which the scale and the object's pose were last read.
+    unsigned scaleSeen = kNeverSeen;
+    unsigned poseSeen = kNeverSeen;
+    // Set whenever the object is placed or reshaped: its bounding box must be measured again,
+    // and its trigger pairs tested again instead of taken over from the last step.
+    bool boxStale = true;
+    bool moved = true;
+    btVector3 boxLo{0, 0, 0}, boxHi{0, 0, 0};
 };
 
 struct BodyRec {
@@ -54,6 +63,7 @@ struct BodyRec {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> children;  // solid colliders, in compound order
     bool dirty = true;                   // compound must be rebuilt
+    unsigned poseSeen = kNeverSeen;      // transform revision of the pose Bullet has
     glm::vec3 writtenPos{0.0f};
     glm::quat writtenRot{1, 0, 0, 0};
     btVector3 velocityBefore{0, 0, 0};
@@ -92,9 +102,8 @@ struct BulletPhysics::Scene {
     ContactTracker triggers;
     ContactTracker collisions;
     // Kept between steps so that a settled scene's step allocates nothing: the trigger test's
-    // bounding boxes per collider and its partner lists (indices into colliders), this step's
-    // pairs (the tracker hands the last step's storage back), the events.
-    std::vector<btVector3> boxLo, boxHi;
+    // partner lists (indices into colliders), this step's pairs (the tracker hands the last
+    // step's storage back), the events.
     std::vector<uint32_t> withBody, triggersAll, triggersWithBody;
     std::vector<ContactPair> pairsFound;
     std::vector<ContactTracker::Event> triggerEvents, collisionEvents;
@@ -108,6 +117,7 @@ struct BulletPhysics::Scene {
     void rebuildBody(BodyRec& b);
     void applyBodyProperties(BodyRec& b);
     void detachFromWorld(ColliderRec& c);
+    static void place(ColliderRec& c, const btTransform& pose);
     void destroyJoint(JointRec& j);
     void syncBeforeStep();
     void writeBack();

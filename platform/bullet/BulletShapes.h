@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/Transform.h"
+
 namespace zg {
 
 class Collider;
@@ -23,6 +25,16 @@ inline btTransform toBt(const glm::vec3& p, const glm::quat& q) {
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, const glm::vec3& worldScale);
 // World pose of the collider's shape: its object's pose moved by the scaled centre offset.
 btTransform colliderPose(const Collider& c);
+// What a record's `seen` revision starts at: never a transform's.
+inline constexpr unsigned kNeverSeen = ~0u;
+// Whether `t` may have moved since `seen`, which then takes its revision. The world matrix is
+// brought up to date first, so the revision kept is one that a later move changes.
+inline bool movedSince(const Transform& t, unsigned& seen) {
+    t.localToWorld();
+    if (t.worldRevision() == seen) return false;
+    seen = t.worldRevision();
+    return true;
+}
 // Rough volume of a shape, for sharing a body's mass between its colliders.
 float shapeVolume(const btCollisionShape& s);
 

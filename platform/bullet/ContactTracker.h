@@ -48,6 +48,8 @@ public:
     // update reported is still current.
     bool removedSinceUpdate() const { return removedSinceUpdate_; }
     size_t size() const { return pairs_.size(); }
+    // The current set, in key order.
+    const std::vector<ContactPair>& pairs() const { return pairs_; }
 
 private:
     std::vector<ContactPair> pairs_;  // sorted by key

@@ -1,5 +1,5 @@
 // World poses are cached between queries: every change above a transform must show in its next
-// query, whichever way the change is made.
+// query, and move its world revision, whichever way the change is made.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,13 +88,21 @@ TEST(Transform, AChangeAboveACachedPoseShowsInTheNextQuery) {
         if (std::string(c.what) == "mid detached") top.transform().setLocalPosition({7, 7, 7});
         mid.transform().setLocalPosition({0, 2, 0});
         leaf.transform().setLocalPosition({1, 0, 0});
-        (void)leaf.transform().position();  // caches every pose on the way up
+        const glm::vec3 before = leaf.transform().position();  // caches every pose on the way up
         (void)leaf.transform().rotation();
+        leaf.transform().localToWorld();
+        const unsigned seen = leaf.transform().worldRevision();
+        (void)leaf.transform().lossyScale();
+        EXPECT_EQ(leaf.transform().worldRevision(), seen) << "reads keep the revision";
         c.change(top.transform(), mid.transform(), w);
         EXPECT_TRUE(near(leaf.transform().position(), c.leafAfter))
             << leaf.transform().position().x << ", " << leaf.transform().position().y << ", "
             << leaf.transform().position().z;
         const glm::quat q = leaf.transform().rotation(), want = walkedRotation(leaf.transform());
         EXPECT_NEAR(std::abs(glm::dot(q, want)), 1.0f, 1e-5f);
+        // The physics keeps what it read while the revision stays.
+        if (!near(c.leafAfter, before)) {
+            EXPECT_NE(leaf.transform().worldRevision(), seen);
+        }
     }
 }

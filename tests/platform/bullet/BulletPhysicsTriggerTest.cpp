@@ -339,3 +339,66 @@ TEST(BulletPhysicsTrigger, PairsNeedATriggerAndABodyAndComeInRegistrationOrder) 
         EXPECT_EQ(log, want);
     }
 }
+
+// A pair whose two colliders stand still is taken over from the last step; any move of either,
+// made any way (its own transform, a parent's, a scale, the collider's centre), is seen, into
+// the overlap and out of it.
+TEST(BulletPhysicsTrigger, AStillPairNoticesEveryKindOfMove) {
+    struct Scene {
+        GameObject &holder, &trigger, &ballHolder, &ball;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, bool away)> move;
+    };
+    const Case cases[] = {
+        {"trigger's parent moved",
+         [](Scene& s, bool away) {
+             s.holder.transform().setPosition({away ? 5.0f : 0.0f, 0, 0});
+         }},
+        {"trigger's parent scaled",
+         [](Scene& s, bool away) {
+             s.holder.transform().setLocalScale(glm::vec3(away ? 0.2f : 1.0f));
+         }},
+        {"trigger's centre moved",
+         [](Scene& s, bool away) {
+             s.trigger.getComponent<BoxCollider>()->setCenter({0, away ? 5.0f : 0.0f, 0});
+         }},
+        {"trigger turned",
+         [](Scene& s, bool away) {
+             s.trigger.transform().setEulerAngles({0, 0, away ? 45.0f : 0.0f});
+         }},
+        {"ball moved",
+         [](Scene& s, bool away) {
+             s.ball.transform().setLocalPosition({0.62f, away ? -3.0f : 0.62f, 0});
+         }},
+        {"ball's parent moved",
+         [](Scene& s, bool away) {
+             s.ballHolder.transform().setPosition({0, 0, away ? -4.0f : 0.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene ps;
+        auto& holder = ps.world.createObject("holder");
+        auto& trig = ps.triggerBox({0, 0, 0}, {1, 1, 0.2f});
+        trig.transform().setParent(&holder.transform());
+        auto& rec = trig.addComponent<ContactRecorder>();
+        auto& ballHolder = ps.world.createObject("ballHolder");
+        // At a corner of the box, so that a turn of 45 degrees leaves it outside.
+        auto& ball = ps.ball({0.62f, 0.62f, 0}, 0.2f);
+        ball.transform().setParent(&ballHolder.transform());
+        ball.getComponent<Rigidbody>()->setIsKinematic(true);
+        Scene scene{holder, trig, ballHolder, ball};
+        c.move(scene, true);
+        ps.fixedSteps(2);
+        EXPECT_TRUE(rec.log.empty());
+        c.move(scene, false);
+        ps.fixedSteps(3);
+        ASSERT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:ball"}));
+        EXPECT_EQ(rec.triggerStay, 2);
+        c.move(scene, true);
+        ps.fixedSteps(2);
+        EXPECT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball"}));
+    }
+}
