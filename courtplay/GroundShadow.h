@@ -5,6 +5,7 @@
 // moves its own object and nothing physics sees. Owned by the shadow object, a child of the
 // figure's root.
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/Component.h"
 
@@ -31,6 +32,17 @@ private:
     void follow();
     bool seen_ = false;
     float floor_ = 0;
+    // The pose written last and what it was worked out from: while the figure stands still the
+    // same inputs give the same pose, and its matrix inverse is not taken again.
+    struct Placed {
+        const Transform* figure = nullptr;
+        glm::mat4 figureMatrix{0.0f};
+        glm::quat figureRotation{0, 0, 0, 0};
+        glm::vec3 at{0.0f};
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{0, 0, 0, 0};
+    };
+    Placed placed_;
 };
 
 }  // namespace zg

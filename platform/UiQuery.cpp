@@ -45,9 +45,12 @@ Text* UiQuery::findActiveText(World& world, std::string_view name) {
 
 bool UiQuery::isShown(const GameObject& obj) {
     if (!obj.activeInHierarchy()) return false;
+    // Asked every few frames for every prompt: no list of the canvases is made.
     for (const Transform* t = &obj.transform(); t; t = t->parent())
-        for (const Canvas* c : t->gameObject().getComponents<Canvas>())
-            if (!c->enabled()) return false;
+        for (const auto& c : t->gameObject().components())
+            if (const Canvas* canvas = detail::componentAs<Canvas>(c.get());
+                canvas && !detail::dying(*c) && !canvas->enabled())
+                return false;
     return true;
 }
 
@@ -70,8 +73,10 @@ namespace {
 // The shown, interactable control on `o`, or nullptr.
 Selectable* shownControlOf(const GameObject& o) {
     if (o.destroyPending() || !UiQuery::isShown(o)) return nullptr;
-    for (Selectable* s : o.getComponents<Selectable>())
-        if (s->isInteractable()) return s;
+    for (const auto& c : o.components())
+        if (Selectable* s = detail::componentAs<Selectable>(c.get());
+            s && !detail::dying(*c) && s->isInteractable())
+            return s;
     return nullptr;
 }
 
