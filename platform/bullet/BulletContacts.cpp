@@ -181,6 +181,10 @@ void BulletPhysics::Scene::updateQueryPoses() {
 
 void BulletPhysics::Scene::dispatchTriggers() {
     const size_t n = colliders.size();
+    // What the pair loop reads of each collider, side by side, so that the many candidates that
+    // fail on their boxes cost a few loads each.
+    candidates.resize(n);
+    withObject.clear();
     withBody.clear();
     triggersAll.clear();
     triggersWithBody.clear();
@@ -192,7 +196,9 @@ void BulletPhysics::Scene::dispatchTriggers() {
             o->getCollisionShape()->getAabb(o->getWorldTransform(), r.boxLo, r.boxHi);
             r.boxStale = false;
         }
+        candidates[i] = {r.boxLo, r.boxHi, r.body, r.moved};
         const auto k = static_cast<uint32_t>(i);
+        withObject.push_back(k);
         if (r.body) withBody.push_back(k);
         if (r.trigger) triggersAll.push_back(k);
         if (r.trigger && r.body) triggersWithBody.push_back(k);
@@ -203,21 +209,17 @@ void BulletPhysics::Scene::dispatchTriggers() {
     // of two colliders that have not moved since is what it was then.
     const std::vector<ContactPair>& before = triggers.pairs();
     auto last = before.begin();
+    auto takeOver = [&](const ColliderRec& a, const ColliderRec& b) {
+        while (last != before.end() && (last->a < a.seq || (last->a == a.seq && last->b < b.seq)))
+            ++last;
+        if (last == before.end() || last->a != a.seq || last->b != b.seq) return;
+        ContactPair& p = now.emplace_back(*last);
+        p.pa = a.collider;
+        p.pb = b.collider;
+        p.pra = a.body ? a.body->rb : nullptr;
+        p.prb = b.body ? b.body->rb : nullptr;
+    };
     auto test = [&](ColliderRec& a, ColliderRec& b) {
-        if (a.body && a.body == b.body) return;
-        if (!a.moved && !b.moved) {
-            while (last != before.end() &&
-                   (last->a < a.seq || (last->a == a.seq && last->b < b.seq)))
-                ++last;
-            if (last == before.end() || last->a != a.seq || last->b != b.seq) return;
-            ContactPair& p = now.emplace_back(*last);
-            p.pa = a.collider;
-            p.pb = b.collider;
-            p.pra = a.body ? a.body->rb : nullptr;
-            p.prb = b.body ? b.body->rb : nullptr;
-            return;
-        }
-        if (!TestAabbAgainstAabb2(a.boxLo, a.boxHi, b.boxLo, b.boxHi)) return;
         // The broadphase boxes report early and late; the narrow phase is exact.
         const OverlapResult quick =
             generalNarrowPhaseOnly ? OverlapResult::Unknown : quickOverlap(*a.object, *b.object);
@@ -252,20 +254,22 @@ void BulletPhysics::Scene::dispatchTriggers() {
     // A pair needs a trigger and a body among its two, so each collider is tried only against
     // the list that can complete it. Both loops go up the registration order, so the pairs come
     // out in key order, as the tracker wants them.
-    for (size_t i = 0; i < n; ++i) {
+    for (const uint32_t i : withObject) {
         ColliderRec& a = *colliders[i];
-        if (!a.object) continue;
-        if (a.trigger && a.body) {
-            for (size_t j = i + 1; j < n; ++j)
-                if (colliders[j]->object) test(a, *colliders[j]);
-            continue;
-        }
-        const std::vector<uint32_t>& partners = a.trigger ? withBody
+        const Candidate& ca = candidates[i];
+        const std::vector<uint32_t>& partners = a.trigger ? (a.body ? withObject : withBody)
                                                 : a.body  ? triggersAll
                                                           : triggersWithBody;
-        for (auto it = std::upper_bound(partners.begin(), partners.end(), uint32_t(i));
-             it != partners.end(); ++it)
-            test(a, *colliders[*it]);
+        for (auto it = std::upper_bound(partners.begin(), partners.end(), i); it != partners.end();
+             ++it) {
+            const Candidate& cb = candidates[*it];
+            if (ca.body && ca.body == cb.body) continue;
+            if (!ca.moved && !cb.moved) {
+                takeOver(a, *colliders[*it]);
+                continue;
+            }
+            if (TestAabbAgainstAabb2(ca.lo, ca.hi, cb.lo, cb.hi)) test(a, *colliders[*it]);
+        }
     }
     // Before any handler runs: one may place a collider (a raycast rebuilds the scene).
     for (auto& r : colliders) r->moved = false;

@@ -104,7 +104,13 @@ struct BulletPhysics::Scene {
     // Kept between steps so that a settled scene's step allocates nothing: the trigger test's
     // partner lists (indices into colliders), this step's pairs (the tracker hands the last
     // step's storage back), the events.
-    std::vector<uint32_t> withBody, triggersAll, triggersWithBody;
+    struct Candidate {
+        btVector3 lo, hi;
+        const BodyRec* body;
+        bool moved;
+    };
+    std::vector<Candidate> candidates;  // per collider
+    std::vector<uint32_t> withObject, withBody, triggersAll, triggersWithBody;
     std::vector<ContactPair> pairsFound;
     std::vector<ContactTracker::Event> triggerEvents, collisionEvents;
     uint64_t nextSeq = 1;
