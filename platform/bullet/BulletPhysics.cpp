@@ -48,16 +48,6 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 }  // namespace
 
-void SceneWorld::saveKinematicState(btScalar timeStep) {
-    // As Bullet's: each kinematic body derives its velocity from its move over the step.
-    for (const auto& b : bodies_) {
-        btRigidBody* body = b->body.get();
-        if (body && body->isInWorld() && body->getActivationState() != ISLAND_SLEEPING &&
-            body->isKinematicObject())
-            body->saveKinematicState(timeStep);
-    }
-}
-
 BulletPhysics::Scene::Scene() {
     fixedBody.setMassProps(0, btVector3(0, 0, 0));  // as Bullet makes its own
     world.setGravity(toBt(gravity));

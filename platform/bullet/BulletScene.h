@@ -80,19 +80,6 @@ struct JointRec {
     float angleSign = 1.0f;
 };
 
-// Bullet's own saveKinematicState walks every collision object, the static colliders included,
-// to find the kinematic bodies; the scene's list holds only bodies.
-class SceneWorld : public btDiscreteDynamicsWorld {
-public:
-    SceneWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
-               btCollisionConfiguration* c, const std::vector<std::unique_ptr<BodyRec>>& bodies)
-        : btDiscreteDynamicsWorld(d, b, s, c), bodies_(bodies) {}
-    void saveKinematicState(btScalar timeStep) override;
-
-private:
-    const std::vector<std::unique_ptr<BodyRec>>& bodies_;
-};
-
 struct BulletPhysics::Scene {
     Scene();
     ~Scene();
@@ -104,10 +91,10 @@ struct BulletPhysics::Scene {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    std::vector<std::unique_ptr<BodyRec>> bodies;
-    SceneWorld world{&dispatcher, &broadphase, &solver, &config, bodies};
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;
+    std::vector<std::unique_ptr<BodyRec>> bodies;
     std::vector<std::unique_ptr<JointRec>> joints;
     std::vector<Ref<ConstantForce>> forces;
     std::unordered_map<const Collider*, ColliderRec*> colliderIndex;
