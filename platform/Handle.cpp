@@ -8,27 +8,26 @@
 #include "platform/Log.h"
 
 namespace zg {
+
+std::atomic<HandleRegistry*> detail::gRegistries[detail::kRegistrySlots];
+
 namespace {
-// Live registries by table slot. A key is the slot in its low byte and the slot's generation
-// above it, so a handle of a destroyed world never finds the world that took its slot.
-constexpr uint32_t kTableSlots = 256;
-struct TableSlot {
-    std::atomic<HandleRegistry*> registry{nullptr};
-    uint32_t generation = 0;  // changed under gTableMutex only
-};
-std::array<TableSlot, kTableSlots> gTable;
+// A key is the slot in its low byte and the slot's generation above it, so a handle of a
+// destroyed world never finds the world that took its slot.
+constexpr uint32_t kTableSlots = detail::kRegistrySlots;
+std::array<uint32_t, kTableSlots> gGenerations{};  // changed under gTableMutex only
 std::mutex gTableMutex;
 }  // namespace
 
 HandleRegistry::HandleRegistry(World& owner) : owner_(owner) {
     std::lock_guard lock(gTableMutex);
     for (uint32_t i = 0; i < kTableSlots; ++i) {
-        TableSlot& t = gTable[i];
-        if (t.registry.load(std::memory_order_relaxed)) continue;
-        t.generation = (t.generation + 1) & 0xffffffu;
-        if (t.generation == 0) t.generation = 1;
-        key_ = (t.generation << 8) | i;
-        t.registry.store(this, std::memory_order_release);
+        if (detail::gRegistries[i].load(std::memory_order_relaxed)) continue;
+        uint32_t& generation = gGenerations[i];
+        generation = (generation + 1) & 0xffffffu;
+        if (generation == 0) generation = 1;
+        key_ = (generation << 8) | i;
+        detail::gRegistries[i].store(this, std::memory_order_release);
         return;
     }
     Log::error(cat("more than ", kTableSlots, " worlds at once"));
@@ -37,12 +36,12 @@ HandleRegistry::HandleRegistry(World& owner) : owner_(owner) {
 
 HandleRegistry::~HandleRegistry() {
     std::lock_guard lock(gTableMutex);
-    gTable[key_ & 0xffu].registry.store(nullptr, std::memory_order_release);
+    detail::gRegistries[key_ & 0xffu].store(nullptr, std::memory_order_release);
 }
 
 World* HandleRegistry::worldOf(uint32_t key) {
     if (key == 0) return nullptr;
-    HandleRegistry* r = gTable[key & 0xffu].registry.load(std::memory_order_acquire);
+    HandleRegistry* r = detail::gRegistries[key & 0xffu].load(std::memory_order_acquire);
     return r && r->key_ == key ? &r->owner_ : nullptr;
 }
 
@@ -75,13 +74,6 @@ void Object::enroll(HandleRegistry& registry) {
 
 Object::~Object() {
     if (registry_) registry_->release(id_);
-}
-
-Object* Object::lookup(Id id) {
-    if (id.generation == 0) return nullptr;
-    HandleRegistry* r = gTable[id.world & 0xffu].registry.load(std::memory_order_acquire);
-    if (!r || r->key_ != id.world) return nullptr;
-    return r->find(id);
 }
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 // throws EmptyHandleError, which the frame loop catches and logs, so a stale reference never
 // touches freed memory. Every world keeps its own registry and an id names its world, so a
 // handle resolves in the world it came from, whichever world is current, and in no other.
+#include <atomic>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,20 @@ private:
     std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 stays empty
     std::vector<uint32_t> free_;
 };
+
+namespace detail {
+// Live registries by the low byte of their key; Handle.cpp changes them as worlds come and go.
+inline constexpr uint32_t kRegistrySlots = 256;
+extern std::atomic<HandleRegistry*> gRegistries[kRegistrySlots];
+}  // namespace detail
+
+// Every handle read comes here: kept inline.
+inline Object* Object::lookup(Id id) {
+    if (id.generation == 0) return nullptr;
+    HandleRegistry* r = detail::gRegistries[id.world & 0xffu].load(std::memory_order_acquire);
+    if (!r || r->key_ != id.world) return nullptr;
+    return r->find(id);
+}
 
 template <class T>
 class Ref {
