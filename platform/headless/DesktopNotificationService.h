@@ -51,7 +51,8 @@ public:
     void removeReceivedHandler(SubscriptionId id) override;
     std::optional<ReceivedNotification> lastNotificationIntent() const override;
 
-    // The player opened the game from notification `id` (set by the command line).
+    // The player opened the game from notification `id`. A desktop has no way to open the game
+    // from a reminder, so only tests set it.
     void setOpenedFrom(int id) { openedFrom_ = id; }
     // Delivers every scheduled notification whose fire time has come; returns how many.
     int deliverDue();
