@@ -472,7 +472,7 @@ void TournamentScenes::buildTrophyRoom(World& w) {
     view.setTag("MainCamera");
 
     GameObject& room = w.createObject("trophyRoom");
-    part(w, room, "roomFloor", PrimitiveMesh::Box, {0, -0.1f, 2}, {20, 0.2f, 12}, kRoomFloor);
+    part(w, room, "roomFloor", PrimitiveMesh::Box, {0, -0.1f, 0}, {20, 0.2f, 16}, kRoomFloor);
     part(w, room, "roomWall", PrimitiveMesh::Box, {0, 4, 5}, {20, 8, 0.2f}, kRoomWall);
     part(w, room, "roomCarpet", PrimitiveMesh::Box, {0, 0.01f, 0}, {6, 0.02f, 3},
          {0.7f, 0.12f, 0.18f, 1});

@@ -57,7 +57,7 @@ inline constexpr glm::vec3 kMatchupNextLooksAt{0.0f, 2.4f, 0.0f};
 // --- Trophy room --------------------------------------------------------------------------------
 inline constexpr glm::vec3 kTrophyAt{1.6f, 0.0f, 0.0f};
 inline constexpr glm::vec3 kTrophyPlayerAt{-1.4f, 0.0f, 0.0f};
-inline constexpr glm::vec3 kTrophyView{0.0f, 3.4f, -11.0f};
+inline constexpr glm::vec3 kTrophyView{0.0f, 3.5f, -13.5f};  // back far enough for the tallest hat
 inline constexpr glm::vec3 kTrophyLooksAt{0.0f, 2.0f, 0.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.78f, 0.15f, 1};
 inline constexpr glm::vec4 kGoldShade{0.78f, 0.55f, 0.08f, 1};
