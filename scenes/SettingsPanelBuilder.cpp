@@ -9,6 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "scenes/HideWhileShown.h"
 #include "scenes/LanguageDropdownBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/crosspromo/CrossPromoView.h"
@@ -98,6 +99,8 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
     // The dimmed screen also keeps taps off the game while the panel is open.
     GameObject& panel = ui::panel(w, parent, "settingsPanel", false);
     panel.addComponent<Image>().color = kDim;
+    // The first-rally prompt is wider than the card and would read past its sides.
+    panel.addComponent<HideWhileShown>().targets.push_back(gm.tutorialScreen);
     GameObject& card = w.createObject("settingsCard", &panel);
     RectTransform::of(card).setFixed({0.5f, 0.5f}, kCard, kCardCentre);
     rounded(card.addComponent<Image>(), kCard, kCardColour);

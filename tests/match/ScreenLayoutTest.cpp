@@ -85,6 +85,9 @@ TEST(ScreenLayout, NothingUnderAnOpenScreenShowsAtItsControlsAndTheyDoNotOverlap
              return g.click("courtsButton") && g.until("courtsProgressionsPanel", 2);
          },
          "courtsProgressionsPanel"},
+        {"settings",
+         [](GameBoot& g) { return g.click("settingsButton") && g.until("settingsPanel", 1); },
+         "settingsPanel"},
         {"difficulty before the first serve",
          [](GameBoot& g) { return g.click("difficultyButton") && g.until("dificultyPanel", 1); },
          "dificultyPanel"},
