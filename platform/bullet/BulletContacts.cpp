@@ -154,6 +154,21 @@ struct OverlapTest : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The pair's colliders and bodies, `first` the lower key: handles for reports that may outlive
+// the step, raw pointers for the ones sent within it.
+void identify(ContactPair& p, const ColliderRec& first, const ColliderRec& second) {
+    p.a = first.seq, p.b = second.seq, p.ca = first.ref, p.cb = second.ref;
+    p.pa = first.collider, p.pb = second.collider;
+    if (first.body) {
+        p.ra = first.body->ref;
+        p.pra = first.body->rb;
+    }
+    if (second.body) {
+        p.rb = second.body->ref;
+        p.prb = second.body->rb;
+    }
+}
+
 // Solid contacts closer than this count as touching; a test at 0 lets a resting ball flicker.
 constexpr float kTouchDistance = 0.01f;
 
@@ -235,20 +250,7 @@ void BulletPhysics::Scene::dispatchTriggers() {
             if (!overlap.hit) return;
         }
         ContactPair& p = now.emplace_back();
-        p.a = a.seq;
-        p.b = b.seq;
-        p.ca = a.ref;
-        p.cb = b.ref;
-        p.pa = a.collider;
-        p.pb = b.collider;
-        if (a.body) {
-            p.ra = a.body->ref;
-            p.pra = a.body->rb;
-        }
-        if (b.body) {
-            p.rb = b.body->ref;
-            p.prb = b.body->rb;
-        }
+        identify(p, a, b);
         p.point = toGlm(overlap.point);
     };
     // A pair needs a trigger and a body among its two, so each collider is tried only against
@@ -302,16 +304,7 @@ void BulletPhysics::Scene::dispatchCollisions() {
         const bool order = c0->seq < c1->seq;
         ColliderRec& first = order ? *c0 : *c1;
         ColliderRec& second = order ? *c1 : *c0;
-        p.a = first.seq, p.b = second.seq, p.ca = first.ref, p.cb = second.ref;
-        p.pa = first.collider, p.pb = second.collider;
-        if (first.body) {
-            p.ra = first.body->ref;
-            p.pra = first.body->rb;
-        }
-        if (second.body) {
-            p.rb = second.body->ref;
-            p.prb = second.body->rb;
-        }
+        identify(p, first, second);
         p.normal = order ? n : -n;
         p.relativeVelocity = order ? toGlm(v0 - v1) : toGlm(v1 - v0);
     }
