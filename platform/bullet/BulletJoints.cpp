@@ -73,6 +73,7 @@ void BulletPhysics::Scene::rebuildJoint(JointRec& j) {
     for (BodyRec* r : {a, b})
         if (r) {
             r->hinged = true;
+            if (r->outside) applyBodyProperties(*r);  // a hinge needs its bodies in the world
             r->body->forceActivationState(DISABLE_DEACTIVATION);
         }
 }

@@ -232,8 +232,14 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
         body.setCcdMotionThreshold(0);
         body.setCcdSweptSphereRadius(0);
     }
-    body.setFlags(rb.useGravity() ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
-                                  : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    int bodyFlags = rb.useGravity() ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                    : body.getFlags() | BT_DISABLE_WORLD_GRAVITY;
+    // The gyroscopic term cannot turn a body whose every turn is frozen.
+    if (body.getAngularFactor().isZero())
+        bodyFlags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    else
+        bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    body.setFlags(bodyFlags);
 
     int group = btBroadphaseProxy::DefaultFilter;
     int mask = btBroadphaseProxy::AllFilter;
@@ -242,7 +248,11 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
         mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
     }
     if (b.children.empty()) mask = 0;  // nothing to touch with
-    world.addRigidBody(&body, group, mask);
+    // A kinematic body with nothing solid only carries triggers (tested outside Bullet) and a
+    // velocity: kept out of the world, it costs no bounding box and no broadphase update a step.
+    b.outside = b.kinematic && b.children.empty() && !b.hinged;
+    b.kinematicSaved = false;
+    if (!b.outside) world.addRigidBody(&body, group, mask);
     body.setGravity(rb.useGravity() ? toBt(gravity) : btVector3(0, 0, 0));
     if (b.kinematic || b.hinged) {
         body.forceActivationState(DISABLE_DEACTIVATION);
@@ -273,7 +283,7 @@ void BulletPhysics::Scene::syncBeforeStep() {
         Rigidbody& rb = *b.rb;
         btRigidBody& body = *b.body;
         if (rb.revision() != b.revision) {
-            world.removeRigidBody(&body);
+            if (body.isInWorld()) world.removeRigidBody(&body);
             applyBodyProperties(b);
         }
         if (!b.children.empty()) applyMaterial(body, b.children.front()->collider->material());
@@ -288,7 +298,10 @@ void BulletPhysics::Scene::syncBeforeStep() {
 
         if (b.kinematic) {
             // Bullet derives the kinematic velocity from the change of pose over the step.
-            if (moved) body.setWorldTransform(toBt(t.position(), t.rotation()));
+            if (moved) {
+                body.setWorldTransform(toBt(t.position(), t.rotation()));
+                b.kinematicSaved = false;
+            }
         } else {
             const glm::vec3 pos = moved ? t.position() : b.writtenPos;
             const glm::quat rot = moved ? t.rotation() : b.writtenRot;
@@ -321,6 +334,18 @@ void BulletPhysics::Scene::syncBeforeStep() {
         s.velocityDirty = s.angularVelocityDirty = s.wakeRequest = s.sleepRequest = false;
         s.deltaVelocity = s.angularImpulse = s.deltaAngularVelocity = glm::vec3(0.0f);
         b.velocityBefore = body.getLinearVelocity();
+    }
+}
+
+// What Bullet's step does for its kinematic bodies: the velocity from the change of pose. Once
+// the pose stands still the answer repeats, so it is worked out once.
+void BulletPhysics::Scene::saveOutsideKinematics(float dt) {
+    for (auto& up : bodies) {
+        BodyRec& b = *up;
+        if (!b.outside || b.kinematicSaved) continue;
+        const btTransform before = b.body->getInterpolationWorldTransform();
+        b.body->saveKinematicState(dt);
+        b.kinematicSaved = before == b.body->getWorldTransform();
     }
 }
 
@@ -377,6 +402,7 @@ void BulletPhysics::fixedStep(World&, float dt) {
         if (!j->hinge || j->revision != j->joint->revision()) s.rebuildJoint(*j);
     s.syncBeforeStep();
     s.driveJoints();
+    s.saveOutsideKinematics(dt);
     s.world.stepSimulation(dt, 0, dt);
     s.writeBack();
     s.measureJoints();

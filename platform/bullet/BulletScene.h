@@ -58,6 +58,8 @@ struct BodyRec {
     unsigned revision = ~0u;
     bool kinematic = false;
     bool hinged = false;
+    bool outside = false;         // kept out of the Bullet world (see applyBodyProperties)
+    bool kinematicSaved = false;  // outside: velocity already worked out for the pose it holds
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
     std::unique_ptr<btRigidBody> body;
@@ -126,6 +128,7 @@ struct BulletPhysics::Scene {
     static void place(ColliderRec& c, const btTransform& pose);
     void destroyJoint(JointRec& j);
     void syncBeforeStep();
+    void saveOutsideKinematics(float dt);
     void writeBack();
     BodyRec* bodyFor(const Collider& c);
     // BulletContacts.cpp

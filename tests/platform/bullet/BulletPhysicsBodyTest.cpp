@@ -186,6 +186,47 @@ TEST(Rigidbody, KinematicBodyPushesADynamicOne) {
     EXPECT_GE(rec.collisionEnter, 1);
 }
 
+// A kinematic body that holds only a trigger stays out of Bullet's world; it must still report
+// the velocity of its moves, and take its place in the world once a hinge needs it.
+TEST(Rigidbody, KinematicTriggerHolderKeepsItsVelocityAndTakesAHinge) {
+    PhysicsScene s;
+    auto& holder = s.world.createObject("holder");
+    auto* rb = &holder.addComponent<Rigidbody>();
+    rb->setIsKinematic(true);
+    auto& reach = holder.addComponent<SphereCollider>();
+    reach.setIsTrigger(true);
+    auto& ball = s.ball({-2, 0, 0}, 0.25f);
+    ball.getComponent<Rigidbody>()->setIsKinematic(true);
+    auto& rec = ball.addComponent<ContactRecorder>();
+    holder.transform().setPosition({-3, 0, 0});
+    s.fixedSteps(1);
+    for (int i = 0; i < 20; ++i) {
+        holder.transform().translate({0.1f, 0, 0});
+        s.fixedSteps(1);
+        EXPECT_NEAR(rb->velocity().x, 5.0f, 1e-3f) << i;
+    }
+    EXPECT_EQ(rec.triggerEnter, 1);  // its trigger still met the ball on the way
+    EXPECT_EQ(rec.triggerExit, 1);
+    s.fixedSteps(2);
+    EXPECT_NEAR(glm::length(rb->velocity()), 0.0f, 1e-4f);
+
+    auto& arm = s.world.createObject("arm");
+    arm.transform().setPosition({-1, -1, 0});
+    arm.addComponent<BoxCollider>().setSize({0.2f, 2, 0.2f});
+    arm.addComponent<Rigidbody>().setUseGravity(false);
+    auto& hinge = arm.addComponent<HingeJoint>();
+    hinge.setAxis({0, 0, 1});
+    hinge.setAnchor({0, 1, 0});
+    hinge.setConnectedBody(Ref<Rigidbody>(*rb));
+    s.fixedSteps(1);
+    for (int i = 0; i < 25; ++i) {
+        holder.transform().translate({0, 0.1f, 0});
+        s.fixedSteps(1);
+    }
+    s.fixedSteps(25);
+    EXPECT_NEAR(arm.transform().position().y, 1.5f, 0.1f);  // carried 2.5 m up by the hinge
+}
+
 TEST(Rigidbody, ConstraintsFreezeAxes) {
     PhysicsScene s;
     auto& o = s.ball({0, 3, 0});
