@@ -36,10 +36,19 @@ namespace {
 using namespace tuning;
 using NTS = NewTournamentSystem;
 
-constexpr float kPlayerYaw = -60;  // toward the view and the opponent beside it
-constexpr float kOpponentYaw = -120;
+// Both face the view, turned toward each other: the player looks up the staircase.
+constexpr float kPlayerYaw = -120;
+constexpr float kOpponentYaw = -60;
 
-glm::vec3 standRest(int k) { return stepTop(k) + kStandFromTread; }
+// Where step k's stands rest so their models (at the stands' fixed offsets) stand as a pair.
+glm::vec3 playerStandAt(int k) {
+    return stepTop(k) + glm::vec3{0, 0, kPairGap * 0.5f} - NTS::kPlayerModelAt;
+}
+glm::vec3 enemyStandAt(int k) {
+    return stepTop(k) - glm::vec3{0, 0, kPairGap * 0.5f} - NTS::kEnemyModelAt;
+}
+// From the player's stand to the centre of its pair: what the views follow.
+const glm::vec3 kPairFromStand = stepTop(1) - playerStandAt(1);
 
 GameObject& block(World& w, GameObject& parent, const std::string& name, glm::vec3 centre,
                   glm::vec3 size, glm::vec4 colour) {
@@ -75,7 +84,7 @@ glm::vec3 about(glm::vec3 rest, glm::vec3 pivot, glm::quat q, glm::vec3 shift) {
 
 std::shared_ptr<AnimatorController> playerStandController(int k) {
     auto clip = std::make_shared<AnimationClip>("playerUpStairs");
-    const glm::vec3 from = standRest(k), to = standRest(k + 1);
+    const glm::vec3 from = playerStandAt(k), to = playerStandAt(k + 1);
     clip->positionKey("", 0, from);
     clip->positionKey("", kClimbSeconds * 0.5f,
                       glm::mix(from, to, 0.5f) + glm::vec3{0, kClimbHop, 0});
@@ -88,7 +97,7 @@ std::shared_ptr<AnimatorController> playerStandController(int k) {
 
 std::shared_ptr<AnimatorController> enemyStandController(int k) {
     auto clip = std::make_shared<AnimationClip>("enemyFallDown");
-    const glm::vec3 rest = standRest(k);
+    const glm::vec3 rest = enemyStandAt(k);
     const glm::vec3 feet = NTS::kEnemyModelAt;
     struct Key {
         float t, tilt;
@@ -111,10 +120,10 @@ std::shared_ptr<AnimatorController> enemyStandController(int k) {
     return c;
 }
 
-GameObject& stand(World& w, GameObject& root, const std::string& name, int k,
+GameObject& stand(World& w, GameObject& root, const std::string& name, glm::vec3 at,
                   std::shared_ptr<AnimatorController> controller) {
     GameObject& s = w.createObject(name, &root);
-    s.transform().setLocalPosition(standRest(k));
+    s.transform().setLocalPosition(at);
     s.addComponent<Animator>().setController(std::move(controller));
     return s;
 }
@@ -224,15 +233,17 @@ void LadderSceneBuilder::build(World& w) {
     std::array<GameObject*, 5> enemyStands{};
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
-        *players[k - 1] = stand(w, stairs, "playerParent" + n, k, playerStandController(k));
-        GameObject& e = stand(w, stairs, "enemyParent" + n, k, enemyStandController(k));
+        *players[k - 1] =
+            stand(w, stairs, "playerParent" + n, playerStandAt(k), playerStandController(k));
+        GameObject& e =
+            stand(w, stairs, "enemyParent" + n, enemyStandAt(k), enemyStandController(k));
         *enemies[k - 1] = e;
         enemyStands[k - 1] = &e;
     }
 
     // Views: the opening one over the whole staircase, then the in-between one close on the
     // pair, or the current one (both follow the player's stand).
-    const glm::vec3 pair = standRest(1) + kPairFromStand;
+    const glm::vec3 pair = stepTop(1);
     GameObject& current =
         camera(w, "currentCamera", 0, pair + kCurrentViewFromPair, pair + kCurrentViewLooksAt);
     current.setTag("MainCamera");
@@ -276,10 +287,8 @@ void LadderSceneBuilder::build(World& w) {
         anchorTo(name.gameObject(), head);
         *names[6 - k - 1] = name;
 
-        // On the step itself, so the marker stays when the beaten stand falls away.
-        GameObject& vsAt =
-            point(w, stairs, "markerPoint" + n,
-                  standRest(k) + (NTS::kEnemyModelAt + NTS::kPlayerModelAt) * 0.5f, 1.45f);
+        // On the step between the pair, not on a stand that turns or falls.
+        GameObject& vsAt = point(w, stairs, "markerPoint" + n, stepTop(k), 1.45f);
         GameObject& marker =
             ui::card(w, canvas, "canvasNextEnemy" + reversed, {84, 56}, {0, 0}, kMarkerColour);
         anchorTo(marker, vsAt);

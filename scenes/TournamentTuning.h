@@ -9,15 +9,16 @@ namespace zg::tuning {
 // Five steps climbing toward -z, and a summit above the fifth; the view looks along +x, so the
 // staircase climbs to the right of the screen.
 inline constexpr float kStepRise = 1.4f;
-inline constexpr float kStepRun = 4.6f;
-inline constexpr glm::vec3 kStepTread{3.6f, 0.0f, 4.6f};  // width (x) and depth (z)
+inline constexpr float kStepRun = 5.2f;
+inline constexpr glm::vec3 kStepTread{3.6f, 0.0f, 5.2f};  // width (x) and depth (z)
 // Where step k's pair stands (k = 1..6, 6 the summit): on the tread's centre line.
 inline constexpr glm::vec3 stepTop(int k) {
     return {0.0f, kStepRise * static_cast<float>(k), -kStepRun * static_cast<float>(k - 1)};
 }
-// The two models stand 1.77 m apart on a tread (their stands' fixed offsets); the stands sit so
-// that the pair is centred on it.
-inline constexpr glm::vec3 kStandFromTread{-0.54f, 0.0f, 6.885f};
+// The pair on a tread, centred on it: the player on its lower side, the opponent on the upper
+// one, so the climb to the next step never passes through the opponent waiting there. A figure
+// with its arms is ~2.2 m across; the gap keeps two side by side with room for the badge between.
+inline constexpr float kPairGap = 3.6f;  // feet to feet along the staircase
 inline constexpr glm::vec4 kStepColours[2] = {{0.96f, 0.95f, 0.92f, 1}, {0.86f, 0.88f, 0.94f, 1}};
 inline constexpr glm::vec4 kStepEdgeColour{0.20f, 0.32f, 0.62f, 1};
 inline constexpr glm::vec4 kSummitColour{1.0f, 0.80f, 0.22f, 1};
@@ -31,7 +32,6 @@ inline constexpr float kFallSeconds = 1.1f;
 
 // Views, from the followed stand. The in-between view is close on the pair; the current one
 // wider, showing the steps still to climb; the opening view takes in the whole staircase.
-inline constexpr glm::vec3 kPairFromStand = -kStandFromTread;  // stand -> pair centre
 inline constexpr glm::vec3 kCurrentViewFromPair{-27.0f, 7.5f, 1.0f};
 inline constexpr glm::vec3 kCurrentViewLooksAt{0.0f, 3.0f, -5.0f};  // from the pair
 inline constexpr glm::vec3 kInBetweenViewFromPair{-21.0f, 5.5f, 1.0f};

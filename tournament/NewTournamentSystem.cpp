@@ -103,9 +103,9 @@ void NewTournamentSystem::Start() {
                            playerParent4, playerParent5);
     const Ref<GameObject>& beaten =
         pick(row.beatenStep, enemyParent1, enemyParent2, enemyParent3, enemyParent4, enemyParent5);
-    show(pick(row.marker, canvasNextEnemy1, canvasNextEnemy2, canvasNextEnemy3, canvasNextEnemy4,
-              canvasNextEnemy5),
-         true);
+    shownMarker_ = pick(row.marker, canvasNextEnemy1, canvasNextEnemy2, canvasNextEnemy3,
+                        canvasNextEnemy4, canvasNextEnemy5);
+    show(shownMarker_, true);
     if (row.next != 0)
         CanvasTournamentNext = pick(row.next, canvasNextEnemy1, canvasNextEnemy2, canvasNextEnemy3,
                                     canvasNextEnemy4, canvasNextEnemy5);
@@ -177,6 +177,7 @@ void NewTournamentSystem::Start() {
     if (p <= 1) play(theCharacterAnimator, "Win");
 
     if (p != 6) {
+        beatenStep_ = row.beatenStep;
         DefeatedEnemyPlayerController = beaten;
         animDefeatedEnemyPlayerController = animatorOf(beaten);
         if (GameObject* b = beaten.get()) {
@@ -249,6 +250,21 @@ void NewTournamentSystem::climb(bool withFall) {
     if (GameObject* s = DefeatedEnemyPlayerController.get())
         turnStand(*s, 0, defeatedStandRest_, kEnemyModelAt);
     show(CanvasTournamentDefeated, false);
+    // The badge of the match just won leaves with the player: only the next one's shows.
+    show(shownMarker_, false);
+    if (withFall && beatenStep_ != 0) {
+        // The beaten one's name and bubble would slide down the screen after it, across the
+        // climb.
+        if (Text* t =
+                pick(6 - beatenStep_, enemyName1, enemyName2, enemyName3, enemyName4, enemyName5)
+                    .get())
+            t->gameObject().setActive(false);
+        const Ref<GameObject>& bubble =
+            pick(beatenStep_, emojiCanvasEnemy1, emojiCanvasEnemy2, emojiCanvasEnemy3,
+                 emojiCanvasEnemy4, emojiCanvasEnemy5);
+        // At the tournament's last step it is also the bubble shown after the wait: it stays.
+        if (bubble.get() != nextEmojiCanvas.get()) show(bubble, false);
+    }
     play(animPlayerController, "playerUpStairs");
     advanceBackground();
     StartCoroutine(NextEnemy());

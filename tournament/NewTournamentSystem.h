@@ -90,6 +90,8 @@ private:
 
     std::array<Ref<GameObject>, 5> stepModels_;
     Ref<GameObject> playerModel_;
+    Ref<GameObject> shownMarker_;  // the badge shown at the start, on the player's step
+    int beatenStep_ = 0;           // 1..5, 0 at a tournament's start
     // Where the two stands of this visit rest, so a turn keeps their model on its step.
     glm::vec3 playerStandRest_{0.0f}, defeatedStandRest_{0.0f};
 };

@@ -42,6 +42,12 @@ Step step(TournamentWorld& t, int k) {
 
 std::string rosterName(int i) { return tuning::kOpponentNames[i]; }
 
+// What a model's figure takes up in the world (its ground shadow left out).
+zg::test::Box figureBox(const Ref<GameObject>& model) {
+    Transform* body = model.get() ? model->transform().find("Armature") : nullptr;
+    return body ? zg::test::drawnBox(body->gameObject()) : zg::test::Box{};
+}
+
 }  // namespace
 
 TEST(Ladder, TheSetUpTableForEveryPosition) {
@@ -135,6 +141,49 @@ TEST(Ladder, PositionThreeWithSevenWinsShowsEntriesFourToEightAndClimbs) {
     t.wait(1.5);
     EXPECT_NEAR(glm::distance(stand.transform().position(), nextStand), 0, 1e-3)
         << "the climb ends where the next step's stand is (from " << from.y << ")";
+}
+
+// The player's figure never shares room with the opponent it faces next, on the way up either;
+// at the end one badge shows, on the next match's step, and the beaten opponent's name and
+// bubble left with it.
+TEST(Ladder, ThePlayerEndsBesideTheNextOpponentUnderTheOnlyBadge) {
+    for (int position = 1; position <= 6; ++position) {
+        SCOPED_TRACE("position " + std::to_string(position));
+        TournamentWorld t;
+        t.ladder(position, 20);
+        NewTournamentSystem& l = ladderOf(t);
+        const int from = position == 6 ? 1 : 6 - position;  // the player's step at the start
+        const int to = position == 6 ? 1 : from + 1;        // 6: the summit, where no one waits
+        const Ref<GameObject> beaten =
+            position == 6 ? Ref<GameObject>() : l.stepModels()[static_cast<size_t>(from - 1)];
+        const Ref<GameObject> next =
+            to <= 5 ? l.stepModels()[static_cast<size_t>(to - 1)] : Ref<GameObject>();
+        ASSERT_TRUE(position == 1 || next.get());
+        // Until the match loads at 4.25 s.
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            const zg::test::Box player = figureBox(l.playerModel());
+            ASSERT_FALSE(zg::test::overlap(player, figureBox(next))) << "frame " << frame;
+            // Beside the beaten one too, until it falls.
+            const Animator* fall = l.animDefeatedEnemyPlayerController.get();
+            if (fall && fall->isInState("Idle")) {
+                ASSERT_FALSE(zg::test::overlap(player, figureBox(beaten))) << "frame " << frame;
+            }
+            t.frames(1);
+        }
+        const int badge = position == 1 ? 0 : 6 - to;  // canvasNextEnemy5 is step 1's
+        for (int m = 1; m <= 5; ++m) {
+            const std::string marker = "canvasNextEnemy" + std::to_string(m);
+            EXPECT_EQ(t.active(marker), m == badge) << marker;
+        }
+        if (to <= 5) {
+            EXPECT_TRUE(t.active("enemyName" + std::to_string(6 - to)));
+        }
+        if (position != 6) {
+            EXPECT_FALSE(t.active("enemyName" + std::to_string(6 - from)));
+            // At the last step the bubble after the wait is the beaten one's own.
+            EXPECT_EQ(t.active("emojiCanvasEnemy" + std::to_string(from)), position == 1);
+        }
+    }
 }
 
 TEST(Ladder, TheTwoHundredWinResetShowsAFreshTournamentFromTheStart) {

@@ -1,6 +1,8 @@
 #pragma once
 // A world that opens one of the scenes between matches straight from saved keys, as the game
 // builds it: the scene register, the language manager, the store and Bullet for the mounts.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,7 @@
 #include "match/store/PrefKeys.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 #include "platform/PrefCommitSystem.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
@@ -20,6 +23,32 @@
 #include "support/TempDir.h"
 
 namespace zg::test {
+
+// The world box around what is drawn of an object and everything under it.
+struct Box {
+    glm::vec3 min{std::numeric_limits<float>::max()};
+    glm::vec3 max{-std::numeric_limits<float>::max()};
+    bool empty() const { return min.x > max.x; }
+};
+inline Box drawnBox(GameObject& root) {
+    Box b;
+    for (MeshRenderer* m : root.getComponentsInChildren<MeshRenderer>()) {
+        if (!m->isDrawn()) continue;
+        const glm::mat4 toWorld = m->meshToWorld();
+        for (int c = 0; c < 8; ++c) {
+            const glm::vec4 corner{c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f,
+                                   1.0f};
+            const glm::vec3 p{toWorld * corner};
+            b.min = glm::min(b.min, p);
+            b.max = glm::max(b.max, p);
+        }
+    }
+    return b;
+}
+inline bool overlap(const Box& a, const Box& b) {
+    return !a.empty() && !b.empty() && glm::all(glm::lessThan(a.min, b.max)) &&
+           glm::all(glm::lessThan(b.min, a.max));
+}
 
 class TournamentWorld {
 public:
