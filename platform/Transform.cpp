@@ -17,22 +17,36 @@ void Transform::invalidate() {
     if (worldStale_) return;
     worldStale_ = true;
     ++worldRevision_;
+    if (inverse_) inverse_->stale = true;
     for (Transform* c : children_) c->invalidate();
 }
 
 const glm::mat4& Transform::localToWorld() const {
     if (!worldStale_) return world_;
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
+    if (localStale_) {
+        local_ = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(glm::mat4(1.0f), localScale_);
+        localStale_ = false;
+    }
     if (parent_) {
-        world_ = parent_->localToWorld() * m;
+        world_ = parent_->localToWorld() * local_;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
     } else {
-        world_ = m;
+        world_ = local_;
         worldRotation_ = localRotation_;
     }
     worldStale_ = false;
     return world_;
+}
+
+const glm::mat4& Transform::worldToLocal() const {
+    const glm::mat4& m = localToWorld();
+    if (!inverse_) inverse_ = std::make_unique<Inverse>();
+    if (inverse_->stale) {
+        inverse_->m = glm::inverse(m);
+        inverse_->stale = false;
+    }
+    return inverse_->m;
 }
 
 glm::vec3 Transform::position() const {
@@ -67,7 +81,7 @@ void Transform::rotate(const glm::vec3& degrees, Space space) {
     const glm::quat turn = math::euler(degrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * turn);
-        invalidate();
+        localChanged();
     } else {
         setRotation(turn * rotation());
     }
@@ -82,7 +96,7 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -106,7 +120,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setRotation(wr);
         const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = ws / ps;
-        invalidate();
+        localChanged();
     }
     owner_.onParentChanged(wasActive);
 }

@@ -2,6 +2,7 @@
 // The position, rotation and scale of a scene object and its place in the hierarchy.
 // Owned by its GameObject and lives as long as it. World values are computed from the parents.
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
 
     // Kept from the last query until this transform or one above it changes, as is rotation().
     const glm::mat4& localToWorld() const;
+    // The inverse of localToWorld(), kept the same way once asked for.
+    const glm::mat4& worldToLocal() const;
     // Moves on when this world pose (or scale) may have changed since the last localToWorld():
     // world values read after that call hold for as long as it stays the same.
     unsigned worldRevision() const { return worldRevision_; }
@@ -80,12 +83,16 @@ private:
     // Marks this world matrix and every one below it as stale. A stale transform's children are
     // stale too, so the walk stops at the first one already marked.
     void invalidate();
+    void localChanged() {
+        localStale_ = true;
+        invalidate();
+    }
     // Compares bits, so -0 replacing 0 (or a NaN) still counts as a change.
     template <class V>
     void assign(V& field, const V& value) {
         if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
         field = value;
-        invalidate();
+        localChanged();
     }
 
     GameObject& owner_;
@@ -94,10 +101,20 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
+    // The local matrix is kept apart from the world one: a part carried by a moving parent
+    // composes only the parent's product, not its own translation, rotation and scale again.
+    mutable glm::mat4 local_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1, 0, 0, 0};  // kept with world_
+    mutable bool localStale_ = true;
     mutable bool worldStale_ = true;
     unsigned worldRevision_ = 0;
+    // Few transforms are ever asked to map world points into their space: made on first use.
+    struct Inverse {
+        glm::mat4 m{1.0f};
+        bool stale = true;
+    };
+    mutable std::unique_ptr<Inverse> inverse_;
 };
 
 }  // namespace zg

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/World.h"
 
@@ -23,7 +25,106 @@ glm::quat walkedRotation(const Transform& t) {
     return t.parent() ? walkedRotation(*t.parent()) * t.localRotation() : t.localRotation();
 }
 
+// The world matrix composed afresh from the local values, the way the transform composes it.
+glm::mat4 walkedMatrix(const Transform& t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) *
+                            glm::mat4_cast(t.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), t.localScale());
+    return t.parent() ? walkedMatrix(*t.parent()) * local : local;
+}
+
+bool sameBits(const glm::mat4& a, const glm::mat4& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
+
+// The local matrix and the inverse are kept between queries as the world matrix is: whatever
+// changes a transform's own values, or one above it, must show in both at the next query, bit
+// for bit as a fresh composition gives them.
+TEST(Transform, KeptLocalMatricesAndInversesFollowEveryChange) {
+    const std::pair<const char*, std::function<void(Transform & mid, Transform & leaf, World & w)>>
+        cases[] = {
+            {"local position",
+             [](Transform&, Transform& l, World&) {
+                 l.setLocalPosition({1, 2, 3});
+             }},
+            {"local rotation",
+             [](Transform&, Transform& l, World&) {
+                 l.setLocalRotation(glm::quat(glm::vec3(0.3f, 0, 0)));
+             }},
+            {"local scale",
+             [](Transform&, Transform& l, World&) {
+                 l.setLocalScale({2, 1, 1});
+             }},
+            {"local euler angles",
+             [](Transform&, Transform& l, World&) {
+                 l.setLocalEulerAngles({0, 45, 0});
+             }},
+            {"world position",
+             [](Transform&, Transform& l, World&) {
+                 l.setPosition({4, 0, -1});
+             }},
+            {"world rotation", [](Transform&, Transform& l,
+                                  World&) { l.setRotation(glm::quat(glm::vec3(0, 0, 1))); }},
+            {"world euler angles",
+             [](Transform&, Transform& l, World&) {
+                 l.setEulerAngles({10, 0, 0});
+             }},
+            {"translated",
+             [](Transform&, Transform& l, World&) {
+                 l.translate({0, 0, 1});
+             }},
+            {"rotated in its own axes",
+             [](Transform&, Transform& l, World&) {
+                 l.rotate({0, 30, 0});
+             }},
+            {"rotated in world axes",
+             [](Transform&, Transform& l, World&) {
+                 l.rotate({30, 0, 0}, Space::World);
+             }},
+            {"looking at a point",
+             [](Transform&, Transform& l, World&) {
+                 l.lookAt({5, 5, 5});
+             }},
+            {"reparented keeping its world pose",
+             [](Transform&, Transform& l, World& w) {
+                 GameObject& other = w.createObject("other");
+                 other.transform().setLocalScale({1, 3, 1});
+                 l.setParent(&other.transform(), true);
+             }},
+            {"parent moved",
+             [](Transform& m, Transform&, World&) {
+                 m.setLocalPosition({0, 5, 0});
+             }},
+            {"parent scaled",
+             [](Transform& m, Transform&, World&) {
+                 m.setLocalScale({0.5f, 1, 1});
+             }},
+        };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        World w;
+        GameObject& top = w.createObject("top");
+        GameObject& mid = w.createObject("mid", &top);
+        GameObject& leaf = w.createObject("leaf", &mid);
+        top.transform().setLocalEulerAngles({0, 20, 0});
+        mid.transform().setLocalPosition({0, 2, 0});
+        mid.transform().setLocalEulerAngles({15, 0, 0});
+        leaf.transform().setLocalPosition({1, 0, 0});
+        const glm::mat4 before = walkedMatrix(leaf.transform());
+        for (const Transform* t : {&top.transform(), &mid.transform(), &leaf.transform()})
+            (void)t->worldToLocal();  // fills every cache on the way up
+        change(mid.transform(), leaf.transform(), w);
+        const glm::mat4 want = walkedMatrix(leaf.transform());
+        ASSERT_FALSE(sameBits(want, before)) << "the change must move the leaf";
+        EXPECT_TRUE(sameBits(leaf.transform().localToWorld(), want));
+        EXPECT_TRUE(sameBits(leaf.transform().worldToLocal(), glm::inverse(want)));
+        const glm::vec3 p{0.25f, -3, 7};
+        EXPECT_EQ(leaf.transform().inverseTransformPoint(p),
+                  glm::vec3(glm::inverse(want) * glm::vec4(p, 1.0f)));
+        const Transform& parent = *leaf.transform().parent();
+        EXPECT_TRUE(sameBits(parent.worldToLocal(), glm::inverse(walkedMatrix(parent))));
+    }
+}
 
 TEST(Transform, AChangeAboveACachedPoseShowsInTheNextQuery) {
     struct Case {
