@@ -39,6 +39,7 @@
 #include "scenes/TournamentTuning.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldAnchor.h"
+#include "scenes/WornOnHead.h"
 #include "tournament/EmojiTornamentManager.h"
 #include "tournament/RandomCharManager.h"
 #include "tournament/TornamentRoaster.h"
@@ -224,7 +225,7 @@ GameObject& ropeEnd(World& w, GameObject& parent, const std::string& name, glm::
 
 // The beam a mount hangs from stays where the hinge is; the two ropes run from its ends to the
 // platform's corners, so they lean as the platform swings.
-void hangFromBeam(World& w, GameObject& mount, const std::string& name) {
+GameObject& hangFromBeam(World& w, GameObject& mount, const std::string& name) {
     GameObject& beam = w.createObject(name + "Beam");
     beam.transform().setPosition(mount.transform().position() + glm::vec3{0, kMountHang, 0});
     beam.addComponent<MeshRenderer>(PrimitiveMesh::Box, glm::vec3{2.3f, 0.12f, 0.12f}, kRopeColour);
@@ -240,6 +241,7 @@ void hangFromBeam(World& w, GameObject& mount, const std::string& name) {
         tie.points = {top, foot};
         tie.lineRenderer = drawn;
     }
+    return beam;
 }
 
 }  // namespace
@@ -274,13 +276,14 @@ void TournamentScenes::buildMatchup(World& w) {
                                       &roster.upcomingOponent};
     const glm::vec4 mountColours[3] = {{0.55f, 0.55f, 0.6f, 1}, kGold, {0.4f, 0.55f, 0.8f, 1}};
     GameObject* mounts[3]{};
+    GameObject* beams[3]{};
     for (int i = 0; i < 3; ++i) {
         GameObject& mount = w.createObject(std::string(tags[i]) + "Mount");
         mount.setTag(tags[i]);
         mount.transform().setPosition(kMountAt[i]);
         mount.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{2.4f, 0.3f, 2.4f},
                                          mountColours[i]);
-        hangFromBeam(w, mount, holders[i]);
+        beams[i] = &hangFromBeam(w, mount, holders[i]);
         auto& body = mount.addComponent<Rigidbody>();
         body.setMass(40);
         body.setAngularDrag(3.0f);
@@ -295,12 +298,19 @@ void TournamentScenes::buildMatchup(World& w) {
         GameObject& holder = w.createObject(holders[i], &mount);
         // The models stand at a fixed offset from their holder: this puts their feet on the
         // platform's top.
-        holder.transform().setLocalPosition(-TornamentRoaster::kModelAt + glm::vec3{0, 0.15f, 0});
+        holder.transform().setLocalPosition(-TornamentRoaster::kModelAt * kMountModelScale +
+                                            glm::vec3{0, 0.15f, 0});
+        holder.transform().setLocalScale(glm::vec3(kMountModelScale));
         *holderRefs[i] = holder;
         mounts[i] = &mount;
     }
+    // The crowns ride on the next opponent's head, whatever its height.
     GameObject& nextTop = w.createObject("nextHead", mounts[1]);
     nextTop.transform().setLocalPosition({0, 3.75f, 0});
+    auto& onHead = nextTop.addComponent<WornOnHead>();
+    onHead.holder = roster.nextOponentParent;
+    onHead.offset = kCrownFromHatPoint;
+    onHead.scale = kCrownOnHeadScale;
     roster.crown1 = crown(w, nextTop, "crown1", {0, 0.35f, 0}, kGold);
     roster.crown2 = crown(w, nextTop, "crown2", {0, 0.35f, 0}, kSilver);
     GameObject& streaks = w.createObject("lightStreaks");
@@ -334,10 +344,10 @@ void TournamentScenes::buildMatchup(World& w) {
     script.NextLevelName = nextLevel;
     GameObject& bubble = ui::card(w, canvas, "NextEmoji", {170, 70}, {0, 0}, {1, 1, 1, 0.92f});
     auto& bubbleAnchor = bubble.addComponent<WorldAnchor>();
-    bubbleAnchor.target = nextTop;
+    bubbleAnchor.target = *beams[1];
     // Over the beam the next opponent hangs from, under the title: beside the head it landed on
     // the upcoming opponent's face whenever the mounts swung together.
-    bubbleAnchor.offset = {0, 1.5f, 0};
+    bubbleAnchor.offset = {0, kBubbleOverBeam, 0};
     bubbleAnchor.pixelOffset = {0, 0};
     auto& faces = bubble.addComponent<EmojiTornamentManager>();
     faces.smileyEmoticons = EmojiBuilder::smileySprites();

@@ -48,6 +48,15 @@ inline constexpr glm::vec3 kMountAt[3] = {
 inline constexpr float kMountHang = 4.4f;         // hinge height above the platform
 inline constexpr float kMountMotorSpeed = 90.0f;  // degrees per second
 inline constexpr float kMountSwingLimit = 18.0f;  // degrees either way
+// The figures stand a little smaller on the mounts than on the court, so the tallest of the
+// roster, crowned, stays under its beam and the widest inside its ropes.
+inline constexpr float kMountModelScale = 0.85f;
+// The crowns' holder on the next opponent's head, from its hat point (head space): the crowns
+// stand 0.35 above their holder, so their band comes round the top of the head. Scaled to the
+// size they were made at.
+inline constexpr glm::vec3 kCrownFromHatPoint{0.0f, -0.39f, 0.0f};
+inline constexpr float kCrownOnHeadScale = 0.75f;
+inline constexpr float kBubbleOverBeam = 0.85f;  // metres above the next opponent's beam
 inline constexpr float kMountMotorForce = 4000.0f;
 inline constexpr glm::vec3 kMatchupView{0.0f, 4.6f, -19.0f};
 inline constexpr glm::vec3 kMatchupLooksAt{0.0f, 2.3f, 0.0f};

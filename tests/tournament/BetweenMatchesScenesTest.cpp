@@ -107,6 +107,56 @@ TEST(Matchup, CrownsMarkTheTournamentsLastTwoMatches) {
     }
 }
 
+// For every opponent of the roster, crowned or not: the crown rests on the next opponent's head
+// and everyone stays under the beam they hang from, through the swing too.
+TEST(Matchup, TheCrownSitsOnTheNextOpponentsHeadAndEveryoneStaysUnderTheirBeam) {
+    using zg::test::Box;
+    const char* holders[3] = {"currentOponentParent", "nextOponentParent", "upcomingOponent"};
+    auto figure = [](TournamentWorld& t, const char* holder) -> GameObject* {
+        GameObject* h = t.world.findIncludingInactive(holder);
+        if (!h || h->transform().children().empty()) return nullptr;  // no one beaten yet
+        return &h->transform().children().front()->gameObject();
+    };
+    auto check = [&](TournamentWorld& t, const char* crownName, const std::string& when) {
+        SCOPED_TRACE(when);
+        for (const char* holder : holders) {
+            const float beam =
+                zg::test::drawnBox(*t.world.findIncludingInactive(std::string(holder) + "Beam"))
+                    .min.y;
+            if (GameObject* f = figure(t, holder)) {
+                EXPECT_LT(zg::test::drawnBox(*f).max.y, beam) << holder;
+            }
+        }
+        GameObject* next = figure(t, "nextOponentParent");
+        ASSERT_TRUE(next);
+        Transform* headPart = next->transform().find("Armature/Hips/Head");
+        ASSERT_TRUE(headPart);
+        Box head;
+        zg::test::addMesh(head, *headPart->gameObject().getComponent<MeshRenderer>());
+        const Box crown = zg::test::drawnBox(*t.world.findIncludingInactive(crownName));
+        ASSERT_FALSE(crown.empty()) << crownName << " is not shown";
+        EXPECT_LT(crown.max.y, zg::test::drawnBox(*t.world.find("nextOponentParentBeam")).min.y);
+        const float headMiddle = (head.min.y + head.max.y) * 0.5f;
+        EXPECT_GT(crown.min.y, headMiddle) << "sunk into the face";
+        EXPECT_LT(crown.min.y, head.max.y) << "floating over the head";
+        const glm::vec2 crownAt{(crown.min.x + crown.max.x) * 0.5f,
+                                (crown.min.z + crown.max.z) * 0.5f};
+        const glm::vec2 headAt{(head.min.x + head.max.x) * 0.5f, (head.min.z + head.max.z) * 0.5f};
+        EXPECT_LT(glm::distance(crownAt, headAt), 0.15f) << "beside the head";
+    };
+    for (int wins = 0; wins < tuning::kRosterSize; ++wins) {
+        SCOPED_TRACE("W " + std::to_string(wins));
+        TournamentWorld t;
+        matchup(t, wins, 2);
+        check(t, "crown1", "at rest");
+    }
+    TournamentWorld t;
+    matchup(t, 60, 3);
+    check(t, "crown2", "at rest");
+    t.wait(2.3);
+    check(t, "crown2", "swung");
+}
+
 TEST(Matchup, TheMountsSwingThenTheNameShowsAndTheMatchLoadsAtFiveSixtyFive) {
     TournamentWorld t;
     matchup(t, 3);

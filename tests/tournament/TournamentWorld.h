@@ -30,19 +30,20 @@ struct Box {
     glm::vec3 max{-std::numeric_limits<float>::max()};
     bool empty() const { return min.x > max.x; }
 };
+inline void addMesh(Box& b, const MeshRenderer& m) {
+    const glm::mat4 toWorld = m.meshToWorld();
+    for (int c = 0; c < 8; ++c) {
+        const glm::vec4 corner{c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f,
+                               1.0f};
+        const glm::vec3 p{toWorld * corner};
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+}
 inline Box drawnBox(GameObject& root) {
     Box b;
-    for (MeshRenderer* m : root.getComponentsInChildren<MeshRenderer>()) {
-        if (!m->isDrawn()) continue;
-        const glm::mat4 toWorld = m->meshToWorld();
-        for (int c = 0; c < 8; ++c) {
-            const glm::vec4 corner{c & 1 ? 0.5f : -0.5f, c & 2 ? 0.5f : -0.5f, c & 4 ? 0.5f : -0.5f,
-                                   1.0f};
-            const glm::vec3 p{toWorld * corner};
-            b.min = glm::min(b.min, p);
-            b.max = glm::max(b.max, p);
-        }
-    }
+    for (MeshRenderer* m : root.getComponentsInChildren<MeshRenderer>())
+        if (m->isDrawn()) addMesh(b, *m);
     return b;
 }
 inline bool overlap(const Box& a, const Box& b) {
