@@ -13,6 +13,7 @@
 #include "platform/World.h"
 #include "platform/bullet/BulletScene.h"
 #include "platform/bullet/BulletShapes.h"
+#include "platform/bullet/RoundContactAlgorithm.h"
 
 namespace zg {
 namespace {
@@ -54,6 +55,9 @@ BulletPhysics::Scene::Scene() {
     // Only moving bodies need new bounding boxes each step; a moved static collider updates its
     // own (syncBeforeStep).
     world.setForceUpdateAllAabbs(false);
+    // The characters stand on boxes and the ball meets boxes and capsules every step; those
+    // contacts have closed forms, far cheaper than the general iterative test.
+    registerRoundContacts(dispatcher);
     // Bullet's hooks are process-wide; worlds on other threads may be made at the same time.
     static std::once_flag hooks;
     std::call_once(hooks, [] {
