@@ -238,8 +238,10 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
     }
     int bodyFlags = rb.useGravity() ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                     : body.getFlags() | BT_DISABLE_WORLD_GRAVITY;
-    // The gyroscopic term cannot turn a body whose every turn is frozen.
-    if (body.getAngularFactor().isZero())
+    // The gyroscopic term cannot turn a body whose every turn is frozen, nor one that turns
+    // alike about every axis (w x Iw is then zero; computed, it is rounding noise).
+    const bool evenInertia = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    if (body.getAngularFactor().isZero() || evenInertia)
         bodyFlags &= ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
     else
         bodyFlags |= BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
