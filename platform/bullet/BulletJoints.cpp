@@ -49,21 +49,22 @@ void BulletPhysics::Scene::rebuildJoint(JointRec& j) {
     }
     const glm::vec3 axisLen = h.axis();
     const glm::vec3 axisA = glm::length(axisLen) > 0 ? glm::normalize(axisLen) : glm::vec3(1, 0, 0);
-    const glm::vec3 pivotA = h.anchor() * h.transform().lossyScale();
+    // The anchor is in the object's frame; a body holding its shape directly sits at the shape.
+    const btVector3 pivotA = toBt(h.anchor() * h.transform().lossyScale()) - a->offset;
     // Frames come from the bodies' poses now, so the angle reads 0 here.
     const btTransform poseA = a->body->getWorldTransform();
     if (b) {
         const btTransform poseB = b->body->getWorldTransform();
         const btTransform aToB = poseB.inverse() * poseA;
-        const btVector3 pivotB = aToB * toBt(pivotA);
+        const btVector3 pivotB = aToB * pivotA;
         const btVector3 axisB = aToB.getBasis() * toBt(axisA);
-        j.hinge = std::make_unique<btHingeConstraint>(*a->body, *b->body, toBt(pivotA), pivotB,
+        j.hinge = std::make_unique<btHingeConstraint>(*a->body, *b->body, pivotA, pivotB,
                                                       toBt(axisA), axisB);
     } else {
         // The frame against the world as Bullet's one-body hinge sets it, on this scene's body.
-        const btVector3 pivotB = poseA(toBt(pivotA));
+        const btVector3 pivotB = poseA(pivotA);
         const btVector3 axisB = poseA.getBasis() * toBt(axisA);
-        j.hinge = std::make_unique<btHingeConstraint>(*a->body, fixedBody, toBt(pivotA), pivotB,
+        j.hinge = std::make_unique<btHingeConstraint>(*a->body, fixedBody, pivotA, pivotB,
                                                       toBt(axisA), axisB);
     }
     world.addConstraint(j.hinge.get(), true);

@@ -43,6 +43,23 @@ void applyMaterial(btCollisionObject& o, const PhysicMaterialPtr& m) {
 void noProfileEnter(const char*) {}
 void noProfileLeave() {}
 
+// A body that cannot turn and has one solid collider, on its own object, holds that collider's
+// shape itself, without a compound around it (whose upkeep costs more than the contact test);
+// its Bullet pose is then the shape's, as its centre of mass never matters.
+bool directShape(const BodyRec& b) {
+    using RC = RigidbodyConstraints;
+    return b.children.size() == 1 &&
+           &b.children.front()->collider->transform() == &b.rb->transform() &&
+           (b.rb->constraints() & RC::FreezeRotation) == RC::FreezeRotation;
+}
+
+// The Bullet pose of a body whose Transform stands at pos, rot.
+btTransform shapePose(const BodyRec& b, const glm::vec3& pos, const glm::quat& rot) {
+    btTransform p = toBt(pos, rot);
+    if (!b.offset.isZero()) p.getOrigin() += p.getBasis() * b.offset;
+    return p;
+}
+
 bool samePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
@@ -163,15 +180,23 @@ void BulletPhysics::Scene::rebuildBody(BodyRec& b) {
             c->child = int(b.children.size());
             b.children.push_back(c.get());
         }
-    auto compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
-    const btTransform inv = pose.inverse();
-    for (ColliderRec* c : b.children)
-        compound->addChildShape(inv * colliderPose(*c->collider), c->shape.get());
-    b.body->setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&b.empty)
-                                                 : compound.get());
-    b.compound = std::move(compound);
-    b.body->setWorldTransform(pose);
-    b.body->setInterpolationWorldTransform(pose);
+    b.compound.reset();
+    b.offset = btVector3(0, 0, 0);
+    if (directShape(b)) {
+        b.offset = toBt(colliderOffset(*b.children.front()->collider));
+        b.body->setCollisionShape(b.children.front()->shape.get());
+    } else if (!b.children.empty()) {
+        b.compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
+        const btTransform inv = pose.inverse();
+        for (ColliderRec* c : b.children)
+            b.compound->addChildShape(inv * colliderPose(*c->collider), c->shape.get());
+        b.body->setCollisionShape(b.compound.get());
+    } else {
+        b.body->setCollisionShape(&b.empty);
+    }
+    const btTransform bodyPose = shapePose(b, pos, rot);
+    b.body->setWorldTransform(bodyPose);
+    b.body->setInterpolationWorldTransform(bodyPose);
     b.writtenPos = pos;
     b.writtenRot = rot;
     b.dirty = false;
@@ -201,7 +226,8 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
                 btVector3 li;
                 b.children[i]->shape->calculateLocalInertia(share, li);
                 // Parallel axes: a collider off the body's origin turns with a longer arm.
-                const btVector3 d = b.compound->getChildTransform(int(i)).getOrigin();
+                const btVector3 d =
+                    b.compound ? b.compound->getChildTransform(int(i)).getOrigin() : b.offset;
                 li +=
                     share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
                                       d.x() * d.x() + d.y() * d.y());
@@ -289,8 +315,12 @@ void BulletPhysics::Scene::syncBeforeStep() {
         Rigidbody& rb = *b.rb;
         btRigidBody& body = *b.body;
         if (rb.revision() != b.revision) {
-            if (body.isInWorld()) world.removeRigidBody(&body);
-            applyBodyProperties(b);
+            if (directShape(b) == bool(b.compound)) {
+                rebuildBody(b);  // a turn freed or frozen: the shape goes in or out of a compound
+            } else {
+                if (body.isInWorld()) world.removeRigidBody(&body);
+                applyBodyProperties(b);
+            }
         }
         if (!b.children.empty()) applyMaterial(body, b.children.front()->collider->material());
 
@@ -305,14 +335,14 @@ void BulletPhysics::Scene::syncBeforeStep() {
         if (b.kinematic) {
             // Bullet derives the kinematic velocity from the change of pose over the step.
             if (moved) {
-                body.setWorldTransform(toBt(t.position(), t.rotation()));
+                body.setWorldTransform(shapePose(b, t.position(), t.rotation()));
                 b.kinematicSaved = false;
             }
         } else {
             const glm::vec3 pos = moved ? t.position() : b.writtenPos;
             const glm::quat rot = moved ? t.rotation() : b.writtenRot;
             if (pos != b.writtenPos || rot != b.writtenRot) {
-                const btTransform pose = toBt(pos, rot);
+                const btTransform pose = shapePose(b, pos, rot);
                 body.setWorldTransform(pose);
                 body.setInterpolationWorldTransform(pose);
                 b.writtenPos = pos;
@@ -366,7 +396,9 @@ void BulletPhysics::Scene::writeBack() {
         if (b.kinematic) continue;
         Transform& t = b.rb->transform();
         const btTransform& pose = body.getWorldTransform();
-        t.setPosition(toGlm(pose.getOrigin()));
+        btVector3 origin = pose.getOrigin();
+        if (!b.offset.isZero()) origin -= pose.getBasis() * b.offset;
+        t.setPosition(toGlm(origin));
         t.setRotation(toGlm(pose.getRotation()));
         // Read back, so that only a move by game code differs next step.
         b.writtenPos = t.position();

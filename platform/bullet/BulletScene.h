@@ -60,7 +60,8 @@ struct BodyRec {
     bool hinged = false;
     bool outside = false;         // kept out of the Bullet world (see applyBodyProperties)
     bool kinematicSaved = false;  // outside: velocity already worked out for the pose it holds
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // none when it holds its one shape directly
+    btVector3 offset{0, 0, 0};  // then: the shape's centre from the object's origin, object axes
     btEmptyShape empty;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> children;  // solid colliders, in compound order

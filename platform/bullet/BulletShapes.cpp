@@ -61,6 +61,8 @@ btTransform colliderPose(const Collider& c) {
     return toBt(t.transformPoint(centerOf(c)), t.rotation());
 }
 
+glm::vec3 colliderOffset(const Collider& c) { return centerOf(c) * c.transform().lossyScale(); }
+
 float shapeVolume(const btCollisionShape& s) {
     btVector3 mn, mx;
     s.getAabb(btTransform::getIdentity(), mn, mx);

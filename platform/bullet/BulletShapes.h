@@ -25,6 +25,8 @@ inline btTransform toBt(const glm::vec3& p, const glm::quat& q) {
 std::unique_ptr<btCollisionShape> makeShape(const Collider& c, const glm::vec3& worldScale);
 // World pose of the collider's shape: its object's pose moved by the scaled centre offset.
 btTransform colliderPose(const Collider& c);
+// That centre offset in the object's own axes (scaled, not turned).
+glm::vec3 colliderOffset(const Collider& c);
 // What a record's `seen` revision starts at: never a transform's.
 inline constexpr unsigned kNeverSeen = ~0u;
 // Whether `t` may have moved since `seen`, which then takes its revision. The world matrix is

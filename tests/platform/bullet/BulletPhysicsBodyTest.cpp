@@ -245,6 +245,37 @@ TEST(Rigidbody, ConstraintsFreezeAxes) {
     EXPECT_LT(o.transform().position().y, 2.0f);
 }
 
+// A body that cannot turn holds its one collider's shape at the collider's centre; its Transform
+// must still be where the object is, before and after its turns are freed and frozen again.
+TEST(Rigidbody, OffCentreColliderOfABodyThatCannotTurnRestsWhereItShould) {
+    PhysicsScene s;
+    s.floor();
+    auto& body = s.world.createObject("body");
+    body.transform().setPosition({1, 3, 0});
+    auto& rb = body.addComponent<Rigidbody>();
+    rb.setConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionX);
+    auto& capsule = body.addComponent<CapsuleCollider>();
+    capsule.setRadius(0.3f);
+    capsule.setHeight(1.4f);
+    capsule.setCenter({0, 0.2f, 0});  // its bottom 0.5 below the object's origin
+    s.seconds(2.0);
+    EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
+    EXPECT_EQ(body.transform().position().x, 1.0f);
+
+    for (auto c : {RigidbodyConstraints::None, RigidbodyConstraints::FreezeRotation}) {
+        const glm::vec3 before = body.transform().position();
+        rb.setConstraints(c);
+        s.fixedSteps(3);
+        EXPECT_LT(glm::length(body.transform().position() - before), 0.01f) << int(c);
+    }
+    body.transform().setPosition({-2, 2, 1});  // moved by game code: taken as it stands
+    s.fixedSteps(1);
+    EXPECT_NEAR(body.transform().position().x, -2.0f, 1e-5f);
+    EXPECT_NEAR(body.transform().position().z, 1.0f, 1e-5f);
+    s.seconds(2.0);
+    EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
+}
+
 TEST(Rigidbody, ChildCollidersMoveWithTheBody) {
     PhysicsScene s;
     s.floor();
