@@ -13,6 +13,7 @@
 #include "platform/bullet/BulletPhysics.h"
 #include "platform/bullet/BulletShapes.h"
 #include "platform/bullet/ContactTracker.h"
+#include "platform/bullet/SteppedWorld.h"
 
 namespace zg {
 
@@ -94,7 +95,7 @@ struct BulletPhysics::Scene {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<BodyRec>> bodies;

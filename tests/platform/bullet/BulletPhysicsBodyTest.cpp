@@ -276,6 +276,21 @@ TEST(Rigidbody, OffCentreColliderOfABodyThatCannotTurnRestsWhereItShould) {
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
 }
 
+// Bullet sweeps only a body whose own shape is convex: one that cannot turn holds its sphere
+// directly, so a continuous one stops at a thin wall it would cross within one step.
+TEST(Rigidbody, ContinuousBodyThatCannotTurnStopsAtAThinWall) {
+    PhysicsScene s;
+    s.floor({4, 1, 0}, {0.1f, 2, 4});
+    auto& ball = s.ball({2, 1, 0}, 0.2f);
+    auto* rb = ball.getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    rb->setConstraints(RigidbodyConstraints::FreezeRotation);
+    rb->setContinuous(true);
+    rb->setVelocity({60, 0, 0});  // 1.2 m a step
+    s.seconds(0.5);
+    EXPECT_LT(ball.transform().position().x, 3.95f);  // the wall's near face
+}
+
 TEST(Rigidbody, ChildCollidersMoveWithTheBody) {
     PhysicsScene s;
     s.floor();
