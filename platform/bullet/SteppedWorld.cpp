@@ -2,6 +2,16 @@
 
 namespace zg {
 
+void SteppedWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        if (o->getBroadphaseHandle() && o->getBroadphaseHandle()->m_collisionFilterMask == 0)
+            continue;
+        updateSingleAabb(o);
+    }
+}
+
 void SteppedWorld::createPredictiveContacts(btScalar timeStep) {
     bool sweeps = false;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {

@@ -9,6 +9,10 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    // A body that collides with nothing (collision mask 0: no solid collider) keeps its old box
+    // in the broadphase; renewing it each step moved a leaf nothing ever meets.
+    void updateAabbs() override;
+
 protected:
     // Predictive contacts come only from bodies swept as continuous, and Bullet sweeps only
     // convex shapes; without such a body the pass just predicts every pose once more.
