@@ -1,6 +1,9 @@
 #include "platform/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
 
 #include "platform/MathUtil.h"
 #include "platform/Transform.h"
@@ -29,14 +32,45 @@ std::pair<size_t, float> locate(const std::vector<AnimationClip::Key<V>>& keys, 
     const float span = keys[i + 1].time - keys[i].time;
     return {i, span > 0 ? (t - keys[i].time) / span : 0.0f};
 }
+// The blend-free half of the shortest-path slerp from x to y (the same steps in the same order,
+// so a sample through it keeps the slerp's bits).
+AnimationClip::Arc arcBetween(const glm::quat& x, const glm::quat& y) {
+    AnimationClip::Arc a;
+    a.to = y;
+    float cosTheta = glm::dot(x, y);
+    if (cosTheta < 0.0f) {
+        a.to = -y;
+        cosTheta = -cosTheta;
+    }
+    a.linear = cosTheta > 1.0f - glm::epsilon<float>();
+    if (!a.linear) {
+        a.angle = std::acos(cosTheta);
+        a.sinAngle = std::sin(a.angle);
+    }
+    return a;
+}
+
+void refreshArcs(AnimationClip::Track& tr) {
+    tr.rotationArcs.clear();
+    for (size_t i = 0; i + 1 < tr.rotation.size(); ++i)
+        tr.rotationArcs.push_back(arcBetween(tr.rotation[i].value, tr.rotation[i + 1].value));
+}
 }  // namespace
+
+glm::quat AnimationClip::Arc::at(const glm::quat& from, float blend) const {
+    const float a = math::clamp01(blend);
+    if (linear)
+        return glm::quat(glm::mix(from.w, to.w, a), glm::mix(from.x, to.x, a),
+                         glm::mix(from.y, to.y, a), glm::mix(from.z, to.z, a));
+    return (std::sin((1.0f - a) * angle) * from + std::sin(a * angle) * to) / sinAngle;
+}
 
 float AnimationClip::length() const { return std::max(keysEnd_, length_); }
 
 AnimationClip::Track& AnimationClip::trackFor(const std::string& path) {
     for (Track& t : tracks_)
         if (t.path == path) return t;
-    tracks_.push_back({path, {}, {}, {}});
+    tracks_.push_back({path, {}, {}, {}, {}});
     return tracks_.back();
 }
 
@@ -52,7 +86,9 @@ AnimationClip& AnimationClip::positionKey(const std::string& path, float time, g
     return *this;
 }
 AnimationClip& AnimationClip::rotationKey(const std::string& path, float time, glm::quat q) {
-    insertKey(trackFor(path).rotation, time, glm::normalize(q));
+    Track& tr = trackFor(path);
+    insertKey(tr.rotation, time, glm::normalize(q));
+    refreshArcs(tr);
     extendTo(time);
     return *this;
 }
@@ -86,6 +122,14 @@ std::optional<glm::quat> AnimationClip::sample(const std::vector<Key<glm::quat>>
     return math::slerp(keys[i].value, keys[i + 1].value, f);
 }
 
+std::optional<glm::quat> AnimationClip::sampleRotation(const Track& track, float t) {
+    const auto& keys = track.rotation;
+    if (keys.empty()) return std::nullopt;
+    const auto [i, f] = locate(keys, t);
+    if (f == 0.0f) return keys[i].value;
+    return track.rotationArcs[i].at(keys[i].value, f);
+}
+
 void AnimationClip::apply(Transform& root, float t) const {
     std::vector<Transform*> targets;
     resolve(root, targets);
@@ -103,7 +147,7 @@ void AnimationClip::apply(const std::vector<Transform*>& targets, float t) const
         if (!target) continue;
         const Track& tr = tracks_[i];
         if (auto p = sample(tr.position, t)) target->setLocalPosition(*p);
-        if (auto q = sample(tr.rotation, t)) target->setLocalRotation(*q);
+        if (auto q = sampleRotation(tr, t)) target->setLocalRotation(*q);
         if (auto s = sample(tr.scale, t)) target->setLocalScale(*s);
     }
 }

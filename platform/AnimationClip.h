@@ -23,11 +23,21 @@ public:
         float time;
         V value;
     };
+    // The part of a shortest-path slerp between two neighbouring rotation keys that does not
+    // depend on the blend, worked out when the keys are set instead of at every sample.
+    struct Arc {
+        glm::quat to{1, 0, 0, 0};  // the later key, negated when that is the shorter way
+        bool linear = true;        // keys this close blend component by component
+        float angle = 0;
+        float sinAngle = 0;
+        glm::quat at(const glm::quat& from, float blend) const;
+    };
     struct Track {
         std::string path;
         std::vector<Key<glm::vec3>> position;
         std::vector<Key<glm::quat>> rotation;
         std::vector<Key<glm::vec3>> scale;
+        std::vector<Arc> rotationArcs;  // rotationArcs[i] runs from key i to key i + 1
     };
     struct Event {
         float time;
@@ -50,11 +60,15 @@ public:
 
     const std::vector<Track>& tracks() const { return tracks_; }
     const std::vector<Event>& events() const { return events_; }
+    // Moves on with every key or event added: a pose sampled before may differ now.
+    unsigned revision() const { return revision_; }
     const Track* track(const std::string& path) const;
 
     // Values at a time (clamped to the keys); nullopt when the channel has no keys.
     static std::optional<glm::vec3> sample(const std::vector<Key<glm::vec3>>& keys, float t);
     static std::optional<glm::quat> sample(const std::vector<Key<glm::quat>>& keys, float t);
+    // The same rotation as sample(track.rotation, t), bit for bit, through the track's arcs.
+    static std::optional<glm::quat> sampleRotation(const Track& track, float t);
     // Writes every track's pose at time t onto the transforms under root; missing paths skipped.
     void apply(Transform& root, float t) const;
     // The transform each track names under root, in track order (nullptr where none is), and
@@ -64,10 +78,14 @@ public:
 
 private:
     Track& trackFor(const std::string& path);
-    void extendTo(float time) { keysEnd_ = time > keysEnd_ ? time : keysEnd_; }
+    void extendTo(float time) {
+        keysEnd_ = time > keysEnd_ ? time : keysEnd_;
+        ++revision_;
+    }
     std::string name_;
     float length_ = 0;
     float keysEnd_ = 0;  // the last key's or event's time, asked for every frame
+    unsigned revision_ = 0;
     std::vector<Track> tracks_;
     std::vector<Event> events_;
 };

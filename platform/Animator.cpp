@@ -1,6 +1,7 @@
 #include "platform/Animator.h"
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "platform/GameObject.h"
@@ -21,6 +22,7 @@ AnimatorController& Animator::controller() {
 void Animator::setController(std::shared_ptr<AnimatorController> c) {
     controller_ = std::move(c);
     current_.clear();
+    stateKnown_ = false;
     if (controller_ && !controller_->defaultState().empty()) enter(controller_->defaultState(), 0);
 }
 
@@ -57,10 +59,20 @@ void Animator::enter(const std::string& state, float time) {
     current_ = state;
     time_ = time;
     freshState_ = true;
+    stateKnown_ = false;
+}
+
+const AnimatorState* Animator::findCurrentState() const {
+    if (!controller_) return nullptr;
+    state_ = controller_->state(current_);
+    stateController_ = controller_.get();
+    stateRevision_ = controller_->statesRevision();
+    stateKnown_ = true;
+    return state_;
 }
 
 float Animator::currentLength() const {
-    const AnimatorState* s = controller_ ? controller_->state(current_) : nullptr;
+    const AnimatorState* s = currentState();
     return s && s->clip ? s->clip->length() : 0.0f;
 }
 
@@ -211,9 +223,9 @@ void Animator::advance(float dt) {
     if (!controller_) return;
     if (current_.empty() && !controller_->defaultState().empty())
         enter(controller_->defaultState(), 0);
-    if (!controller_->state(current_)) return;
+    if (!currentState()) return;
     runTransitions();
-    const AnimatorState* state = controller_->state(current_);
+    const AnimatorState* state = currentState();
     const float prev = time_;
     time_ += dt * speed_ * state->speed;
     const bool fresh = freshState_;
@@ -237,7 +249,7 @@ void Animator::advance(float dt) {
             }
         }
         // An event may have switched state; show whichever state is current now.
-        state = controller_->state(current_);
+        state = currentState();
     }
     if (state && state->clip) {
         const unsigned long long revision = world().hierarchyRevision();
@@ -246,9 +258,32 @@ void Animator::advance(float dt) {
             state->clip->resolve(transform(), targets_);
             targetsClip_ = state->clip;
             targetsRevision_ = revision;
+            written_.valid = false;
         }
-        state->clip->apply(targets_, clipTime(*state, time_));
+        const float t = clipTime(*state, time_);
+        if (!holdsPose(*state->clip, t)) {
+            state->clip->apply(targets_, t);
+            notePose(*state->clip, t);
+        }
     }
+}
+
+bool Animator::holdsPose(const AnimationClip& clip, float t) const {
+    if (!written_.valid || written_.clipRevision != clip.revision() ||
+        std::memcmp(&written_.time, &t, sizeof t) != 0)
+        return false;
+    for (size_t i = 0; i < targets_.size(); ++i)
+        if (targets_[i] && targets_[i]->localRevision() != written_.localRevisions[i]) return false;
+    return true;
+}
+
+void Animator::notePose(const AnimationClip& clip, float t) {
+    written_.valid = true;
+    written_.clipRevision = clip.revision();
+    written_.time = t;
+    written_.localRevisions.resize(targets_.size());
+    for (size_t i = 0; i < targets_.size(); ++i)
+        written_.localRevisions[i] = targets_[i] ? targets_[i]->localRevision() : 0;
 }
 
 void Animator::Update() {

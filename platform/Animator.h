@@ -91,6 +91,19 @@ private:
     void runTransitions();
     void fireEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
     float clipTime(const AnimatorState& s, float t) const;
+    // The current state, looked up by name again only after enter() or when the controller's
+    // states change.
+    const AnimatorState* currentState() const {
+        if (stateKnown_ && controller_ && stateController_ == controller_.get() &&
+            stateRevision_ == controller_->statesRevision())
+            return state_;
+        return findCurrentState();
+    }
+    const AnimatorState* findCurrentState() const;
+    // True when writing the clip's pose at clip time t would change nothing: the last pose
+    // written was this clip's at t and no target's local values moved since.
+    bool holdsPose(const AnimationClip& clip, float t) const;
+    void notePose(const AnimationClip& clip, float t);
 
     std::shared_ptr<AnimatorController> controller_;
     std::string current_;
@@ -105,6 +118,18 @@ private:
     std::shared_ptr<const AnimationClip> targetsClip_;
     unsigned long long targetsRevision_ = 0;
     std::vector<Transform*> targets_;
+    mutable const AnimatorState* state_ = nullptr;
+    mutable const AnimatorController* stateController_ = nullptr;
+    mutable unsigned stateRevision_ = 0;
+    mutable bool stateKnown_ = false;
+    // The pose written last onto targets_ (forgotten when they are found again).
+    struct Written {
+        bool valid = false;
+        unsigned clipRevision = 0;
+        float time = 0;
+        std::vector<unsigned> localRevisions;  // per target, 0 where none
+    };
+    Written written_;
 };
 
 }  // namespace zg

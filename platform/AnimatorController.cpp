@@ -6,6 +6,7 @@ AnimatorState& AnimatorController::addState(std::string name,
                                             std::shared_ptr<const AnimationClip> clip, bool loop,
                                             float speed) {
     if (defaultState_.empty()) defaultState_ = name;
+    ++statesRevision_;
     for (AnimatorState& s : states_)
         if (s.name == name) {
             s = {std::move(name), std::move(clip), loop, speed};

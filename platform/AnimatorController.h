@@ -49,13 +49,16 @@ struct AnimatorTransition {
 
 class AnimatorController {
 public:
-    // The first state added is the default (entry) state. Re-adding a name replaces it.
+    // The first state added is the default (entry) state. Re-adding a name replaces it. The
+    // returned state's name is its key: rename a state by adding it under the new name.
     AnimatorState& addState(std::string name, std::shared_ptr<const AnimationClip> clip,
                             bool loop = false, float speed = 1.0f);
     void setDefaultState(std::string name) { defaultState_ = std::move(name); }
     const std::string& defaultState() const { return defaultState_; }
     const AnimatorState* state(const std::string& name) const;
     const std::vector<AnimatorState>& states() const { return states_; }
+    // Moves on whenever a state is added or replaced: a state found before may have moved.
+    unsigned statesRevision() const { return statesRevision_; }
 
     void addParameter(AnimatorParameter p);
     const AnimatorParameter* parameter(const std::string& name) const;
@@ -74,6 +77,7 @@ public:
 private:
     void declare(const std::string& name, AnimatorParameterType type);
     std::vector<AnimatorState> states_;
+    unsigned statesRevision_ = 0;
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorTransition> transitions_;
     std::string defaultState_;

@@ -58,6 +58,8 @@ public:
     // Moves on when this world pose (or scale) may have changed since the last localToWorld():
     // world values read after that call hold for as long as it stays the same.
     unsigned worldRevision() const { return worldRevision_; }
+    // Moves on whenever a local value changes (not when one is set to the bits it holds).
+    unsigned localRevision() const { return localRevision_; }
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& local) const { return rotation() * local; }
@@ -85,6 +87,7 @@ private:
     void invalidate();
     void localChanged() {
         localStale_ = true;
+        ++localRevision_;
         invalidate();
     }
     // Compares bits, so -0 replacing 0 (or a NaN) still counts as a change.
@@ -109,6 +112,7 @@ private:
     mutable bool localStale_ = true;
     mutable bool worldStale_ = true;
     unsigned worldRevision_ = 0;
+    unsigned localRevision_ = 0;
     // Few transforms are ever asked to map world points into their space: made on first use.
     struct Inverse {
         glm::mat4 m{1.0f};

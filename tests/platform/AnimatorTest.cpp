@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,66 @@ TEST_F(AnimatorTest, PlaysStatesWithSpeedAndInterpolatesChildKeys) {
     const float held = anim.stateTime();
     frames(3);
     EXPECT_EQ(anim.stateTime(), held);
+}
+
+// A clip held at its end (or a paused game) writes the same pose every frame, so the animator
+// skips writing it; anything that would make the write matter must bring it back.
+TEST_F(AnimatorTest, AHeldPoseIsWrittenAgainOnceAnythingMovesIt) {
+    auto pose = std::make_shared<AnimationClip>("Pose");
+    pose->positionKey("Body/Arm", 0, {0, 0, 0})
+        .positionKey("Body/Arm", 1, {2, 0, 0})
+        .eulerKey("Body/Arm", 0, {0, 0, 0})
+        .eulerKey("Body/Arm", 1, {0, 40, 0})
+        .scaleKey("Body", 1, {1, 3, 1});
+    anim.addState("Pose", pose);
+    const struct {
+        const char* what;
+        std::function<void(Transform& armT)> change;
+        glm::vec3 armAt;  // where the arm must stand the frame after
+    } cases[] = {
+        {"arm moved by a script",
+         [](Transform& a) {
+             a.setLocalPosition({9, 9, 9});
+         },
+         {2, 0, 0}},
+        {"arm turned by a script",
+         [](Transform& a) { a.setLocalRotation(glm::quat(1, 0, 0, 0)); },
+         {2, 0, 0}},
+        {"body scaled by a script",
+         [](Transform& a) {
+             a.parent()->setLocalScale({1, 1, 1});
+         },
+         {2, 0, 0}},
+        {"a key of the clip replaced",
+         [&pose](Transform&) {
+             pose->positionKey("Body/Arm", 1, {5, 0, 0});
+         },
+         {5, 0, 0}},
+        {"the state given another clip",
+         [this](Transform&) {
+             auto other = std::make_shared<AnimationClip>("Other");
+             other->positionKey("Body/Arm", 0, {0, 7, 0});
+             anim.addState("Pose", other);
+         },
+         {0, 7, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pose->positionKey("Body/Arm", 1, {2, 0, 0});
+        anim.addState("Pose", pose);
+        body.transform().setLocalScale({1, 1, 1});
+        ASSERT_TRUE(anim.play("Pose", 0));
+        frames(15);  // past the end: the pose is held
+        ASSERT_EQ(arm.transform().localPosition(), glm::vec3(2, 0, 0));
+        const glm::quat held = arm.transform().localRotation();
+        c.change(arm.transform());
+        frames(1);
+        EXPECT_EQ(arm.transform().localPosition(), c.armAt);
+        EXPECT_EQ(body.transform().localScale().y, 3.0f);  // no clip since undid the stretch
+        if (c.armAt == glm::vec3(2, 0, 0)) {
+            EXPECT_EQ(arm.transform().localRotation(), held);
+        }
+    }
 }
 
 TEST_F(AnimatorTest, UnknownStateWarnsAndKeepsTheCurrentOne) {
