@@ -91,7 +91,14 @@ struct BulletPhysics::Scene {
     // What a hinge with one body turns against. Bullet's own is one static body for the whole
     // process, whose constraint list every world would change: worlds on other threads race.
     btRigidBody fixedBody{0, nullptr, nullptr};
-    btDefaultCollisionConfiguration config;
+    // Bullet's default pools hold 4,096 contact manifolds and pair algorithms, about 4 MB made
+    // and laid out for every world; a match uses a few dozen. Past a pool Bullet uses the heap.
+    btDefaultCollisionConfiguration config{[] {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 128;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        return info;
+    }()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

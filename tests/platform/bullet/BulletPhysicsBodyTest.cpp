@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/CapsuleCollider.h"
 #include "platform/HingeJoint.h"
@@ -289,6 +290,19 @@ TEST(Rigidbody, ContinuousBodyThatCannotTurnStopsAtAThinWall) {
     rb->setVelocity({60, 0, 0});  // 1.2 m a step
     s.seconds(0.5);
     EXPECT_LT(ball.transform().position().x, 3.95f);  // the wall's near face
+}
+
+// The contact pools are sized for a match; a scene with more contacts than they hold goes on
+// with contacts from the heap.
+TEST(Rigidbody, MoreContactsThanThePoolsHoldStillWork) {
+    PhysicsScene s;
+    s.floor({0, -0.5f, 0}, {40, 1, 40});
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 300; ++i)
+        balls.push_back(
+            &s.ball({float(i % 20) * 1.5f - 15, 0.5f, float(i / 20) * 1.5f - 11}, 0.2f));
+    s.seconds(1.0);
+    for (GameObject* b : balls) EXPECT_NEAR(b->transform().position().y, 0.2f, 0.02f);
 }
 
 TEST(Rigidbody, ChildCollidersMoveWithTheBody) {
