@@ -58,7 +58,17 @@ void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers, boo
     handlerBits_ |= frameHandlers;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    constexpr unsigned kContactHandlers = kTriggerEnterHandler | kTriggerStayHandler |
+                                          kTriggerExitHandler | kCollisionEnterHandler |
+                                          kCollisionStayHandler | kCollisionExitHandler;
+    if (frameHandlers & kContactHandlers) contactReceivers_.push_back(&ref);
     world_.registerComponent(ref);
+}
+
+void GameObject::dropDestroyedComponents() {
+    const auto destroyed = [](const Component* c) { return c->engineState().destroyed; };
+    std::erase_if(contactReceivers_, destroyed);
+    std::erase_if(components_, [&](auto& c) { return destroyed(c.get()); });
 }
 
 }  // namespace zg

@@ -170,6 +170,9 @@ public:
     // The FrameHandler bits of every component it has had: a report no component here can
     // take skips the object. Never cleared, so a removed component at worst costs a look.
     unsigned handlerBits() const { return handlerBits_; }
+    // Its components whose type overrides a trigger or collision handler, in component order:
+    // what a contact report walks instead of every component.
+    const std::vector<Component*>& contactReceivers() const { return contactReceivers_; }
 
     // Engine bookkeeping, written by the world only.
     bool destroyPending() const { return destroyPending_; }
@@ -188,7 +191,8 @@ private:
     // Called before anything reads the hierarchy after a flag or a parent changed.
     void noteActivityChanged();
     bool computeActiveInHierarchy() const;
-    std::vector<std::unique_ptr<Component>>& mutableComponents() { return components_; }
+    // The world's sweep: frees the components marked destroyed.
+    void dropDestroyedComponents();
 
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
@@ -208,6 +212,7 @@ private:
     unsigned handlerBits_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> contactReceivers_;
 };
 
 }  // namespace zg

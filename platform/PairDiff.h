@@ -14,25 +14,34 @@ struct PairEvent {
     PairPhase phase;
 };
 
-// `before` and `now` are sorted by Pair's operator<, without duplicates. Fills `events` (emptied
-// first), so a caller that keeps the vector allocates nothing once it has grown.
+// `before` and `now` are sorted by Pair's operator<, without duplicates. Calls f(pair, phase) in
+// pair order: an exit with the pair of `before`, an enter or stay with the one of `now`.
+template <class Pair, class F>
+void forEachPairChange(const std::vector<Pair>& before, const std::vector<Pair>& now, F&& f) {
+    auto pi = before.begin();
+    auto ni = now.begin();
+    while (pi != before.end() || ni != now.end()) {
+        if (ni == now.end() || (pi != before.end() && *pi < *ni)) {
+            f(*pi++, PairPhase::Exit);
+        } else if (pi == before.end() || *ni < *pi) {
+            f(*ni++, PairPhase::Enter);
+        } else {
+            f(*ni++, PairPhase::Stay);
+            ++pi;
+        }
+    }
+}
+
+// The same as events holding copies. Fills `events` (emptied first), so a caller that keeps the
+// vector allocates nothing once it has grown.
 template <class Pair>
 void diffPairs(const std::vector<Pair>& before, const std::vector<Pair>& now,
                std::vector<PairEvent<Pair>>& events) {
     events.clear();
     events.reserve(before.size() + now.size());
-    auto pi = before.begin();
-    auto ni = now.begin();
-    while (pi != before.end() || ni != now.end()) {
-        if (ni == now.end() || (pi != before.end() && *pi < *ni)) {
-            events.push_back({*pi++, PairPhase::Exit});
-        } else if (pi == before.end() || *ni < *pi) {
-            events.push_back({*ni++, PairPhase::Enter});
-        } else {
-            events.push_back({*ni++, PairPhase::Stay});
-            ++pi;
-        }
-    }
+    forEachPairChange(before, now, [&](const Pair& p, PairPhase phase) {
+        events.push_back({p, phase});
+    });
 }
 
 template <class Pair>

@@ -595,11 +595,8 @@ void World::sweep() {
     std::erase_if(pendingAwake_, [](const Ref<Component>& r) {
         return !r || r->engineState(EngineKey{}).destroyed;
     });
-    for (auto& o : objects_) {
-        if (o->dead_) continue;
-        auto& comps = o->mutableComponents();
-        std::erase_if(comps, [](auto& c) { return c->engineState(EngineKey{}).destroyed; });
-    }
+    for (auto& o : objects_)
+        if (!o->dead_) o->dropDestroyedComponents();
     // Children are deleted with their roots' sweep in one pass; clear links first so no
     // destructor walks a freed parent.
     for (auto& o : objects_)

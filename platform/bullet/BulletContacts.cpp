@@ -38,9 +38,10 @@ void forReceivers(Collider& self, Rigidbody* body, unsigned bit, F&& call) {
     for (GameObject* obj : targets) {
         if (!obj || !(obj->handlerBits() & bit) || obj->dead() || !obj->activeInHierarchy())
             continue;
-        const size_t n = obj->components().size();
-        for (size_t i = 0; i < n && i < obj->components().size(); ++i) {
-            Component* c = obj->components()[i].get();
+        const std::vector<Component*>& receivers = obj->contactReceivers();
+        const size_t n = receivers.size();
+        for (size_t i = 0; i < n && i < receivers.size(); ++i) {
+            Component* c = receivers[i];
             auto& st = c->engineState();
             if ((st.frameHandlers & bit) && !st.destroyed) call(*c);
         }
@@ -103,59 +104,85 @@ void sendCollision(Collider& self, Rigidbody* body, Collider& other, Rigidbody* 
 }
 
 // A pair of an earlier step: its colliders and bodies may be gone, so through the refs.
-void deliver(const ContactPair& p, Phase phase, bool trigger) {
+void deliverExit(const TriggerPair& p) {
     Collider* a = p.ca.get();
     Collider* b = p.cb.get();
     if (!a || !b) return;
-    if (trigger) {
-        sendTrigger(*a, p.ra.get(), *b, phase);
-        if ((a = p.ca.get()) && (b = p.cb.get())) sendTrigger(*b, p.rb.get(), *a, phase);
-    } else {
-        sendCollision(*a, p.ra.get(), *b, p.rb.get(), p, 1.0f, phase);
-        if ((a = p.ca.get()) && (b = p.cb.get()))
-            sendCollision(*b, p.rb.get(), *a, p.ra.get(), p, -1.0f, phase);
-    }
+    sendTrigger(*a, p.ra.get(), *b, Phase::Exit);
+    if ((a = p.ca.get()) && (b = p.cb.get())) sendTrigger(*b, p.rb.get(), *a, Phase::Exit);
 }
 
-// A pair found in this step: its pointers hold until the step ends.
-void deliverFound(const ContactPair& p, Phase phase, bool trigger) {
-    if (trigger) {
-        sendTrigger(*p.pa, p.pra, *p.pb, phase);
-        sendTrigger(*p.pb, p.prb, *p.pa, phase);
-    } else {
-        sendCollision(*p.pa, p.pra, *p.pb, p.prb, p, 1.0f, phase);
-        sendCollision(*p.pb, p.prb, *p.pa, p.pra, p, -1.0f, phase);
-    }
+void deliverExit(const ContactPair& p) {
+    Collider* a = p.ca.get();
+    Collider* b = p.cb.get();
+    if (!a || !b) return;
+    sendCollision(*a, p.ra.get(), *b, p.rb.get(), p, 1.0f, Phase::Exit);
+    if ((a = p.ca.get()) && (b = p.cb.get()))
+        sendCollision(*b, p.rb.get(), *a, p.ra.get(), p, -1.0f, Phase::Exit);
 }
 
-void deliverAll(const std::vector<ContactTracker::Event>& events, const ContactTracker& tracker,
-                bool trigger) {
+// Enter and stay go out through the pointers of the step that found the pair, read before the
+// first handler runs (a handler may switch either collider off; the other side still hears).
+// A pair that a handler took out before its turn has had its exit instead.
+void deliverTriggers(const std::vector<PairTracker<TriggerPair>::Event>& events) {
     for (auto& e : events) {
+        const TriggerPair& p = *e.pair;
         if (e.phase == Phase::Exit) {
-            deliver(e.pair, e.phase, trigger);
+            deliverExit(p);
             continue;
         }
-        // A handler may have switched a collider off meanwhile; its exit went out then.
-        if (tracker.removedSinceUpdate() && !tracker.contains(e.pair)) continue;
-        deliverFound(e.pair, e.phase, trigger);
+        if (p.gone) continue;
+        Collider& a = *p.ka->collider;
+        Collider& b = *p.kb->collider;
+        Rigidbody* ra = p.pra;
+        Rigidbody* rb = p.prb;
+        const unsigned bit = kTriggerBits[static_cast<int>(e.phase)];
+        if (!mayHear(a, ra, bit) && !mayHear(b, rb, bit)) continue;
+        sendTrigger(a, ra, b, e.phase);
+        sendTrigger(b, rb, a, e.phase);
     }
+}
+
+void deliverCollisions(const std::vector<ContactTracker::Event>& events) {
+    for (auto& e : events) {
+        const ContactPair& p = *e.pair;
+        if (e.phase == Phase::Exit) {
+            deliverExit(p);
+            continue;
+        }
+        if (p.gone) continue;
+        sendCollision(*p.pa, p.pra, *p.pb, p.prb, p, 1.0f, e.phase);
+        sendCollision(*p.pb, p.prb, *p.pa, p.pra, p, -1.0f, e.phase);
+    }
+}
+
+// Bullet's TestAabbAgainstAabb2, stopping at the first axis apart (NaN bounds meet, as there).
+bool boxesMeet(const btVector3& loA, const btVector3& hiA, const btVector3& loB,
+               const btVector3& hiB) {
+    return !(loA.x() > hiB.x() || hiA.x() < loB.x()) && !(loA.z() > hiB.z() || hiA.z() < loB.z()) &&
+           !(loA.y() > hiB.y() || hiA.y() < loB.y());
 }
 
 struct OverlapTest : btCollisionWorld::ContactResultCallback {
     bool hit = false;
-    btVector3 point{0, 0, 0};
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        if (!hit && cp.getDistance() <= 0) {
-            hit = true;
-            point = cp.getPositionWorldOnB();
-        }
+        if (cp.getDistance() <= 0) hit = true;
         return 0;
     }
 };
 
-// The pair's colliders and bodies, `first` the lower key: handles for reports that may outlive
-// the step, raw pointers for the ones sent within it.
+Rigidbody* bodyOf(const ColliderRec& r) { return r.body ? r.body->rb : nullptr; }
+
+// The pair's colliders and bodies, `first` the lower key.
+void identify(TriggerPair& p, ColliderRec& first, ColliderRec& second) {
+    p.a = first.seq, p.b = second.seq, p.ka = &first, p.kb = &second;
+    p.ca = first.ref, p.cb = second.ref;
+    p.pra = bodyOf(first), p.prb = bodyOf(second);
+    if (first.body) p.ra = first.body->ref;
+    if (second.body) p.rb = second.body->ref;
+}
+
 void identify(ContactPair& p, const ColliderRec& first, const ColliderRec& second) {
     p.a = first.seq, p.b = second.seq, p.ca = first.ref, p.cb = second.ref;
     p.pa = first.collider, p.pb = second.collider;
@@ -194,93 +221,158 @@ void BulletPhysics::Scene::updateQueryPoses() {
     }
 }
 
-void BulletPhysics::Scene::dispatchTriggers() {
+void BulletPhysics::Scene::listPartners() {
     const size_t n = colliders.size();
-    // What the pair loop reads of each collider, side by side, so that the many candidates that
-    // fail on their boxes cost a few loads each.
     candidates.resize(n);
+    listedColliders.resize(n);
     withObject.clear();
     withBody.clear();
     triggersAll.clear();
     triggersWithBody.clear();
     for (size_t i = 0; i < n; ++i) {
-        ColliderRec& r = *colliders[i];
-        const btCollisionObject* o = r.object.get();
-        if (!o) continue;
-        if (r.boxStale) {
-            o->getCollisionShape()->getAabb(o->getWorldTransform(), r.boxLo, r.boxHi);
-            r.boxStale = false;
-        }
-        candidates[i] = {r.boxLo, r.boxHi, r.body, r.moved};
+        const ColliderRec& r = *colliders[i];
+        listedColliders[i] = {&r, listedKind(r)};
+        candidates[i].present = false;
+        if (!r.object) continue;
+        candidates[i] = {r.boxLo, r.boxHi, r.body, true, r.trigger, true};
         const auto k = static_cast<uint32_t>(i);
         withObject.push_back(k);
         if (r.body) withBody.push_back(k);
         if (r.trigger) triggersAll.push_back(k);
         if (r.trigger && r.body) triggersWithBody.push_back(k);
     }
-    std::vector<ContactPair>& now = pairsFound;
-    now.clear();
-    // The last step's pairs, walked along with this step's candidates (both in key order): a pair
-    // of two colliders that have not moved since is what it was then.
-    const std::vector<ContactPair>& before = triggers.pairs();
-    auto last = before.begin();
-    auto takeOver = [&](const ColliderRec& a, const ColliderRec& b) {
-        while (last != before.end() && (last->a < a.seq || (last->a == a.seq && last->b < b.seq)))
-            ++last;
-        if (last == before.end() || last->a != a.seq || last->b != b.seq) return;
-        ContactPair& p = now.emplace_back(*last);
-        p.pa = a.collider;
-        p.pb = b.collider;
-        p.pra = a.body ? a.body->rb : nullptr;
-        p.prb = b.body ? b.body->rb : nullptr;
-    };
-    auto test = [&](ColliderRec& a, ColliderRec& b) {
-        // The broadphase boxes report early and late; the narrow phase is exact.
-        const OverlapResult quick =
-            generalNarrowPhaseOnly ? OverlapResult::Unknown : quickOverlap(*a.object, *b.object);
-        if (quick == OverlapResult::Apart) return;
-        OverlapTest overlap;
-        if (quick == OverlapResult::Overlap) {
-            overlap.hit = true;
-            overlap.point = (a.object->getWorldTransform().getOrigin() +
-                             b.object->getWorldTransform().getOrigin()) *
-                            0.5f;
-        } else {
-            world.contactPairTest(a.object.get(), b.object.get(), overlap);
-            if (!overlap.hit) return;
+}
+
+void BulletPhysics::Scene::dispatchTriggers() {
+    const size_t n = colliders.size();
+    // The partner lists change only with the colliders or with their kinds: registering and
+    // unregistering, or a rebuild giving one an object, a body or a trigger flag.
+    bool listed = listedColliders.size() == n;
+    for (size_t i = 0; i < n && listed; ++i)
+        listed = listedColliders[i].rec == colliders[i].get() &&
+                 listedColliders[i].kind == listedKind(*colliders[i]);
+    if (!listed) listPartners();
+    movedAll.clear();
+    movedWithBody.clear();
+    movedTriggers.clear();
+    movedTriggersWithBody.clear();
+    for (size_t i = 0; i < n; ++i) {
+        ColliderRec& r = *colliders[i];
+        const btCollisionObject* o = r.object.get();
+        if (!o) continue;
+        // Every change of its box or body places the collider, which marks it moved.
+        if (!r.moved) {
+            candidates[i].moved = false;
+            continue;
         }
-        ContactPair& p = now.emplace_back();
-        identify(p, a, b);
-        p.point = toGlm(overlap.point);
+        if (r.boxStale) {
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), r.boxLo, r.boxHi);
+            r.quick = measureQuickShape(*o);
+            r.boxStale = false;
+        }
+        candidates[i] = {r.boxLo, r.boxHi, r.body, true, r.trigger, true};
+        const auto k = static_cast<uint32_t>(i);
+        movedAll.push_back(k);
+        if (r.body) movedWithBody.push_back(k);
+        if (r.trigger) movedTriggers.push_back(k);
+        if (r.trigger && r.body) movedTriggersWithBody.push_back(k);
+    }
+    // Exact, lower index first (the tests are not symmetric to the last bit).
+    auto overlaps = [&](const ColliderRec& a, const ColliderRec& b) __attribute__((always_inline)) {
+        const btTransform& ta = a.object->getWorldTransform();
+        const btTransform& tb = b.object->getWorldTransform();
+        const OverlapResult quick = generalNarrowPhaseOnly ? OverlapResult::Unknown
+                                                           : quickOverlap(a.quick, ta, b.quick, tb);
+        if (quick != OverlapResult::Unknown) return quick == OverlapResult::Overlap;
+        OverlapTest test;
+        world.contactPairTest(a.object.get(), b.object.get(), test);
+        return test.hit;
     };
-    // A pair needs a trigger and a body among its two, so each collider is tried only against
-    // the list that can complete it. Both loops go up the registration order, so the pairs come
-    // out in key order, as the tracker wants them.
-    for (const uint32_t i : withObject) {
-        ColliderRec& a = *colliders[i];
-        const Candidate& ca = candidates[i];
-        const std::vector<uint32_t>& partners = a.trigger ? (a.body ? withObject : withBody)
-                                                : a.body  ? triggersAll
-                                                          : triggersWithBody;
-        for (auto it = std::upper_bound(partners.begin(), partners.end(), i); it != partners.end();
-             ++it) {
-            const Candidate& cb = candidates[*it];
-            if (ca.body && ca.body == cb.body) continue;
-            if (!ca.moved && !cb.moved) {
-                takeOver(a, *colliders[*it]);
-                continue;
+    // Most candidates fail on their boxes, so that comes first.
+    auto meets = [](const Candidate& a, const Candidate& b) __attribute__((always_inline)) {
+        return boxesMeet(a.lo, a.hi, b.lo, b.hi) && !(a.body && a.body == b.body);
+    };
+    // A pair needs a trigger and a body among its two and is tested only when one of them was
+    // placed or reshaped since the last step (a pair of two that were not is what it was then).
+    // Going up the lower collider and then the higher one, the overlaps come out in key order.
+    std::vector<Overlap>& found = overlapsFound;
+    found.clear();
+    // The moved colliders by what they can pair with, like the partner lists, each with the
+    // first of its entries above lo (lo only goes up).
+    const std::vector<uint32_t>* movedLists[4] = {&movedAll, &movedWithBody, &movedTriggers,
+                                                  &movedTriggersWithBody};
+    size_t above[4] = {0, 0, 0, 0};
+    for (uint32_t lo = 0; lo < n; ++lo) {
+        const Candidate& cl = candidates[lo];
+        if (!cl.present) continue;
+        const ColliderRec& a = *colliders[lo];
+        // The lists that can complete a pair with it.
+        const int kind = a.trigger ? (a.body ? 0 : 1) : a.body ? 2 : 3;
+        if (cl.moved) {
+            const std::vector<uint32_t>& partners = *partnerLists[kind];
+            const auto end = partners.end();
+            for (auto it = std::upper_bound(partners.begin(), end, lo); it != end; ++it)
+                if (meets(cl, candidates[*it])) {
+                    const ColliderRec& b = *colliders[*it];
+                    if (overlaps(a, b)) found.push_back({a.seq, b.seq, lo, *it});
+                }
+            continue;
+        }
+        const std::vector<uint32_t>& moved = *movedLists[kind];
+        const size_t count = moved.size();
+        size_t m = above[kind];
+        while (m < count && moved[m] <= lo) ++m;
+        above[kind] = m;
+        for (; m < count; ++m) {
+            const uint32_t hi = moved[m];
+            if (meets(cl, candidates[hi])) {
+                const ColliderRec& b = *colliders[hi];
+                if (overlaps(a, b)) found.push_back({a.seq, b.seq, lo, hi});
             }
-            if (TestAabbAgainstAabb2(ca.lo, ca.hi, cb.lo, cb.hi)) test(a, *colliders[*it]);
+        }
+    }
+    // This step's pairs in key order and their events, in one walk along the last step's pairs
+    // and the overlaps found: a pair of two colliders that stood still stays as it was.
+    const std::vector<TriggerPair>& before = triggers.pairs();
+    std::vector<TriggerPair>& now = triggerPairsFound;
+    std::vector<PairTracker<TriggerPair>::Event>& events = triggerEvents;
+    now.clear();
+    events.clear();
+    // The events point into `now`: it must not move while it fills.
+    now.reserve(before.size() + found.size());
+    events.reserve(before.size() + found.size());
+    auto f = found.begin();
+    auto last = before.begin();
+    for (;;) {
+        while (last != before.end() && last->gone) ++last;  // its exit went out then
+        const bool foundLeft = f != found.end(), lastLeft = last != before.end();
+        if (!foundLeft && !lastLeft) break;
+        if (foundLeft && (!lastLeft || f->a < last->a || (f->a == last->a && f->b <= last->b))) {
+            const bool stays = lastLeft && f->a == last->a && f->b == last->b;
+            TriggerPair& p = now.emplace_back();
+            identify(p, *colliders[f->lo], *colliders[f->hi]);
+            events.push_back({&p, stays ? Phase::Stay : Phase::Enter});
+            ++f;
+            if (stays) ++last;
+        } else if (last->ka->moved || last->kb->moved) {
+            events.push_back({&*last, Phase::Exit});
+            ++last;
+        } else {
+            TriggerPair& p = now.emplace_back(*last);
+            p.pra = bodyOf(*p.ka);
+            p.prb = bodyOf(*p.kb);
+            events.push_back({&p, Phase::Stay});
+            ++last;
         }
     }
     // Before any handler runs: one may place a collider (a raycast rebuilds the scene).
     for (auto& r : colliders) r->moved = false;
-    triggers.update(now, triggerEvents);
-    deliverAll(triggerEvents, triggers, true);
+    triggers.commit(now);
+    deliverTriggers(events);
 }
 
 void BulletPhysics::Scene::dispatchCollisions() {
-    std::vector<ContactPair>& now = pairsFound;
+    std::vector<ContactPair>& now = contactPairsFound;
     now.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -309,12 +401,12 @@ void BulletPhysics::Scene::dispatchCollisions() {
         p.relativeVelocity = order ? toGlm(v0 - v1) : toGlm(v1 - v0);
     }
     collisions.update(now, collisionEvents);
-    deliverAll(collisionEvents, collisions, false);
+    deliverCollisions(collisionEvents);
 }
 
 void BulletPhysics::Scene::reportExits(uint64_t seq) {
-    for (auto& p : triggers.remove(seq)) deliver(p, Phase::Exit, true);
-    for (auto& p : collisions.remove(seq)) deliver(p, Phase::Exit, false);
+    for (auto& p : triggers.remove(seq)) deliverExit(p);
+    for (auto& p : collisions.remove(seq)) deliverExit(p);
 }
 
 // --- raycast ---------------------------------------------------------------------------------

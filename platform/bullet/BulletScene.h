@@ -13,6 +13,7 @@
 #include "platform/bullet/BulletPhysics.h"
 #include "platform/bullet/BulletShapes.h"
 #include "platform/bullet/ContactTracker.h"
+#include "platform/bullet/OverlapTests.h"
 #include "platform/bullet/SteppedWorld.h"
 
 namespace zg {
@@ -50,6 +51,23 @@ struct ColliderRec {
     bool boxStale = true;
     bool moved = true;
     btVector3 boxLo{0, 0, 0}, boxHi{0, 0, 0};
+    QuickShape quick;  // measured with the box
+};
+
+// A trigger pair. `ka`/`kb` hold while the pair is current and not gone (a record is freed only
+// when its collider leaves, which takes its pairs out first); the raw bodies are the ones of the
+// step that found the pair, for its enter and stay; exits go through the handles.
+struct TriggerPair {
+    uint64_t a = 0, b = 0;  // registration sequences, a < b
+    ColliderRec* ka = nullptr;
+    ColliderRec* kb = nullptr;
+    Rigidbody* pra = nullptr;
+    Rigidbody* prb = nullptr;
+    Ref<Collider> ca, cb;
+    Ref<Rigidbody> ra, rb;
+    bool gone = false;
+    bool operator<(const TriggerPair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool sameKey(const TriggerPair& o) const { return a == o.a && b == o.b; }
 };
 
 struct BodyRec {
@@ -110,20 +128,45 @@ struct BulletPhysics::Scene {
     std::vector<Ref<ConstantForce>> forces;
     std::unordered_map<const Collider*, ColliderRec*> colliderIndex;
     std::unordered_map<const Rigidbody*, BodyRec*> bodyIndex;
-    ContactTracker triggers;
+    PairTracker<TriggerPair> triggers;
     ContactTracker collisions;
     // Kept between steps so that a settled scene's step allocates nothing: the trigger test's
-    // partner lists (indices into colliders), this step's pairs (the tracker hands the last
-    // step's storage back), the events.
+    // partner lists (indices into colliders), the colliders placed since the last test, the
+    // overlaps found (pairs of indices, lower first), this step's pairs (the trackers hand old
+    // storage back), the events.
     struct Candidate {
         btVector3 lo, hi;
         const BodyRec* body;
         bool moved;
+        bool trigger;
+        bool present;  // has an object
     };
     std::vector<Candidate> candidates;  // per collider
     std::vector<uint32_t> withObject, withBody, triggersAll, triggersWithBody;
-    std::vector<ContactPair> pairsFound;
-    std::vector<ContactTracker::Event> triggerEvents, collisionEvents;
+    // By what can complete a pair with a collider: a trigger on a body, a static trigger, a
+    // solid collider on a body, a static solid one.
+    const std::vector<uint32_t>* partnerLists[4] = {&withObject, &withBody, &triggersAll,
+                                                    &triggersWithBody};
+    std::vector<uint32_t> movedAll, movedWithBody, movedTriggers, movedTriggersWithBody;
+    // The colliders and their kinds (object, body, trigger) as the partner lists were made.
+    struct Listed {
+        const ColliderRec* rec;
+        unsigned kind;
+    };
+    std::vector<Listed> listedColliders;
+    static unsigned listedKind(const ColliderRec& r) {
+        return (r.object ? 1u : 0u) | (r.body ? 2u : 0u) | (r.trigger ? 4u : 0u);
+    }
+    struct Overlap {
+        uint64_t a, b;    // sequences, a < b
+        uint32_t lo, hi;  // indices into colliders
+        bool operator<(const Overlap& o) const { return a != o.a ? a < o.a : b < o.b; }
+    };
+    std::vector<Overlap> overlapsFound;
+    std::vector<TriggerPair> triggerPairsFound;
+    std::vector<ContactPair> contactPairsFound;
+    std::vector<PairTracker<TriggerPair>::Event> triggerEvents;
+    std::vector<ContactTracker::Event> collisionEvents;
     uint64_t nextSeq = 1;
     bool structureDirty = false;
     bool generalNarrowPhaseOnly = false;
@@ -142,6 +185,7 @@ struct BulletPhysics::Scene {
     BodyRec* bodyFor(const Collider& c);
     // BulletContacts.cpp
     void updateQueryPoses();
+    void listPartners();
     void dispatchTriggers();
     void dispatchCollisions();
     void reportExits(uint64_t seq);

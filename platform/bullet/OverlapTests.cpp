@@ -6,11 +6,15 @@
 namespace zg {
 namespace {
 
-bool sphereSphere(const btVector3& ca, btScalar ra, const btVector3& cb, btScalar rb) {
+// The tests stay out of line, so that the dispatcher below costs a few instructions a pair.
+
+[[gnu::noinline]] bool sphereSphere(const btVector3& ca, btScalar ra, const btVector3& cb,
+                                    btScalar rb) {
     return (ca - cb).length2() <= (ra + rb) * (ra + rb);
 }
 
-bool sphereBox(const btVector3& c, btScalar r, const btTransform& box, const btVector3& half) {
+[[gnu::noinline]] bool sphereBox(const btVector3& c, btScalar r, const btTransform& box,
+                                 const btVector3& half) {
     const btVector3 local = box.invXform(c);
     btVector3 nearest = local;
     nearest.setMax(-half);
@@ -19,8 +23,8 @@ bool sphereBox(const btVector3& c, btScalar r, const btTransform& box, const btV
 }
 
 // Separating axes of two oriented boxes (the 3 + 3 face normals and 9 edge crossings).
-bool boxBox(const btTransform& ta, const btVector3& ha, const btTransform& tb,
-            const btVector3& hb) {
+[[gnu::noinline]] bool boxBox(const btTransform& ta, const btVector3& ha, const btTransform& tb,
+                              const btVector3& hb) {
     const btMatrix3x3& A = ta.getBasis();
     const btMatrix3x3& B = tb.getBasis();
     const btVector3 d = tb.getOrigin() - ta.getOrigin();
@@ -54,19 +58,6 @@ bool boxBox(const btTransform& ta, const btVector3& ha, const btTransform& tb,
     return true;
 }
 
-// A capsule as the segment between its two cap centres and a radius.
-struct Segment {
-    btVector3 a, b;
-    btScalar radius;
-};
-
-Segment capsuleSegment(const btCollisionShape* s, const btTransform& t) {
-    const auto* c = static_cast<const btCapsuleShape*>(s);
-    btVector3 axis(0, 0, 0);
-    axis[c->getUpAxis()] = c->getHalfHeight();
-    return {t(axis), t(-axis), c->getRadius()};
-}
-
 btVector3 nearestOnSegment(const btVector3& a, const btVector3& b, const btVector3& p) {
     const btVector3 ab = b - a;
     const btScalar len2 = ab.length2();
@@ -74,15 +65,17 @@ btVector3 nearestOnSegment(const btVector3& a, const btVector3& b, const btVecto
     return a + ab * t;
 }
 
-bool capsuleSphere(const Segment& s, const btVector3& c, btScalar r) {
-    return (nearestOnSegment(s.a, s.b, c) - c).length2() <= (s.radius + r) * (s.radius + r);
+// A capsule is the segment between its cap centres, widened by its radius.
+[[gnu::noinline]] bool capsuleSphere(const QuickShape& s, const btVector3& c, btScalar r) {
+    return (nearestOnSegment(s.capA, s.capB, c) - c).length2() <= (s.radius + r) * (s.radius + r);
 }
 
 // The squared distance from the box to a point of the segment is convex along the segment, so a
 // golden-section search finds its least value; 48 rounds narrow the segment to below 1e-9 of
 // its length, well under float resolution.
-bool capsuleBox(const Segment& s, const btTransform& box, const btVector3& half) {
-    const btVector3 a = box.invXform(s.a), b = box.invXform(s.b);
+[[gnu::noinline]] bool capsuleBox(const QuickShape& s, const btTransform& box,
+                                  const btVector3& half) {
+    const btVector3 a = box.invXform(s.capA), b = box.invXform(s.capB);
     auto dist2 = [&](btScalar t) {
         const btVector3 p = a + (b - a) * t;
         btVector3 q = p;
@@ -110,36 +103,60 @@ bool capsuleBox(const Segment& s, const btTransform& box, const btVector3& half)
 
 }  // namespace
 
-OverlapResult quickOverlap(const btCollisionObject& a, const btCollisionObject& b) {
-    const btCollisionShape* sa = a.getCollisionShape();
-    const btCollisionShape* sb = b.getCollisionShape();
-    const int ka = sa->getShapeType(), kb = sb->getShapeType();
-    const btTransform& ta = a.getWorldTransform();
-    const btTransform& tb = b.getWorldTransform();
+QuickShape measureQuickShape(const btCollisionObject& o) {
+    const btCollisionShape* s = o.getCollisionShape();
+    QuickShape q;
+    switch (s->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            q.form = QuickShape::kBox;
+            q.half = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+            break;
+        case SPHERE_SHAPE_PROXYTYPE:
+            q.form = QuickShape::kSphere;
+            q.radius = static_cast<const btSphereShape*>(s)->getRadius();
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto* c = static_cast<const btCapsuleShape*>(s);
+            const btTransform& t = o.getWorldTransform();
+            btVector3 axis(0, 0, 0);
+            axis[c->getUpAxis()] = c->getHalfHeight();
+            q.form = QuickShape::kCapsule;
+            q.capA = t(axis);
+            q.capB = t(-axis);
+            q.radius = c->getRadius();
+            break;
+        }
+        default:
+            break;
+    }
+    return q;
+}
+
+OverlapResult quickOverlap(const QuickShape& a, const btTransform& ta, const QuickShape& b,
+                           const btTransform& tb) {
     auto result = [](bool hit) { return hit ? OverlapResult::Overlap : OverlapResult::Apart; };
-    auto half = [](const btCollisionShape* s) {
-        return static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
-    };
-    auto radius = [](const btCollisionShape* s) {
-        return static_cast<const btSphereShape*>(s)->getRadius();
-    };
-    if (ka == SPHERE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
-        return result(sphereSphere(ta.getOrigin(), radius(sa), tb.getOrigin(), radius(sb)));
-    if (ka == SPHERE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
-        return result(sphereBox(ta.getOrigin(), radius(sa), tb, half(sb)));
-    if (ka == BOX_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
-        return result(sphereBox(tb.getOrigin(), radius(sb), ta, half(sa)));
-    if (ka == BOX_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
-        return result(boxBox(ta, half(sa), tb, half(sb)));
-    if (ka == CAPSULE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
-        return result(capsuleSphere(capsuleSegment(sa, ta), tb.getOrigin(), radius(sb)));
-    if (ka == SPHERE_SHAPE_PROXYTYPE && kb == CAPSULE_SHAPE_PROXYTYPE)
-        return result(capsuleSphere(capsuleSegment(sb, tb), ta.getOrigin(), radius(sa)));
-    if (ka == CAPSULE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
-        return result(capsuleBox(capsuleSegment(sa, ta), tb, half(sb)));
-    if (ka == BOX_SHAPE_PROXYTYPE && kb == CAPSULE_SHAPE_PROXYTYPE)
-        return result(capsuleBox(capsuleSegment(sb, tb), ta, half(sa)));
-    return OverlapResult::Unknown;
+    using Q = QuickShape;
+    constexpr auto pair = [](Q::Form x, Q::Form y) { return x * 4 + y; };
+    switch (pair(a.form, b.form)) {
+        case pair(Q::kSphere, Q::kSphere):
+            return result(sphereSphere(ta.getOrigin(), a.radius, tb.getOrigin(), b.radius));
+        case pair(Q::kSphere, Q::kBox):
+            return result(sphereBox(ta.getOrigin(), a.radius, tb, b.half));
+        case pair(Q::kBox, Q::kSphere):
+            return result(sphereBox(tb.getOrigin(), b.radius, ta, a.half));
+        case pair(Q::kBox, Q::kBox):
+            return result(boxBox(ta, a.half, tb, b.half));
+        case pair(Q::kCapsule, Q::kSphere):
+            return result(capsuleSphere(a, tb.getOrigin(), b.radius));
+        case pair(Q::kSphere, Q::kCapsule):
+            return result(capsuleSphere(b, ta.getOrigin(), a.radius));
+        case pair(Q::kCapsule, Q::kBox):
+            return result(capsuleBox(a, tb, b.half));
+        case pair(Q::kBox, Q::kCapsule):
+            return result(capsuleBox(b, ta, a.half));
+        default:
+            return OverlapResult::Unknown;
+    }
 }
 
 }  // namespace zg

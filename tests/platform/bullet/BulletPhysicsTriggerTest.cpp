@@ -402,3 +402,83 @@ TEST(BulletPhysicsTrigger, AStillPairNoticesEveryKindOfMove) {
         EXPECT_EQ(rec.log, (std::vector<std::string>{"TriggerEnter:ball", "TriggerExit:ball"}));
     }
 }
+
+// The exact tests measure a collider's shape once each time it is placed or reshaped; every way
+// of changing a capsule, a sphere or the trigger box shows in the step it happens, into the
+// overlap and out of it.
+TEST(BulletPhysicsTrigger, AMeasuredShapeFollowsEveryMoveAndReshape) {
+    struct Scene {
+        GameObject &trigger, &capsuleHolder, &capsule, &ball;
+        CapsuleCollider& cap() { return *capsule.getComponent<CapsuleCollider>(); }
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> enters;
+        std::function<void(Scene&, bool away)> change;
+    };
+    const std::vector<std::string> capsule = {"TriggerEnter:capsule"};
+    const Case cases[] = {
+        {"capsule moved", capsule,
+         [](Scene& s, bool away) {
+             s.capsule.transform().setLocalPosition({away ? 0.0f : -0.6f, 0, 0});
+         }},
+        {"capsule turned", capsule,
+         [](Scene& s, bool away) {
+             s.capsule.transform().setEulerAngles({0, 0, away ? 0.0f : 90.0f});
+         }},
+        {"capsule laid along x", capsule,
+         [](Scene& s, bool away) { s.cap().setDirection(away ? 1 : 0); }},
+        {"capsule lengthened", capsule,
+         [](Scene& s, bool away) {
+             s.cap().setDirection(0);
+             s.cap().setHeight(away ? 1.0f : 2.0f);
+         }},
+        {"capsule widened", capsule,
+         [](Scene& s, bool away) { s.cap().setRadius(away ? 0.2f : 0.8f); }},
+        {"capsule's parent scaled", capsule,
+         [](Scene& s, bool away) {
+             s.capsuleHolder.transform().setLocalScale(away ? glm::vec3(1) : glm::vec3(4, 1, 4));
+         }},
+        {"capsule moved and widened in one step", capsule,
+         [](Scene& s, bool away) {
+             s.capsule.transform().setLocalPosition({away ? 0.0f : -0.3f, 0, 0});
+             s.cap().setRadius(away ? 0.2f : 0.5f);
+         }},
+        {"ball widened",
+         {"TriggerEnter:ball"},
+         [](Scene& s, bool away) {
+             s.ball.getComponent<SphereCollider>()->setRadius(away ? 0.2f : 0.8f);
+         }},
+        {"trigger grown",
+         {"TriggerEnter:capsule", "TriggerEnter:ball"},
+         [](Scene& s, bool away) {
+             s.trigger.getComponent<BoxCollider>()->setSize(glm::vec3(away ? 1.0f : 3.0f));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene ps;
+        auto& trig = ps.triggerBox({0, 0, 0}, {1, 1, 1});
+        auto& rec = trig.addComponent<ContactRecorder>();
+        // Upright beside the box (its axis 0.7 from the face), radius 0.2, height 2.
+        auto& holder = ps.world.createObject("capsuleHolder");
+        holder.transform().setPosition({1.2f, 0, 0});
+        auto& cap = ps.world.createObject("capsule", &holder);
+        cap.addComponent<CapsuleCollider>().setRadius(0.2f);
+        cap.addComponent<Rigidbody>().setIsKinematic(true);
+        auto& ball = ps.ball({-1.2f, 0, 0}, 0.2f);
+        ball.getComponent<Rigidbody>()->setIsKinematic(true);
+        Scene scene{trig, holder, cap, ball};
+        c.change(scene, true);
+        ps.fixedSteps(2);
+        EXPECT_TRUE(rec.log.empty());
+        c.change(scene, false);
+        ps.fixedSteps(3);
+        ASSERT_EQ(rec.log, c.enters);
+        EXPECT_EQ(rec.triggerStay, 2 * int(c.enters.size()));
+        c.change(scene, true);
+        ps.fixedSteps(2);
+        EXPECT_EQ(rec.log.size(), 2 * c.enters.size());
+        EXPECT_EQ(rec.triggerExit, int(c.enters.size()));
+    }
+}
