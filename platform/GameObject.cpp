@@ -61,13 +61,14 @@ void GameObject::adopt(std::unique_ptr<Component> c, unsigned frameHandlers, boo
     constexpr unsigned kContactHandlers = kTriggerEnterHandler | kTriggerStayHandler |
                                           kTriggerExitHandler | kCollisionEnterHandler |
                                           kCollisionStayHandler | kCollisionExitHandler;
-    if (frameHandlers & kContactHandlers) contactReceivers_.push_back(&ref);
+    if (frameHandlers & kContactHandlers) contactReceivers_.push_back({&ref, frameHandlers});
     world_.registerComponent(ref);
 }
 
 void GameObject::dropDestroyedComponents() {
     const auto destroyed = [](const Component* c) { return c->engineState().destroyed; };
-    std::erase_if(contactReceivers_, destroyed);
+    std::erase_if(contactReceivers_,
+                  [&](const ContactReceiver& r) { return destroyed(r.component); });
     std::erase_if(components_, [&](auto& c) { return destroyed(c.get()); });
 }
 

@@ -170,9 +170,13 @@ public:
     // The FrameHandler bits of every component it has had: a report no component here can
     // take skips the object. Never cleared, so a removed component at worst costs a look.
     unsigned handlerBits() const { return handlerBits_; }
-    // Its components whose type overrides a trigger or collision handler, in component order:
-    // what a contact report walks instead of every component.
-    const std::vector<Component*>& contactReceivers() const { return contactReceivers_; }
+    // Its components whose type overrides a trigger or collision handler, in component order,
+    // with their FrameHandler bits: what a contact report walks instead of every component.
+    struct ContactReceiver {
+        Component* component;
+        unsigned handlers;
+    };
+    const std::vector<ContactReceiver>& contactReceivers() const { return contactReceivers_; }
 
     // Engine bookkeeping, written by the world only.
     bool destroyPending() const { return destroyPending_; }
@@ -212,7 +216,7 @@ private:
     unsigned handlerBits_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Component*> contactReceivers_;
+    std::vector<ContactReceiver> contactReceivers_;
 };
 
 }  // namespace zg

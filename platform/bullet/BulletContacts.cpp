@@ -26,26 +26,28 @@ bool mayHear(const Collider& self, const Rigidbody* body, unsigned bit) {
 // overrides the handler (`bit`). Components are freed only by the world's sweep, never during a
 // physics step, and ones a handler adds wait for the next report.
 template <class F>
+void deliverTo(GameObject& obj, unsigned bit, F& call) {
+    if (!(obj.handlerBits() & bit) || obj.dead() || !obj.activeInHierarchy()) return;
+    const std::vector<GameObject::ContactReceiver>& receivers = obj.contactReceivers();
+    const size_t n = receivers.size();
+    for (size_t i = 0; i < n && i < receivers.size(); ++i) {
+        const GameObject::ContactReceiver& r = receivers[i];
+        if ((r.handlers & bit) && !r.component->engineState().destroyed) call(*r.component);
+    }
+}
+
+template <class F>
 void forReceivers(Collider& self, Rigidbody* body, unsigned bit, F&& call) {
     GameObject& own = self.gameObject();
     const bool ownHears = own.handlerBits() & bit;
-    GameObject* targets[2] = {ownHears ? &own : nullptr, nullptr};
     // Decided before any handler runs. One on the collider's object may give the body's object
     // a receiver, so the body's object is kept whenever a handler runs first.
+    GameObject* bodyObject = nullptr;
     if (body && &body->gameObject() != &own &&
         (ownHears || (body->gameObject().handlerBits() & bit)) && body->isActiveAndEnabled())
-        targets[1] = &body->gameObject();
-    for (GameObject* obj : targets) {
-        if (!obj || !(obj->handlerBits() & bit) || obj->dead() || !obj->activeInHierarchy())
-            continue;
-        const std::vector<Component*>& receivers = obj->contactReceivers();
-        const size_t n = receivers.size();
-        for (size_t i = 0; i < n && i < receivers.size(); ++i) {
-            Component* c = receivers[i];
-            auto& st = c->engineState();
-            if ((st.frameHandlers & bit) && !st.destroyed) call(*c);
-        }
-    }
+        bodyObject = &body->gameObject();
+    if (ownHears) deliverTo(own, bit, call);
+    if (bodyObject) deliverTo(*bodyObject, bit, call);
 }
 
 constexpr unsigned kTriggerBits[] = {kTriggerEnterHandler, kTriggerStayHandler,
