@@ -7,6 +7,7 @@
 //
 // Scene references are set by the scene builder; any of them may be left empty, in which case
 // the steps that use it are skipped.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,10 @@ public:
     std::string htmlValue = "#ffffff";
 
     // Debug panel (hidden unless debug mode is on). Captions follow the switch tables exactly.
+    // The scene leaves it unbuilt and gives its builder here: ShowDebugPanel builds it the first
+    // time, so a point that never opens it pays nothing for it.
     Ref<GameObject> debugPanel;
+    std::function<void()> buildDebugPanel;
     Ref<Text> cantWinText, cantloseText, showSmileText, showBigEmojiText, showRefereeText;
     Ref<Text> showCrowdText, hideCanvasScoreText, hideCameraControllText;
     Ref<GameObject> judgeObject;          // the referee figure the switch hides
@@ -173,8 +177,10 @@ public:
     Ref<GameObject> tutorialScreen, canvasBetweenRounds, extraRoundCanvas, tournamentCanvas;
     Ref<GameObject> pauseButton, settingsButton, shopButtonObject, difficultyButton;
     Ref<GameObject> leaderBoardButton, soundOn, soundOff;
-    // Settings panel: each switch shows exactly one of its two faces.
+    // Settings panel: each switch shows exactly one of its two faces. The scene leaves it unbuilt
+    // and gives its builder here: ShowSettings builds it the first time.
     Ref<GameObject> settingsPanel, hapticOn, hapticOff, debugButton;
+    std::function<void()> buildSettingsPanel;
     Ref<GameObject> courtsProgressionsPanel;
     Ref<GameObject> courtsButton;   // opens the courts panel; hidden during a rally
     Ref<InputField> hexColorField;  // debug panel: a colour typed as HTML text
@@ -368,6 +374,8 @@ private:
     void showScoreOverlay();
     void showCanvasScoreUnlessHidden();
     void applyDebugSwitches();
+    // The panel's sliders, field-of-view text and switch captions as debug mode sets them up.
+    void showDebugPanelSetUp();
     void showRosterEntry();
     void showDebugColour(bool parsed);
     // The hidden debug hold and the desktop debug keys (D, Y, I, O, W, E), read each frame.

@@ -193,24 +193,18 @@ void GameManager::applyDebugSwitches() {
     showRosterEntry();
 
     const float fov = prefs::get(prefs::cameraF), fovEnemy = prefs::get(prefs::cameraFEnemy);
-    if (Slider* s = cameraFieldOfViewNumber.get()) s->setValueWithoutNotify(fov);
-    if (Slider* s = cameraFieldOfViewNumberEnemy.get()) s->setValueWithoutNotify(fovEnemy);
     setFieldOfView(debugPlayerAngledCamera, fov);
     setFieldOfView(debugEnemyAngledCamera, fovEnemy);
-    links::setText(changedValuesAreCamra,
-                   "Field of view = " + number(fov) + " enemy " + number(fovEnemy));
 
     for (const Switch& s : kSwitches) {
         int& value = this->*s.value;
         value = prefs::get(s.key);
-        if (value == 1) {
-            links::setText(this->*s.caption, s.setUpOne);
+        if (value == 1)
             s.objects(*this, true);
-        } else if (value == 0 || s.offUnlessOne) {
-            links::setText(this->*s.caption, s.setUpZero);
-            if (value == 0) s.objects(*this, false);
-        }
+        else if (value == 0)
+            s.objects(*this, false);
     }
+    showDebugPanelSetUp();
     if (hideCameraControll == 1) {
         // Nothing writes these keys; without them the scene's start view stands, not a camera
         // at the pivot looking level.
@@ -221,6 +215,21 @@ void GameManager::applyDebugSwitches() {
         if (prefs::has(prefs::cameraControllDistance))
             cameraControllDistance = prefs::get(prefs::cameraControllDistance);
         CustomCameraControllSetup();
+    }
+}
+
+void GameManager::showDebugPanelSetUp() {
+    const float fov = prefs::get(prefs::cameraF), fovEnemy = prefs::get(prefs::cameraFEnemy);
+    if (Slider* s = cameraFieldOfViewNumber.get()) s->setValueWithoutNotify(fov);
+    if (Slider* s = cameraFieldOfViewNumberEnemy.get()) s->setValueWithoutNotify(fovEnemy);
+    links::setText(changedValuesAreCamra,
+                   "Field of view = " + number(fov) + " enemy " + number(fovEnemy));
+    for (const Switch& s : kSwitches) {
+        const int value = this->*s.value;
+        if (value == 1)
+            links::setText(this->*s.caption, s.setUpOne);
+        else if (value == 0 || s.offUnlessOne)
+            links::setText(this->*s.caption, s.setUpZero);
     }
 }
 
@@ -280,6 +289,14 @@ void GameManager::ChangePlayerAngledCameraSettings() {
 // --- Opponent choice and erase -------------------------------------------------------------------
 
 void GameManager::ShowDebugPanel() {
+    if (!debugPanel && buildDebugPanel) {
+        // Built at its first opening: nothing could have toggled a switch before, so it shows
+        // what debug mode set up when the scene started.
+        const std::function<void()> build = std::move(buildDebugPanel);
+        buildDebugPanel = nullptr;
+        build();
+        if (isDebug) showDebugPanelSetUp();
+    }
     totalWins = prefs::get(prefs::totalWins);
     showRosterEntry();
     links::show(debugPanel, true);

@@ -14,6 +14,14 @@
 namespace zg {
 
 void GameManager::ShowSettings() {
+    if (!settingsPanel && buildSettingsPanel) {
+        const std::function<void()> build = std::move(buildSettingsPanel);
+        buildSettingsPanel = nullptr;
+        build();
+        // The sound faces as the start set them; only the panel's switch changes them since.
+        links::show(soundOn, allowSoundEffect == 1);
+        links::show(soundOff, allowSoundEffect == 0);
+    }
     links::show(settingsPanel, true);
     links::show(hapticOn, allowHaptic == 0);
     links::show(hapticOff, allowHaptic != 0);

@@ -102,9 +102,14 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this) return;
     if (parent && parent->isChildOf(*this)) return;  // would make a cycle
-    const glm::vec3 wp = position();
-    const glm::quat wr = rotation();
-    const glm::vec3 ws = lossyScale();
+    // Only a move that keeps the world pose needs it; the matrices are not worked out otherwise.
+    glm::vec3 wp{0.0f}, ws{1.0f};
+    glm::quat wr{1, 0, 0, 0};
+    if (worldPositionStays) {
+        wp = position();
+        wr = rotation();
+        ws = lossyScale();
+    }
     const bool wasActive = owner_.activeInHierarchy();
     if (parent_) {
         auto& c = parent_->children_;
@@ -171,6 +176,22 @@ void Transform::detachFromParent() {
     owner_.noteActivityChanged();
     owner_.world().noteHierarchyChanged();
     invalidate();
+}
+
+void Transform::attachNew(Transform& parent, EngineKey) {
+    parent_ = &parent;
+    parent.children_.push_back(this);
+    owner_.world().noteHierarchyChanged();
+}
+
+void Transform::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    const auto at = static_cast<std::ptrdiff_t>(
+        std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, c.size()));
+    c.insert(c.begin() + at, this);
+    owner_.world().noteHierarchyChanged();
 }
 
 void Transform::setAsFirstSibling() {

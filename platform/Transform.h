@@ -9,6 +9,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/EngineKey.h"
+
 namespace zg {
 
 class GameObject;
@@ -78,8 +80,14 @@ public:
     int siblingIndex() const;
     void setAsLastSibling();
     void setAsFirstSibling();
+    // Moves it to `index` among its siblings (clamped to their number).
+    void setSiblingIndex(int index);
     // Engine use: unlinks from the parent without any handler running.
     void detachFromParent();
+    // Engine use: links a just-made transform (no children, no components on its object) under
+    // `parent`. Nothing below it is cached and no other object's activity changes, so none of
+    // setParent's work is needed.
+    void attachNew(Transform& parent, EngineKey);
 
 private:
     // Marks this world matrix and every one below it as stale. A stale transform's children are

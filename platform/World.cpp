@@ -129,7 +129,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     GameObject& obj = *objects_.back();
     obj.sequence_ = ++objectSequence_;
     ++objectsRevision_;
-    if (parent) obj.transform().setParent(&parent->transform(), false);
+    if (parent) obj.transform().attachNew(parent->transform(), EngineKey{});
     return obj;
 }
 
@@ -317,13 +317,20 @@ void World::onActiveChanged(GameObject& root, bool nowActive) {
                 }
             }
         } else {
-            std::vector<Ref<Component>> comps;
-            for (auto& c : o->components()) comps.emplace_back(c.get());
-            for (auto& cr : comps) {
-                Component* c = cr.get();
-                if (!c || !c->engineState(EngineKey{}).enabledCalled) continue;
-                c->engineState(EngineKey{}).enabledCalled = false;
-                invoke(*c, "OnDisable", [&] { c->OnDisable(); });
+            // An object hidden while its scene is built has no enabled component yet: no
+            // handler can run, so it needs no copy of its list.
+            const bool anyEnabled =
+                std::any_of(o->components().begin(), o->components().end(),
+                            [](auto& c) { return c->engineState(EngineKey{}).enabledCalled; });
+            if (anyEnabled) {
+                std::vector<Ref<Component>> comps;
+                for (auto& c : o->components()) comps.emplace_back(c.get());
+                for (auto& cr : comps) {
+                    Component* c = cr.get();
+                    if (!c || !c->engineState(EngineKey{}).enabledCalled) continue;
+                    c->engineState(EngineKey{}).enabledCalled = false;
+                    invoke(*c, "OnDisable", [&] { c->OnDisable(); });
+                }
             }
             stopCoroutines(nullptr, o);
         }
@@ -599,11 +606,16 @@ void World::sweep() {
         if (!o->dead_) o->dropDestroyedComponents();
     // Children are deleted with their roots' sweep in one pass; clear links first so no
     // destructor walks a freed parent.
-    for (auto& o : objects_)
-        if (o->dead_) {
-            for (Transform* t : std::vector<Transform*>(o->transform().children()))
-                if (!t->gameObject().dead_) t->detachFromParent();
-        }
+    for (auto& o : objects_) {
+        if (!o->dead_) continue;
+        const auto& children = o->transform().children();
+        // A whole dead subtree (the usual case) has no child to unlink.
+        if (std::none_of(children.begin(), children.end(),
+                         [](Transform* t) { return !t->gameObject().dead_; }))
+            continue;
+        for (Transform* t : std::vector<Transform*>(children))
+            if (!t->gameObject().dead_) t->detachFromParent();
+    }
     if (std::erase_if(objects_, [](auto& o) { return o->dead_; }) > 0) ++objectsRevision_;
 }
 

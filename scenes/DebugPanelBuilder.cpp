@@ -233,35 +233,13 @@ void cameraControl(World& w, GameObject& hud, GameManager& gm) {
     gm.cameraControllMainCamera = cam;
 }
 
-}  // namespace
-
-void DebugPanelBuilder::build(World& w, GameObject& hud, GameManager& gm) {
+// The panel of switches, built the first time a tester opens it.
+void buildPanel(World& w, GameObject& hud, int siblingIndex, GameManager& gm) {
     Ref<GameManager> self(gm);
-
-    // The hidden hold: clear, in the gap between the privacy entry and the score board.
-    GameObject& hold = w.createObject("InitiateDebugCounter", &hud);
-    RectTransform::of(hold).setFixed({0.5f, 0.5f}, kHoldSize, {-380, 310});
-    ui::pinTo(hold, {0.5f, 1});
-    hold.addComponent<Image>().color = {1, 1, 1, 0};
-    auto& holdControl = hold.addComponent<HoldControl>();
-    holdControl.onPress = call(self, &GameManager::InitiateDebugCounter);
-    holdControl.onRelease = call(self, &GameManager::DisableDebugCounter);
-
-    Button& opener =
-        testerButton(w, hud, "debugButton", "Debug", call(self, &GameManager::ShowDebugPanel),
-                     {-550, -150}, {150, 70}, kDangerColour);
-    ui::pinTo(opener.gameObject(), {0, 0.5f});
-    opener.gameObject().setActive(false);
-    gm.debugButton = opener.gameObject();
-
-    gm.debugPlayerAngledCamera =
-        angledCamera(w, "debugPlayerAngledCamera", {14, 7, -14}, {5, 1.5f, 0});
-    gm.debugEnemyAngledCamera =
-        angledCamera(w, "debugEnemyAngledCamera", {-14, 7, -14}, {-5, 1.5f, 0});
-    if (gm.refereeObject) gm.judgeObject = gm.refereeObject;
-    cameraControl(w, hud, gm);
-
+    w.beginBatch();
     GameObject& panel = ui::panel(w, hud, "debugPanel", false);
+    // Where the scene would have built it, so it draws and takes taps in the same order.
+    panel.transform().setSiblingIndex(siblingIndex);
     ui::card(w, panel, "debugCard", kCard, kCardCentre, kCardColour);
     testerLabel(w, panel, "debugTitle", "Debug", row(0)).fontStyle = FontStyle::Bold;
     switches(w, panel, gm, self);
@@ -295,6 +273,48 @@ void DebugPanelBuilder::build(World& w, GameObject& hud, GameManager& gm) {
     testerButton(w, panel, "HideDebugPanel", "Close", call(self, &GameManager::HideDebugPanel),
                  row(13, 1), kHalfRow, {0.96f, 0.55f, 0.16f, 1.0f});
     gm.debugPanel = panel;
+    w.endBatch();
+}
+
+}  // namespace
+
+void DebugPanelBuilder::build(World& w, GameObject& hud, GameManager& gm) {
+    Ref<GameManager> self(gm);
+
+    // The hidden hold: clear, in the gap between the privacy entry and the score board.
+    GameObject& hold = w.createObject("InitiateDebugCounter", &hud);
+    RectTransform::of(hold).setFixed({0.5f, 0.5f}, kHoldSize, {-380, 310});
+    ui::pinTo(hold, {0.5f, 1});
+    hold.addComponent<Image>().color = {1, 1, 1, 0};
+    auto& holdControl = hold.addComponent<HoldControl>();
+    holdControl.onPress = call(self, &GameManager::InitiateDebugCounter);
+    holdControl.onRelease = call(self, &GameManager::DisableDebugCounter);
+
+    Button& opener =
+        testerButton(w, hud, "debugButton", "Debug", call(self, &GameManager::ShowDebugPanel),
+                     {-550, -150}, {150, 70}, kDangerColour);
+    ui::pinTo(opener.gameObject(), {0, 0.5f});
+    opener.gameObject().setActive(false);
+    gm.debugButton = opener.gameObject();
+
+    gm.debugPlayerAngledCamera =
+        angledCamera(w, "debugPlayerAngledCamera", {14, 7, -14}, {5, 1.5f, 0});
+    gm.debugEnemyAngledCamera =
+        angledCamera(w, "debugEnemyAngledCamera", {-14, 7, -14}, {-5, 1.5f, 0});
+    if (gm.refereeObject) gm.judgeObject = gm.refereeObject;
+    cameraControl(w, hud, gm);
+
+    // Its place among the play screen's children: right after the camera control.
+    gm.buildDebugPanel = [&w, hudRef = Ref<GameObject>(hud), after = gm.debugCameraControll, self] {
+        GameObject* h = hudRef.get();
+        GameManager* g = self.get();
+        if (!h || !g) return;
+        GameObject* before = after.get();
+        const int at = before && before->transform().parent() == &h->transform()
+                           ? before->transform().siblingIndex() + 1
+                           : static_cast<int>(h->transform().childCount());
+        buildPanel(w, *h, at, *g);
+    };
 }
 
 }  // namespace zg

@@ -40,7 +40,6 @@
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/ShopCatalogue.h"
 #include "scenes/ShopScreenBuilder.h"
-#include "scenes/StickerAlbumBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
 #include "services/consent/ConsentPanelBuilder.h"
@@ -276,9 +275,6 @@ void playScreen(World& w, GameManager& gm, Ref<GameManager> self) {
     ShopScreenBuilder::buttons(w, gm, controls);
     SettingsPanelBuilder::build(w, hud, gm, lumoroAdsManager(w));
     DebugPanelBuilder::build(w, hud, gm);
-    if (GameObject* settingsPanel = gm.settingsPanel.get())
-        StickerAlbumBuilder::build(w, *settingsPanel,
-                                   SettingsPanelBuilder::rowCentre(0) + glm::vec2(172, 0));
     GameObject& dollars = ui::panel(w, controls, "currencyDollarsObject");
     gm.currencyDollarsText =
         ui::label(w, dollars, "currencyDollarsText", "0", {500, -300}, {160, 60});

@@ -11,6 +11,7 @@
 #include "platform/World.h"
 #include "scenes/HideWhileShown.h"
 #include "scenes/LanguageDropdownBuilder.h"
+#include "scenes/StickerAlbumBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/crosspromo/CrossPromoView.h"
 #include "services/publishersdk/LumoroAdsManager.h"
@@ -84,20 +85,17 @@ void switchRow(World& w, GameObject& card, const std::string& name, const char* 
     off = face(names.off, "Off", kOffColour);
 }
 
-}  // namespace
-
-glm::vec2 SettingsPanelBuilder::rowCentre(int row) {
-    const float top = kCardCentre.y + kCard.y / 2 - 44;
-    return {0, top - kRowStep * static_cast<float>(row)};
-}
-
-void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
-                                 LumoroAdsManager& ads) {
+// The panel itself, built the first time the controller opens it.
+void buildPanel(World& w, GameObject& parent, int siblingIndex, GameManager& gm,
+                LumoroAdsManager& ads) {
     Ref<GameManager> self(gm);
     Ref<LumoroAdsManager> sdk(ads);
+    w.beginBatch();
 
     // The dimmed screen also keeps taps off the game while the panel is open.
     GameObject& panel = ui::panel(w, parent, "settingsPanel", false);
+    // Where the scene would have built it, so it draws and takes taps in the same order.
+    panel.transform().setSiblingIndex(siblingIndex);
     panel.addComponent<Image>().color = kDim;
     // The first-rally prompt is wider than the card and would read past its sides.
     panel.addComponent<HideWhileShown>().targets.push_back(gm.tutorialScreen);
@@ -105,7 +103,8 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
     RectTransform::of(card).setFixed({0.5f, 0.5f}, kCard, kCardCentre);
     rounded(card.addComponent<Image>(), kCard, kCardColour);
 
-    Text& title = ui::staticLabel(w, panel, "settingsTitle", "Settings", rowCentre(0));
+    Text& title =
+        ui::staticLabel(w, panel, "settingsTitle", "Settings", SettingsPanelBuilder::rowCentre(0));
     title.color = kInk;
     title.fontStyle = FontStyle::Bold;
     title.fontSize = 36;
@@ -119,16 +118,17 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
     if (GameObject* o = gm.soundOn.get()) o->setActive(false);
     if (GameObject* o = gm.hapticOff.get()) o->setActive(false);
 
-    LanguageDropdownBuilder::build(w, panel, gm, rowCentre(kLanguageRow), kRow);
+    LanguageDropdownBuilder::build(
+        w, panel, gm, SettingsPanelBuilder::rowCentre(SettingsPanelBuilder::kLanguageRow), kRow);
 
     ads.privacyPolicyButton = action(w, panel, "privacyPolicyButton", "Privacy policy",
                                      call(self, &GameManager::OpenConsentPanel), 4);
-    ads.contactInformationButton =
-        action(w, panel, "contactInformationButton", "Contact us",
-               call(sdk, &LumoroAdsManager::CSContactInformationButton), 5);
+    Button& contact = action(w, panel, "contactInformationButton", "Contact us",
+                             call(sdk, &LumoroAdsManager::CSContactInformationButton), 5);
+    ads.contactInformationButton = contact;
+    // The scene's request may have been answered before the panel was first opened.
+    if (ads.contactInformationFailed) contact.gameObject().setActive(false);
     action(w, panel, "ExitButton", "Exit", call(sdk, &LumoroAdsManager::ExitButton), 6);
-    // A failed answer hides the contact entry; the text arrives through the SDK's queue.
-    ads.CSContactInformationAPI();
 
     // The cross-promotion view lives on its own surviving canvas, over this panel.
     action(
@@ -140,6 +140,39 @@ void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
     action(w, panel, "HideSettings", "Close", call(self, &GameManager::HideSettings), 8,
            kCloseColour);
     gm.settingsPanel = panel;
+    StickerAlbumBuilder::build(w, panel, SettingsPanelBuilder::rowCentre(0) + glm::vec2(172, 0));
+    w.endBatch();
+}
+
+}  // namespace
+
+glm::vec2 SettingsPanelBuilder::rowCentre(int row) {
+    const float top = kCardCentre.y + kCard.y / 2 - 44;
+    return {0, top - kRowStep * static_cast<float>(row)};
+}
+
+void SettingsPanelBuilder::build(World& w, GameObject& parent, GameManager& gm,
+                                 LumoroAdsManager& ads) {
+    // Asked with every scene, opened or not: the answer decides whether the contact entry shows.
+    ads.CSContactInformationAPI();
+    // Its place among the parent's children: right after the last one so far.
+    const auto& siblings = parent.transform().children();
+    const Ref<GameObject> before =
+        siblings.empty() ? Ref<GameObject>() : Ref<GameObject>(siblings.back()->gameObject());
+    gm.buildSettingsPanel = [&w, parentRef = Ref<GameObject>(parent), before,
+                             first = siblings.empty(), self = Ref<GameManager>(gm),
+                             sdk = Ref<LumoroAdsManager>(ads)] {
+        GameObject* p = parentRef.get();
+        GameManager* g = self.get();
+        LumoroAdsManager* a = sdk.get();
+        if (!p || !g || !a) return;
+        const GameObject* b = before.get();
+        const int at = first ? 0
+                       : b && b->transform().parent() == &p->transform()
+                           ? b->transform().siblingIndex() + 1
+                           : static_cast<int>(p->transform().childCount());
+        buildPanel(w, *p, at, *g, *a);
+    };
 }
 
 }  // namespace zg

@@ -2,9 +2,11 @@
 // The match scene's settings panel: a card over the dimmed game with the sound and haptics
 // switches (each a control with two faces, exactly one shown), a row kept for the language
 // chooser, the privacy policy, the publisher's contact and exit entries, and the control that
-// closes it. Built hidden under `parent`; the controller's settingsPanel and
-// switch faces are set here, and the publisher ads component's panel buttons are pointed at
-// this load's controls (that component outlives the scene, its buttons do not).
+// closes it, and the sticker album's opener. Built hidden under `parent` the first time the
+// controller opens it (GameManager::buildSettingsPanel), which also sets its settingsPanel and
+// switch faces and points the publisher ads component's panel buttons at this load's controls
+// (that component outlives the scene, its buttons do not). The contact text is asked for when
+// the scene is built.
 #include <glm/glm.hpp>
 
 namespace zg {

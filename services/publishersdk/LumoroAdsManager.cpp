@@ -62,6 +62,7 @@ void LumoroAdsManager::InterstitialAd() { LumoraSDK::GetInstance().InterstitialA
 void LumoroAdsManager::PrivacyPolicyButton() { LumoraSDK::GetInstance().PrivacyPolicy(); }
 
 void LumoroAdsManager::CSContactInformationAPI() {
+    contactInformationFailed = false;
     Ref<LumoroAdsManager> self(this);
     LumoraSDK::GetInstance().CSContactInformationAPI(std::make_shared<ICSPhoneUiListener>(
         [self](std::string text) {
@@ -70,6 +71,7 @@ void LumoroAdsManager::CSContactInformationAPI() {
         [self] {
             LumoroAdsManager* m = self.get();
             if (!m) return;
+            m->contactInformationFailed = true;
             if (Button* b = m->contactInformationButton.get()) b->gameObject().setActive(false);
         }));
 }

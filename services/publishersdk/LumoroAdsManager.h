@@ -24,6 +24,8 @@ public:
     // Panel controls, bound in the scene to the operations below; the contact one is hidden
     // when the SDK has no contact text.
     Ref<Button> contactInformationButton;
+    // The last contact request failed: a contact entry made after the answer starts hidden.
+    bool contactInformationFailed = false;
     Ref<Button> bannerAdButton;
     Ref<Button> interstitialAdButton;
     Ref<Button> videoAdButton;

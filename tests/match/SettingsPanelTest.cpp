@@ -8,6 +8,7 @@
 #include "match/LerpColor.h"
 #include "platform/Camera.h"
 #include "scenes/MatchTuning.h"
+#include "services/publishersdk/LumoroAdsManager.h"
 #include "support/GameBoot.h"
 
 using namespace zg;
@@ -38,6 +39,38 @@ TEST(SettingsPanel, OpensFlipsBothSwitchesAndCloses) {
     ASSERT_TRUE(g.click("HideSettings"));
     EXPECT_FALSE(g.active("settingsPanel"));
     EXPECT_TRUE(g.active("settingsButton"));
+}
+
+// The panel is built at its first opening, in the place the scene always had it, once a scene.
+TEST(SettingsPanel, IsBuiltAtItsFirstOpeningOnceEachSceneWithTheContactAnswerItMissed) {
+    GameBoot g;
+    auto* ads = g.world.findObjectOfType<LumoroAdsManager>(true);
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(g.count("settingsPanel"), 0);
+    // The scene's contact request was refused before the panel was first opened.
+    ads->contactInformationFailed = true;
+    ASSERT_TRUE(g.click("settingsButton"));
+    ASSERT_TRUE(g.active("settingsPanel"));
+    EXPECT_FALSE(g.active("contactInformationButton"));
+    EXPECT_TRUE(g.active("ShowStickerAlbum"));
+    Transform& panel = g.gm()->settingsPanel->transform();
+    ASSERT_LT(static_cast<size_t>(panel.siblingIndex() + 1), panel.parent()->childCount());
+    EXPECT_EQ(panel.parent()->child(panel.siblingIndex() + 1).gameObject().name(),
+              "InitiateDebugCounter");
+
+    ASSERT_TRUE(g.click("HideSettings"));
+    ASSERT_TRUE(g.click("settingsButton"));
+    EXPECT_TRUE(g.active("settingsPanel"));
+    EXPECT_EQ(g.count("settingsPanel"), 1);
+
+    // A new scene asks again; its panel waits for its own first opening.
+    g.world.scenes().loadScene(0);
+    g.frames(2);
+    EXPECT_EQ(g.count("settingsPanel"), 0);
+    EXPECT_FALSE(ads->contactInformationFailed);
+    ASSERT_TRUE(g.click("settingsButton"));
+    EXPECT_TRUE(g.active("contactInformationButton"));
+    EXPECT_EQ(g.count("settingsPanel"), 1);
 }
 
 TEST(SettingsPanel, BackdropColoursEveryViewFromThePaletteAndTheBallAsksIt) {

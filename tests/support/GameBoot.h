@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ScopedPrefStore.h"
 #include "TempDir.h"
@@ -50,6 +51,19 @@ public:
         return active(name);
     }
     bool active(std::string_view name) const { return world.find(name) != nullptr; }
+    // Live objects named `name`, inactive ones included.
+    int count(std::string_view name) const {
+        int n = 0;
+        std::vector<const Transform*> stack;
+        for (GameObject* r : world.roots()) stack.push_back(&r->transform());
+        while (!stack.empty()) {
+            const Transform* t = stack.back();
+            stack.pop_back();
+            n += t->gameObject().name() == name && !t->gameObject().dead();
+            for (const Transform* c : t->children()) stack.push_back(c);
+        }
+        return n;
+    }
     // Presses the active, interactable control named `name`; false when there is none.
     bool click(std::string_view name) { return UiQuery::clickByName(world, name); }
     // A first start's consent, as a player gives it: age switch, Play, "I understand".
