@@ -45,6 +45,15 @@ constexpr float kStripWidth = 2400;
 constexpr glm::vec4 kPanelColour{0.06f, 0.08f, 0.2f, 0.78f};
 constexpr glm::vec4 kCellColour{0.96f, 0.97f, 1.0f, 1}, kCellLocked{0.72f, 0.74f, 0.8f, 1};
 
+// The showrooms' floors hang under their cameras (shown and hidden with them) but stand level.
+const glm::quat kLevel{1, 0, 0, 0};
+// The ground's push (500) turns this ball round when it meets it at half of 10 m/s. A little
+// air drag settles the bounce at about a metre and a half; without it the heights wander apart
+// (one high, one low) until the ball leaves the view.
+constexpr float kShowroomBallMass = 50;
+constexpr float kShowroomBallDrag = 0.3f;
+constexpr float kShowroomDrop = 2.0f;
+
 // The list's marker meets the cell whose rectangle holds its centre, as a 2D trigger would:
 // entering calls the marker's handler and grows the cell, leaving shrinks it. A cell tapped is
 // scrolled under the marker; a released list settles with the nearest cell under it.
@@ -579,29 +588,41 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
     cc.getComponent<Camera>()->fieldOfView = 70;
     GameObject& stage = w.createObject("showroomStage", &cc);
     stage.transform().setPosition(player + glm::vec3(0, 0.02f, 0));
+    stage.transform().setRotation(kLevel);
     stage.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{3.2f, 0.04f, 3.2f},
                                      glm::vec4{1.0f, 0.8f, 0.25f, 1});
     GameObject& ring = w.createObject("showroomRing", &cc);
     ring.transform().setPosition(player + glm::vec3(0, 0.03f, 0));
+    ring.transform().setRotation(kLevel);
     ring.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{2.6f, 0.04f, 2.6f},
                                     glm::vec4{1.0f, 0.95f, 0.8f, 1});
     menu.CharacterCamera = cc;
 
-    // The ball's showroom, well away from the court: a floor it bounces on.
+    // The ball's showroom, well away from the court: a floor it bounces on, level although it
+    // rides with the camera. Floor and ball are lively: whatever speed is left after the
+    // ground's push comes back, so the ball never settles.
     const glm::vec3 room{0, 0, -70};
     GameObject& bc = showroomCamera(w, "BallCamera", room + glm::vec3(2.5f, 2.6f, 8),
                                     room + glm::vec3(-1.2f, 0.4f, 0), 20);
+    auto lively = std::make_shared<PhysicMaterial>();
+    lively->bounciness = 1;
     GameObject& floor = w.createObject("BallShopGround", &bc);
     floor.setTag("BallShopGround");
     floor.transform().setPosition(room);
-    floor.addComponent<BoxCollider>().setSize({8, 0.4f, 8});
+    floor.transform().setRotation(kLevel);
+    auto& ground = floor.addComponent<BoxCollider>();
+    ground.setSize({8, 0.4f, 8});
+    ground.setMaterial(lively);
     floor.addComponent<MeshRenderer>(PrimitiveMesh::Cylinder, glm::vec3{7, 0.4f, 7},
                                      glm::vec4{1.0f, 0.8f, 0.25f, 1});
     GameObject& ballObj = w.createObject("ShopBall", &bc);
-    ballObj.transform().setPosition(room + glm::vec3(0, 3, 0));
+    ballObj.transform().setPosition(room + glm::vec3(0, kShowroomDrop, 0));
     auto& body = ballObj.addComponent<Rigidbody>();
-    body.setMass(80);
-    ballObj.addComponent<SphereCollider>().setRadius(tuning::kBallRadius);
+    body.setMass(kShowroomBallMass);
+    body.setDrag(kShowroomBallDrag);
+    auto& shell = ballObj.addComponent<SphereCollider>();
+    shell.setRadius(tuning::kBallRadius);
+    shell.setMaterial(lively);
     GameObject& feel = w.createObject("ShopBallTrigger", &ballObj);
     auto& trigger = feel.addComponent<SphereCollider>();
     trigger.setRadius(tuning::kBallRadius * 1.1f);
