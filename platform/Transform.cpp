@@ -14,10 +14,13 @@ glm::vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRo
 void Transform::setLocalEulerAngles(const glm::vec3& d) { assign(localRotation_, math::euler(d)); }
 
 void Transform::invalidate() {
-    if (worldStale_) return;
-    worldStale_ = true;
-    ++worldRevision_;
-    if (inverse_) inverse_->stale = true;
+    if (worldStale_ && rotationStale_) return;
+    if (!worldStale_) {
+        worldStale_ = true;
+        ++worldRevision_;
+        if (inverse_) inverse_->stale = true;
+    }
+    rotationStale_ = true;
     for (Transform* c : children_) c->invalidate();
 }
 
@@ -28,15 +31,15 @@ const glm::mat4& Transform::localToWorld() const {
                  glm::scale(glm::mat4(1.0f), localScale_);
         localStale_ = false;
     }
-    if (parent_) {
-        world_ = parent_->localToWorld() * local_;
-        worldRotation_ = parent_->worldRotation_ * localRotation_;
-    } else {
-        world_ = local_;
-        worldRotation_ = localRotation_;
-    }
+    world_ = parent_ ? parent_->localToWorld() * local_ : local_;
     worldStale_ = false;
     return world_;
+}
+
+const glm::quat& Transform::composeRotation() const {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationStale_ = false;
+    return worldRotation_;
 }
 
 const glm::mat4& Transform::worldToLocal() const {
@@ -55,11 +58,6 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& p) {
     assign(localPosition_, parent_ ? parent_->inverseTransformPoint(p) : p);
-}
-
-glm::quat Transform::rotation() const {
-    localToWorld();
-    return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& q) {

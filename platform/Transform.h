@@ -38,7 +38,8 @@ public:
     // World values.
     glm::vec3 position() const;
     void setPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    // Kept apart from the world matrix: asking for one does not compose the other.
+    glm::quat rotation() const { return rotationStale_ ? composeRotation() : worldRotation_; }
     void setRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void setEulerAngles(const glm::vec3& degrees);
@@ -90,9 +91,10 @@ public:
     void attachNew(Transform& parent, EngineKey);
 
 private:
-    // Marks this world matrix and every one below it as stale. A stale transform's children are
-    // stale too, so the walk stops at the first one already marked.
+    // Marks this world matrix and rotation and every one below them as stale. A stale
+    // transform's children are stale too, so the walk stops at the first one already marked.
     void invalidate();
+    const glm::quat& composeRotation() const;
     void localChanged() {
         localStale_ = true;
         ++localRevision_;
@@ -116,9 +118,10 @@ private:
     // composes only the parent's product, not its own translation, rotation and scale again.
     mutable glm::mat4 local_{1.0f};
     mutable glm::mat4 world_{1.0f};
-    mutable glm::quat worldRotation_{1, 0, 0, 0};  // kept with world_
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
     mutable bool localStale_ = true;
     mutable bool worldStale_ = true;
+    mutable bool rotationStale_ = true;
     unsigned worldRevision_ = 0;
     unsigned localRevision_ = 0;
     // Few transforms are ever asked to map world points into their space: made on first use.

@@ -100,30 +100,39 @@ TEST(Transform, KeptLocalMatricesAndInversesFollowEveryChange) {
                  m.setLocalScale({0.5f, 1, 1});
              }},
         };
-    for (const auto& [what, change] : cases) {
-        SCOPED_TRACE(what);
-        World w;
-        GameObject& top = w.createObject("top");
-        GameObject& mid = w.createObject("mid", &top);
-        GameObject& leaf = w.createObject("leaf", &mid);
-        top.transform().setLocalEulerAngles({0, 20, 0});
-        mid.transform().setLocalPosition({0, 2, 0});
-        mid.transform().setLocalEulerAngles({15, 0, 0});
-        leaf.transform().setLocalPosition({1, 0, 0});
-        const glm::mat4 before = walkedMatrix(leaf.transform());
-        for (const Transform* t : {&top.transform(), &mid.transform(), &leaf.transform()})
-            (void)t->worldToLocal();  // fills every cache on the way up
-        change(mid.transform(), leaf.transform(), w);
-        const glm::mat4 want = walkedMatrix(leaf.transform());
-        ASSERT_FALSE(sameBits(want, before)) << "the change must move the leaf";
-        EXPECT_TRUE(sameBits(leaf.transform().localToWorld(), want));
-        EXPECT_TRUE(sameBits(leaf.transform().worldToLocal(), glm::inverse(want)));
-        const glm::vec3 p{0.25f, -3, 7};
-        EXPECT_EQ(leaf.transform().inverseTransformPoint(p),
-                  glm::vec3(glm::inverse(want) * glm::vec4(p, 1.0f)));
-        const Transform& parent = *leaf.transform().parent();
-        EXPECT_TRUE(sameBits(parent.worldToLocal(), glm::inverse(walkedMatrix(parent))));
-    }
+    for (const bool rotationsOnly : {false, true})
+        for (const auto& [what, change] : cases) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(rotationsOnly ? "world rotations read before"
+                                       : "every cache filled before");
+            World w;
+            GameObject& top = w.createObject("top");
+            GameObject& mid = w.createObject("mid", &top);
+            GameObject& leaf = w.createObject("leaf", &mid);
+            top.transform().setLocalEulerAngles({0, 20, 0});
+            mid.transform().setLocalPosition({0, 2, 0});
+            mid.transform().setLocalEulerAngles({15, 0, 0});
+            leaf.transform().setLocalPosition({1, 0, 0});
+            const glm::mat4 before = walkedMatrix(leaf.transform());
+            for (const Transform* t : {&top.transform(), &mid.transform(), &leaf.transform()})
+                if (rotationsOnly)
+                    (void)t->rotation();  // kept apart from the matrices, which stay stale
+                else
+                    (void)t->worldToLocal();  // fills every cache on the way up
+            change(mid.transform(), leaf.transform(), w);
+            const glm::quat turn = leaf.transform().rotation(),
+                            wantTurn = walkedRotation(leaf.transform());
+            EXPECT_EQ(std::memcmp(&turn, &wantTurn, sizeof turn), 0);
+            const glm::mat4 want = walkedMatrix(leaf.transform());
+            ASSERT_FALSE(sameBits(want, before)) << "the change must move the leaf";
+            EXPECT_TRUE(sameBits(leaf.transform().localToWorld(), want));
+            EXPECT_TRUE(sameBits(leaf.transform().worldToLocal(), glm::inverse(want)));
+            const glm::vec3 p{0.25f, -3, 7};
+            EXPECT_EQ(leaf.transform().inverseTransformPoint(p),
+                      glm::vec3(glm::inverse(want) * glm::vec4(p, 1.0f)));
+            const Transform& parent = *leaf.transform().parent();
+            EXPECT_TRUE(sameBits(parent.worldToLocal(), glm::inverse(walkedMatrix(parent))));
+        }
 }
 
 TEST(Transform, AChangeAboveACachedPoseShowsInTheNextQuery) {
