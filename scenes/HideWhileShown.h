@@ -10,6 +10,8 @@
 
 namespace zg {
 
+class GameManager;
+
 class HideWhileShown : public Component {
 public:
     std::vector<Ref<GameObject>> targets;
@@ -20,5 +22,24 @@ public:
 private:
     std::vector<Ref<GameObject>> hidden_;
 };
+
+// Holds the game's time while its object shows during a rally, for a screen whose dim takes
+// every tap: the point would play on behind it and be lost. Only a hold of its own is released,
+// so a pause the player chose stays.
+class HoldPlayWhileShown : public Component {
+public:
+    Ref<GameManager> gm;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool holding_ = false;
+};
+
+// What the match keeps over the court between rallies (the first-rally prompt, the next point's
+// prompt, the score board): a screen opened over the match hides them, or they read through its
+// cards and the prompt, on a canvas above the menus, takes the taps meant for the screen.
+void hideMatchOverlays(HideWhileShown& cover, const GameManager& gm);
 
 }  // namespace zg

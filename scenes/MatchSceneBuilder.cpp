@@ -355,8 +355,9 @@ GameObject& outcomeScreens(World& w, GameManager& gm, Ref<GameManager> self) {
 void difficultyPanel(World& w, GameManager& gm, Ref<GameManager> self, GameObject& outcome) {
     GameObject& diff = ui::panel(w, outcome, "dificultyPanel", false);
     diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // the game dims behind it
-    // The first-rally prompt would read through the card.
-    diff.addComponent<HideWhileShown>().targets.push_back(gm.tutorialScreen);
+    hideMatchOverlays(diff.addComponent<HideWhileShown>(), gm);
+    // Its button stays in play, so a level can be chosen mid-point; reading it must not lose one.
+    diff.addComponent<HoldPlayWhileShown>().gm = self;
     ui::card(w, diff, "dificultyCard", {460, 560}, {0, 15});  // clear of the banner
     Text& title = ui::staticLabel(w, diff, "dificultyTitle", "Level", {0, 240}, {300, 70});
     title.fontSize = 44;

@@ -97,8 +97,7 @@ void buildPanel(World& w, GameObject& parent, int siblingIndex, GameManager& gm,
     // Where the scene would have built it, so it draws and takes taps in the same order.
     panel.transform().setSiblingIndex(siblingIndex);
     panel.addComponent<Image>().color = kDim;
-    // The first-rally prompt is wider than the card and would read past its sides.
-    panel.addComponent<HideWhileShown>().targets.push_back(gm.tutorialScreen);
+    hideMatchOverlays(panel.addComponent<HideWhileShown>(), gm);
     GameObject& card = w.createObject("settingsCard", &panel);
     RectTransform::of(card).setFixed({0.5f, 0.5f}, kCard, kCardCentre);
     rounded(card.addComponent<Image>(), kCard, kCardColour);

@@ -823,10 +823,10 @@ void ShopScreenBuilder::ensureCourts(World& w, GameManager& gm) {
     Ref<GameManager> self(gm);
     GameObject& canvas = ui::rootCanvas(w, "CourtsCanvas", 25);
     GameObject& panel = ui::panel(w, canvas, "courtsProgressionsPanel", false);
-    // The court shows through the panel, the match's prompt and side controls do not: they would
-    // read through its cards and list.
+    // The court shows through the panel, the match's prompts, board and side controls do not:
+    // they would read through its cards and list.
     HideWhileShown& cover = coverPrivacyEntry(w, panel);
-    cover.targets.push_back(gm.tutorialScreen);
+    hideMatchOverlays(cover, gm);
     if (Transform* controls = hud->transform().find("MatchControls"))
         cover.targets.emplace_back(controls->gameObject());
     panel.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.35f};

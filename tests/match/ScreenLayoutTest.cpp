@@ -73,6 +73,20 @@ void lostMatch(GameBoot& g) {
     g.gm()->IncreaseScore(0);
 }
 
+// The next point's load, waiting on its prompt.
+bool betweenPoints(GameBoot& g) {
+    if (!g.click("StartGame")) return false;
+    g.gm()->IncreaseScore(0);
+    g.wait(2.5);  // the round card, then the reload
+    return g.scene() == 0 && g.until("StartRoundCanvas", 1);
+}
+
+bool under(const Graphic& g, const char* rootName) {
+    for (const Transform* t = &g.gameObject().transform(); t; t = t->parent())
+        if (t->gameObject().name() == rootName) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(ScreenLayout, NothingUnderAnOpenScreenShowsAtItsControlsAndTheyDoNotOverlap) {
@@ -91,6 +105,27 @@ TEST(ScreenLayout, NothingUnderAnOpenScreenShowsAtItsControlsAndTheyDoNotOverlap
         {"difficulty before the first serve",
          [](GameBoot& g) { return g.click("difficultyButton") && g.until("dificultyPanel", 1); },
          "dificultyPanel"},
+        {"settings between points",
+         [](GameBoot& g) {
+             return betweenPoints(g) && g.click("settingsButton") && g.until("settingsPanel", 1);
+         },
+         "settingsPanel"},
+        {"courts between points",
+         [](GameBoot& g) {
+             return betweenPoints(g) && g.click("courtsButton") &&
+                    g.until("courtsProgressionsPanel", 2);
+         },
+         "courtsProgressionsPanel"},
+        {"difficulty between points",
+         [](GameBoot& g) {
+             return betweenPoints(g) && g.click("difficultyButton") && g.until("dificultyPanel", 1);
+         },
+         "dificultyPanel"},
+        {"shop between points",
+         [](GameBoot& g) {
+             return betweenPoints(g) && g.click("shopButtonObject") && g.until("ShopCanvas", 2);
+         },
+         "ShopCanvas"},
         {"won",
          [](GameBoot& g) {
              if (!g.click("StartGame")) return false;
@@ -119,19 +154,19 @@ TEST(ScreenLayout, NothingUnderAnOpenScreenShowsAtItsControlsAndTheyDoNotOverlap
         const std::vector<Graphic*> order = EventSystem::drawOrder(g.world);
         const glm::vec2 screenSize = g.world.input().screenSize();
         std::vector<const Graphic*> own;
-        size_t first = order.size();
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (!under(*order[i], *root)) continue;
-            first = std::min(first, i);
-            const Rect r = screenRect(*order[i]);
+        for (const Graphic* g2 : order) {
+            if (!under(*g2, *root)) continue;
+            const Rect r = screenRect(*g2);
             const bool backdrop = r.width >= screenSize.x * 0.9f && r.height >= screenSize.y * 0.9f;
-            if (seen(*order[i]) && !backdrop) own.push_back(order[i]);
+            if (seen(*g2) && !backdrop) own.push_back(g2);
         }
         ASSERT_FALSE(own.empty());
 
-        for (size_t i = 0; i < first; ++i) {
-            const Graphic& other = *order[i];
-            if (!seen(other)) continue;
+        // Under the screen, or over it from another canvas (the platform's advert banner and
+        // dialogs stand over everything by design).
+        for (const Graphic* g2 : order) {
+            const Graphic& other = *g2;
+            if (!seen(other) || under(other, *root) || under(other, "LumoraAdsCanvas")) continue;
             for (const Graphic* mine : own)
                 EXPECT_FALSE(overlaps(screenRect(other), screenRect(*mine)))
                     << path(other.gameObject()) << " shows at " << path(mine->gameObject());

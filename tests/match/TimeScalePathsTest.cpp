@@ -132,6 +132,31 @@ TEST(TimeScalePaths, FramesStopWhileTheApplicationIsInTheBackground) {
     EXPECT_EQ(g.pref("enemyWins"), 1);
 }
 
+// The difficulty control stays on screen in play and its panel's dim takes every tap: the point
+// must wait while the player reads it, and go on when it closes.
+TEST(TimeScalePaths, TheDifficultyPanelHoldsTheRallyWhileItShows) {
+    GameBoot g;
+    ASSERT_TRUE(g.click("StartGame"));
+    GameManager* gm = g.gm();
+    gm->playerTouched = true;
+    gm->BallTouched();  // two seconds of holding the ball lose the point
+    ASSERT_TRUE(g.click("difficultyButton"));
+    g.wait(4);
+    EXPECT_EQ(g.pref("playerWins") + g.pref("enemyWins"), 0) << "no point behind the panel";
+    ASSERT_TRUE(g.click("closeDificultyPanel"));
+    g.wait(2.1);
+    EXPECT_EQ(g.pref("enemyWins"), 1) << "the point plays on once the panel closes";
+
+    // A pause the player chose before stays when the panel closes.
+    GameBoot p;
+    ASSERT_TRUE(p.click("StartGame"));
+    ASSERT_TRUE(p.click("pauseButton"));
+    ASSERT_TRUE(p.click("difficultyButton"));
+    ASSERT_TRUE(p.click("closeDificultyPanel"));
+    p.frames(1);
+    EXPECT_TRUE(p.world.time().paused());
+}
+
 // A finger on Resume while a won or lost screen stands under the pause panel must reach Resume,
 // not the Next or Extra life control in the same place.
 TEST(TimeScalePaths, ThePausePanelTakesTapsOverTheOutcomeScreens) {
