@@ -543,8 +543,10 @@ Icon courtIcon(int i) { return kCourtTable[i].icon; }
 
 std::vector<GameObject*> showroomLooks(World& w, GameObject& ball) {
     GameObject& volley = shell(w, ball, "volleyball", kBallColour);
-    part(w, "Stripe", volley, PrimitiveMesh::Sphere, {}, glm::vec3{1.05f, 1.05f, 0.3f} * d,
-         kBallStripeColour);
+    // The showroom ball rides with its camera, which looks along the ball's z axis: the stripe
+    // lies across that line, slanting up to the right as on the cell's picture.
+    part(w, "Stripe", volley, PrimitiveMesh::Sphere, {}, glm::vec3{1.09f, 1.09f, 0.42f} * d,
+         kBallStripeColour, {45, 90, 0});
     return {&volley, &beachBall(w, ball), &planetBall(w, ball), &spikyBall(w, ball),
             &watermelon(w, ball)};
 }

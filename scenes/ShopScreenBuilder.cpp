@@ -600,10 +600,11 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
 
     // The ball's showroom, well away from the court: a floor it bounces on, level although it
     // rides with the camera. Floor and ball are lively: whatever speed is left after the
-    // ground's push comes back, so the ball never settles.
-    const glm::vec3 room{0, 0, -70};
-    GameObject& bc = showroomCamera(w, "BallCamera", room + glm::vec3(2.5f, 2.6f, 8),
-                                    room + glm::vec3(-1.2f, 0.4f, 0), 20);
+    // ground's push comes back, so the ball never settles. The camera looks the way the sunlight
+    // goes, so the side of the ball it sees is the lit one, with the court behind it.
+    const glm::vec3 room{0, 0, 70};
+    GameObject& bc = showroomCamera(w, "BallCamera", room + glm::vec3(-2.5f, 2.6f, -8),
+                                    room + glm::vec3(1.2f, 0.4f, 0), 20);
     auto lively = std::make_shared<PhysicMaterial>();
     lively->bounciness = 1;
     GameObject& floor = w.createObject("BallShopGround", &bc);
@@ -627,6 +628,11 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
     auto& trigger = feel.addComponent<SphereCollider>();
     trigger.setRadius(tuning::kBallRadius * 1.1f);
     trigger.setIsTrigger(true);
+    // The looks below draw the ball; without these the renderer would show its colliders,
+    // the trigger as a tinted film over the look.
+    for (GameObject* o : {&ballObj, &feel})
+        o->addComponent<MeshRenderer>(PrimitiveMesh::Sphere, glm::vec3(tuning::kBallRadius * 2))
+            .visible = false;
     ballObj.addComponent<ShopBall>();
     auto& look = ballObj.addComponent<ShowroomBallLook>();
     look.shop = shop;

@@ -55,11 +55,13 @@ Shot load(const std::filesystem::path& png) {
     return s;
 }
 
-// Runs zingaroo offscreen with a fresh data folder: consent, the start of a match, then
-// `actions` (driver lines; "SHOT" stands for a screenshot's file, numbered in order). Returns the
-// shots in order; one shot, skipped, when no GL context could be made.
+constexpr const char* kStartMatch = "click StartGame\n";
+
+// Runs zingaroo offscreen with a fresh data folder: consent, `opening` (by default the start of a
+// match), then `actions` (driver lines; "SHOT" stands for a screenshot's file, numbered in order).
+// Returns the shots in order; one shot, skipped, when no GL context could be made.
 std::vector<Shot> shootAll(const test::TempDir& dir, const std::string& tag, unsigned seed,
-                           std::string actions) {
+                           std::string actions, const char* opening = kStartMatch) {
     const auto script = dir / (tag + ".txt");
     std::vector<std::filesystem::path> pngs;
     for (size_t at; (at = actions.find("SHOT")) != std::string::npos;) {
@@ -67,8 +69,8 @@ std::vector<Shot> shootAll(const test::TempDir& dir, const std::string& tag, uns
         actions.replace(at, 4, pngs.back().string());
     }
     std::ofstream(script) << "click toggleAge\nclick ClickedPlay\nwait 0.2\nclick "
-                             "ClickIUnderstand\nclick StartGame\n"
-                          << actions;
+                             "ClickIUnderstand\n"
+                          << opening << actions;
     const std::string cmd = std::string(ZG_TEST_BINARY_DIR) + "/zingaroo --offscreen --size " +
                             std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seed " +
                             std::to_string(seed) + " --data-dir " +
@@ -218,4 +220,46 @@ TEST(OffscreenMatchRender, TheRoundCardsColourDiffersForAWonAndALostPoint) {
     const glm::vec3 a(won.at(x, y)), b(lost.at(x, y));
     EXPECT_GT(glm::distance(a, b), 60.0f)
         << "won " << a.r << "," << a.g << "," << a.b << " lost " << b.r << "," << b.g << "," << b.b;
+}
+
+namespace {
+
+// The volleyball's hue in light and shade, apart from the gold of the showroom floor.
+bool volleyballHue(glm::ivec3 c) {
+    return c.r > 40 && c.g * 100 > c.r * 88 && c.g * 100 < c.r * 110 && c.b * 10 < c.r * 6;
+}
+bool stripeBlue(glm::ivec3 c) { return c.b > 120 && c.b - c.g > 90 && c.b - c.r > 120; }
+
+}  // namespace
+
+TEST(OffscreenMatchRender, TheShopsShowroomBallIsALitYellowBallWithItsBlueStripe) {
+    test::TempDir dir;
+    // Three moments of a bounce.
+    const std::vector<Shot> shots =
+        shootAll(dir, "showroom", 7,
+                 "wait 1.2\nscreenshot SHOT\nwait 0.3\nscreenshot SHOT\nwait 0.3\nscreenshot "
+                 "SHOT\n",
+                 "click shopButtonObject\nwait 0.5\nclick ShowShopBall\n");
+    if (shots[0].skipped) GTEST_SKIP() << "no GL ES 3.0 context offscreen on this machine";
+    ASSERT_EQ(shots.size(), 3u);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const Shot& s = shots[i];
+        ASSERT_EQ(s.width, kWidth);
+        // The showroom between the kind buttons and the item card, above the item list and
+        // under the top bar. Most of the ball's face is in the light, none of it under a tint.
+        int ball = 0, lit = 0, blue = 0;
+        for (int y = kHeight * 3 / 8; y < kHeight * 7 / 8; ++y)
+            for (int x = kWidth / 5; x < kWidth * 2 / 3; ++x) {
+                const glm::ivec3 c = s.at(x, y);
+                if (volleyballHue(c)) {
+                    ++ball;
+                    lit += c.r > 200;
+                }
+                blue += stripeBlue(c);
+            }
+        EXPECT_GT(ball, 200) << "shot " << i;
+        EXPECT_GT(lit * 10, ball * 4)
+            << "shot " << i << ": " << lit << " of " << ball << " ball pixels lit";
+        EXPECT_GE(blue, 25) << "shot " << i << ": the stripe";
+    }
 }
