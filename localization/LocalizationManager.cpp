@@ -112,6 +112,7 @@ std::string LocalizationManager::GetText(std::string_view key) const {
 
 void LocalizationManager::SetNewLanguageID(int newLanguageID) {
     currentLanguageID = newLanguageID;
+    platformtexts::languageChanged();
     warnIfNoTable();
     prefs::set(prefs::currentLanguageID, newLanguageID);
     prefs::set(prefs::userSetsLanguage, 1);

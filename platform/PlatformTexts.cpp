@@ -7,9 +7,16 @@ namespace {
 // Installed as a service is: per world where the world keeps its own.
 WorldFallback<Translator> gInstalled;
 Translator& installed() { return gInstalled.get(); }
+WorldFallback<unsigned> gRevision;
 }  // namespace
 
-void setTranslator(Translator translator) { installed() = std::move(translator); }
+void setTranslator(Translator translator) {
+    installed() = std::move(translator);
+    languageChanged();
+}
+
+void languageChanged() { ++gRevision.get(); }
+unsigned revision() { return gRevision.get(); }
 
 std::string text(std::string_view key) {
     if (const Translator& t = installed())

@@ -33,4 +33,9 @@ using Translator = std::function<std::optional<std::string>(std::string_view key
 void setTranslator(Translator translator);
 std::string text(std::string_view key);
 
+// The language changed: screens that stay up (the advert banner) compare the revision and
+// take their words again.
+void languageChanged();
+unsigned revision();
+
 }  // namespace zg::platformtexts

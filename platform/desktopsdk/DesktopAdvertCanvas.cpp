@@ -81,6 +81,8 @@ void DesktopAdvertCanvas::showBanner() {
     b.getComponent<Image>()->color = kBannerColour;
     b.getComponent<Button>()->onClick.addListener([] { Log::info("desktop SDK: banner clicked"); });
     banner_ = b;
+    bannerCaption_ = b.getComponentInChildren<Text>();
+    bannerTexts_ = platformtexts::revision();
     Log::info("desktop SDK: banner shown");
 }
 
@@ -184,6 +186,11 @@ void DesktopAdvertCanvas::removeScreen() {
 void DesktopAdvertCanvas::Update() {
     // A scene load behind the question (a reward granted meanwhile) starts its scene unpaused.
     if (exitDialog_ && !world().time().paused()) world().time().setPaused(true);
+    // The banner outlives scene loads, so a language picked in the settings reaches it here.
+    if (bannerTexts_ != platformtexts::revision()) {
+        bannerTexts_ = platformtexts::revision();
+        if (Text* t = bannerCaption_.get()) t->text = platformtexts::text(platformtexts::kAdvert);
+    }
     if (!video_) return;
     if (video_->state() == DesktopRewardedVideo::State::Completed) {
         removeScreen();

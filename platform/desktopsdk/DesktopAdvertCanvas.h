@@ -46,7 +46,8 @@ public:
     bool dialogShowing() const { return static_cast<bool>(dialog_); }
     bool exitDialogShowing() const { return static_cast<bool>(exitDialog_); }
 
-    // Keeps the countdown label current and takes a watched video off the screen.
+    // Keeps the countdown label current, the banner's word in the run's language, and takes a
+    // watched video off the screen.
     void Update() override;
 
 private:
@@ -57,6 +58,8 @@ private:
     void removeScreen();
 
     Ref<GameObject> banner_;
+    Ref<Text> bannerCaption_;
+    unsigned bannerTexts_ = 0;  // the platform texts' revision the caption was taken at
     Ref<GameObject> screen_;
     Ref<GameObject> dialog_;
     Ref<GameObject> exitDialog_;

@@ -266,6 +266,25 @@ TEST_F(DesktopSdkBackendTest, MissingContactTextHidesTheControlAndTheLabel) {
 
 }  // namespace
 
+// The banner stays up across scene loads: a language picked in the settings reaches it too.
+TEST_F(DesktopSdkBackendTest, TheBannerTakesTheLanguagePickedWhileItShows) {
+    install();
+    LocalizationManager& language = ensureLocalizationManager(world);
+    language.SetNewLanguageID(0);
+    DesktopAdvertCanvas::ensure(world).showBanner();
+    auto caption = [&] {
+        GameObject* o = world.find("AdBanner");
+        Text* t = o ? o->getComponentInChildren<Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    };
+    EXPECT_EQ(caption(), "广告");
+    for (const auto& [id, word] : {std::pair{2, "Ad"}, std::pair{1, "廣告"}}) {
+        language.SetNewLanguageID(id);
+        world.step(kFrame);
+        EXPECT_EQ(caption(), word);
+    }
+}
+
 TEST_F(DesktopSdkBackendTest, ItsScreensAndTheLeaderboardPanelSpeakTheRunsLanguage) {
     install();
     LocalizationManager& language = ensureLocalizationManager(world);
