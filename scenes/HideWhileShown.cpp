@@ -21,7 +21,7 @@ void HideWhileShown::OnDisable() {
 }
 
 void HoldPlayWhileShown::OnEnable() {
-    const GameManager* g = gm.get();
+    const GameManager* g = GameManager::_theGamemanagerInstance.get();
     if (!g || !g->gameStarted || world().time().paused()) return;
     world().time().setPaused(true);
     holding_ = true;

@@ -23,13 +23,11 @@ private:
     std::vector<Ref<GameObject>> hidden_;
 };
 
-// Holds the game's time while its object shows during a rally, for a screen whose dim takes
-// every tap: the point would play on behind it and be lost. Only a hold of its own is released,
-// so a pause the player chose stays.
+// Holds the game's time while its object shows during a rally (of the match scene loaded now),
+// for a screen whose dim takes every tap: the point would play on behind it and be lost. Only a
+// hold of its own is released, so a pause the player chose stays.
 class HoldPlayWhileShown : public Component {
 public:
-    Ref<GameManager> gm;
-
     void OnEnable() override;
     void OnDisable() override;
 

@@ -42,6 +42,7 @@
 #include "scenes/ShopScreenBuilder.h"
 #include "scenes/UiKit.h"
 #include "services/ads/AnalyticsManager.h"
+#include "services/consent/Consent.h"
 #include "services/consent/ConsentPanelBuilder.h"
 #include "services/notifications/MobileNotificationManagerBuilder.h"
 #include "services/publishersdk/LumoroAdsManager.h"
@@ -84,7 +85,11 @@ constexpr int kPauseCanvasOrder = 20;  // over "OutcomeCanvas" (10), under the s
 // comes first: the ads facade looks for it when it is created.
 void survivors(World& w) {
     ensureLocalizationManager(w);
-    buildConsentPanel(w);
+    // Its corner entry stays in play: the rally waits while the privacy settings show.
+    if (auto* c = buildConsentPanel(w).getComponent<Consent>())
+        if (GameObject* third = c->thirdWindow.get();
+            third && !third->getComponent<HoldPlayWhileShown>())
+            third->addComponent<HoldPlayWhileShown>();
     ensureSaveNotice(w);
     buildMobileNotificationManager(w);
     buildCrossPromo(w);
@@ -357,7 +362,7 @@ void difficultyPanel(World& w, GameManager& gm, Ref<GameManager> self, GameObjec
     diff.addComponent<Image>().color = {0.02f, 0.03f, 0.08f, 0.55f};  // the game dims behind it
     hideMatchOverlays(diff.addComponent<HideWhileShown>(), gm);
     // Its button stays in play, so a level can be chosen mid-point; reading it must not lose one.
-    diff.addComponent<HoldPlayWhileShown>().gm = self;
+    diff.addComponent<HoldPlayWhileShown>();
     ui::card(w, diff, "dificultyCard", {460, 560}, {0, 15});  // clear of the banner
     Text& title = ui::staticLabel(w, diff, "dificultyTitle", "Level", {0, 240}, {300, 70});
     title.fontSize = 44;

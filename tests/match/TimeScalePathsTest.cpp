@@ -132,29 +132,38 @@ TEST(TimeScalePaths, FramesStopWhileTheApplicationIsInTheBackground) {
     EXPECT_EQ(g.pref("enemyWins"), 1);
 }
 
-// The difficulty control stays on screen in play and its panel's dim takes every tap: the point
-// must wait while the player reads it, and go on when it closes.
-TEST(TimeScalePaths, TheDifficultyPanelHoldsTheRallyWhileItShows) {
-    GameBoot g;
-    ASSERT_TRUE(g.click("StartGame"));
-    GameManager* gm = g.gm();
-    gm->playerTouched = true;
-    gm->BallTouched();  // two seconds of holding the ball lose the point
-    ASSERT_TRUE(g.click("difficultyButton"));
-    g.wait(4);
-    EXPECT_EQ(g.pref("playerWins") + g.pref("enemyWins"), 0) << "no point behind the panel";
-    ASSERT_TRUE(g.click("closeDificultyPanel"));
-    g.wait(2.1);
-    EXPECT_EQ(g.pref("enemyWins"), 1) << "the point plays on once the panel closes";
+// The difficulty control and the privacy corner stay on screen in play, and their screens' dim
+// takes every tap: the point must wait while the player reads them, and go on when they close.
+TEST(TimeScalePaths, ScreensOpenedMidPointHoldTheRallyWhileTheyShow) {
+    const struct {
+        const char* open;
+        const char* close;
+    } screens[] = {{"difficultyButton", "closeDificultyPanel"}, {"ClickOnSettings", "ClickOnSave"}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.open);
+        GameBoot g;
+        ASSERT_TRUE(g.acceptConsent());
+        ASSERT_TRUE(g.click("StartGame"));
+        GameManager* gm = g.gm();
+        gm->playerTouched = true;
+        gm->BallTouched();  // two seconds of holding the ball lose the point
+        ASSERT_TRUE(g.click(s.open));
+        g.wait(4);
+        EXPECT_EQ(g.pref("playerWins") + g.pref("enemyWins"), 0) << "no point behind the screen";
+        ASSERT_TRUE(g.click(s.close));
+        g.wait(2.1);
+        EXPECT_EQ(g.pref("enemyWins"), 1) << "the point plays on once the screen closes";
 
-    // A pause the player chose before stays when the panel closes.
-    GameBoot p;
-    ASSERT_TRUE(p.click("StartGame"));
-    ASSERT_TRUE(p.click("pauseButton"));
-    ASSERT_TRUE(p.click("difficultyButton"));
-    ASSERT_TRUE(p.click("closeDificultyPanel"));
-    p.frames(1);
-    EXPECT_TRUE(p.world.time().paused());
+        // A pause the player chose before stays when the screen closes.
+        GameBoot p;
+        ASSERT_TRUE(p.acceptConsent());
+        ASSERT_TRUE(p.click("StartGame"));
+        ASSERT_TRUE(p.click("pauseButton"));
+        ASSERT_TRUE(p.click(s.open));
+        ASSERT_TRUE(p.click(s.close));
+        p.frames(1);
+        EXPECT_TRUE(p.world.time().paused());
+    }
 }
 
 // A finger on Resume while a won or lost screen stands under the pause panel must reach Resume,
