@@ -43,14 +43,36 @@ void applyMaterial(btCollisionObject& o, const PhysicMaterialPtr& m) {
 void noProfileEnter(const char*) {}
 void noProfileLeave() {}
 
-// A body that cannot turn and has one solid collider, on its own object, holds that collider's
-// shape itself, without a compound around it (whose upkeep costs more than the contact test);
-// its Bullet pose is then the shape's, as its centre of mass never matters.
-bool directShape(const BodyRec& b) {
+bool cannotTurn(const Rigidbody& rb) {
     using RC = RigidbodyConstraints;
+    return (rb.constraints() & RC::FreezeRotation) == RC::FreezeRotation;
+}
+
+// A body with one solid collider, on its own object, holds that collider's shape itself when it
+// cannot turn (a compound's upkeep costs more than the contact test; its centre of mass never
+// matters) or when it is continuous (Bullet sweeps only a body whose own shape is convex, never a
+// compound; it then turns about its collider's centre). Its Bullet pose is the shape's.
+bool directShape(const BodyRec& b) {
     return b.children.size() == 1 &&
            &b.children.front()->collider->transform() == &b.rb->transform() &&
-           (b.rb->constraints() & RC::FreezeRotation) == RC::FreezeRotation;
+           (cannotTurn(*b.rb) || b.rb->continuous());
+}
+
+// The radius of a sphere inside the shape, about its centre: what a sweep may carry without
+// catching on anything the shape itself would not meet.
+btScalar innerRadius(const btCollisionShape& shape) {
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            return static_cast<const btSphereShape&>(shape).getRadius();
+        case CAPSULE_SHAPE_PROXYTYPE:
+            return static_cast<const btCapsuleShape&>(shape).getRadius();
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            return std::min({h.x(), h.y(), h.z()});
+        }
+        default:
+            return 0;
+    }
 }
 
 // The Bullet pose of a body whose Transform stands at pos, rot.
@@ -226,8 +248,10 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
                 btVector3 li;
                 b.children[i]->shape->calculateLocalInertia(share, li);
                 // Parallel axes: a collider off the body's origin turns with a longer arm.
-                const btVector3 d =
-                    b.compound ? b.compound->getChildTransform(int(i)).getOrigin() : b.offset;
+                // (A shape held directly by a body that turns turns about its own centre.)
+                const btVector3 d = b.compound ? b.compound->getChildTransform(int(i)).getOrigin()
+                                    : cannotTurn(rb) ? b.offset
+                                                     : btVector3(0, 0, 0);
                 li +=
                     share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
                                       d.x() * d.x() + d.y() * d.y());
@@ -252,15 +276,23 @@ void BulletPhysics::Scene::applyBodyProperties(BodyRec& b) {
                           freeAxis(RC::FreezePositionZ)});
     body.setAngularFactor({freeAxis(RC::FreezeRotationX), freeAxis(RC::FreezeRotationY),
                            freeAxis(RC::FreezeRotationZ)});
-    if (rb.continuous() && !b.children.empty()) {
-        btVector3 centre;
-        btScalar radius;
-        body.getCollisionShape()->getBoundingSphere(centre, radius);
-        body.setCcdMotionThreshold(radius * 0.5f);
-        body.setCcdSweptSphereRadius(radius * 0.6f);
+    // Swept once a step carries the body farther than its inner radius: a shorter step cannot
+    // take its centre past even a wall of no thickness without a step that overlaps the wall on
+    // the near side first. The sweep stops it a little sunk in, so that the next step's contact
+    // bounces it as any other.
+    const btScalar inner = b.compound ? 0 : innerRadius(*body.getCollisionShape());
+    if (rb.continuous() && inner > 0) {
+        body.setCcdMotionThreshold(inner);
+        body.setCcdSweptSphereRadius(inner * 0.9f);
     } else {
         body.setCcdMotionThreshold(0);
         body.setCcdSweptSphereRadius(0);
+        if (rb.continuous() && b.compound && !b.warnedUnswept) {
+            b.warnedUnswept = true;
+            Log::warning(cat("Rigidbody on \"", rb.gameObject().name(),
+                             "\": continuous collision needs one collider on the body's own "
+                             "object; this body is not swept"));
+        }
     }
     int bodyFlags = rb.useGravity() ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                     : body.getFlags() | BT_DISABLE_WORLD_GRAVITY;

@@ -79,6 +79,7 @@ struct BodyRec {
     bool hinged = false;
     bool outside = false;         // kept out of the Bullet world (see applyBodyProperties)
     bool kinematicSaved = false;  // outside: velocity already worked out for the pose it holds
+    bool warnedUnswept = false;   // continuous but held in a compound, said once
     std::unique_ptr<btCompoundShape> compound;  // none when it holds its one shape directly
     btVector3 offset{0, 0, 0};  // then: the shape's centre from the object's origin, object axes
     btEmptyShape empty;

@@ -12,19 +12,10 @@ void SteppedWorld::updateAabbs() {
     }
 }
 
-void SteppedWorld::createPredictiveContacts(btScalar timeStep) {
-    bool sweeps = false;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        body->setHitFraction(1);  // as Bullet's pass leaves it
-        sweeps = sweeps || (body->getCcdSquareMotionThreshold() != 0 &&
-                            body->getCollisionShape()->isConvex());
-    }
-    if (sweeps) {
-        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
-    } else {
-        releasePredictiveContacts();
-    }
+void SteppedWorld::createPredictiveContacts(btScalar) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        m_nonStaticRigidBodies[i]->setHitFraction(1);  // as Bullet's pass leaves it
+    releasePredictiveContacts();
 }
 
 }  // namespace zg

@@ -1,6 +1,6 @@
 #pragma once
-// Bullet's discrete dynamics world with the passes of its step that cannot do anything for the
-// bodies it holds left out. Only for use inside platform/bullet.
+// Bullet's discrete dynamics world with the passes of its step that do nothing for the bodies it
+// holds, or do them harm, left out. Only for use inside platform/bullet.
 #include <btBulletDynamicsCommon.h>
 
 namespace zg {
@@ -14,8 +14,10 @@ public:
     void updateAabbs() override;
 
 protected:
-    // Predictive contacts come only from bodies swept as continuous, and Bullet sweeps only
-    // convex shapes; without such a body the pass just predicts every pose once more.
+    // Makes none. Bullet's predictive contact stops a swept body at the surface it would reach
+    // with no bounce (its restitution is 0 by design), so a fast ball lost its bounce by as much
+    // of the step as was left when it arrived. The sweep after the solver keeps the body on its
+    // side instead, and the next step's contact bounces it as any other.
     void createPredictiveContacts(btScalar timeStep) override;
 };
 

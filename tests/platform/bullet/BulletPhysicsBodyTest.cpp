@@ -5,7 +5,9 @@
 
 #include "platform/CapsuleCollider.h"
 #include "platform/HingeJoint.h"
+#include "platform/PhysicMaterial.h"
 #include "platform/bullet/PhysicsScene.h"
+#include "support/LogCapture.h"
 
 using namespace zg;
 using namespace zg::test;
@@ -277,19 +279,60 @@ TEST(Rigidbody, OffCentreColliderOfABodyThatCannotTurnRestsWhereItShould) {
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
 }
 
-// Bullet sweeps only a body whose own shape is convex: one that cannot turn holds its sphere
-// directly, so a continuous one stops at a thin wall it would cross within one step.
-TEST(Rigidbody, ContinuousBodyThatCannotTurnStopsAtAThinWall) {
+// A continuous body with one collider on its own object is swept, whether it can turn or not,
+// round or boxed, centred on its object or not: it stops at a thin wall it would cross within
+// one step and comes off it as fast as the materials bounce it. With more colliders it cannot
+// be swept, and says so once.
+TEST(Rigidbody, ContinuousBodyStopsAtAThinWallAndBouncesOffIt) {
+    const auto half = std::make_shared<PhysicMaterial>(PhysicMaterial{0.5f});
+    const struct {
+        const char* what;
+        bool box, turns;
+        glm::vec3 centre;
+    } cases[] = {{"sphere that cannot turn", false, false, {0, 0, 0}},
+                 {"sphere that turns", false, true, {0, 0, 0}},
+                 {"sphere off its object's origin", false, true, {0, 0.3f, 0}},
+                 {"box that turns", true, true, {0, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene s;
+        s.floor({4, 1, 0}, {0.1f, 2, 4}).getComponent<Collider>()->setMaterial(half);
+        auto& o = s.world.createObject("body");
+        o.transform().setPosition(glm::vec3(2, 1, 0) - c.centre);
+        Collider* shape = nullptr;
+        if (c.box) {
+            auto& box = o.addComponent<BoxCollider>();
+            box.setSize({0.4f, 0.4f, 0.4f});
+            shape = &box;
+        } else {
+            auto& sphere = o.addComponent<SphereCollider>();
+            sphere.setRadius(0.2f);
+            sphere.setCenter(c.centre);
+            shape = &sphere;
+        }
+        shape->setMaterial(half);
+        auto& rb = o.addComponent<Rigidbody>();
+        rb.setUseGravity(false);
+        if (!c.turns) rb.setConstraints(RigidbodyConstraints::FreezeRotation);
+        rb.setContinuous(true);
+        rb.setVelocity({60, 0, 0});  // 1.2 m a step
+        s.seconds(0.3);
+        const glm::vec3 middle = o.transform().position() + o.transform().rotation() * c.centre;
+        EXPECT_LT(middle.x, 3.95f);  // the wall's near face
+        EXPECT_NEAR(rb.velocity().x, -30.0f, 0.6f);
+    }
+
+    test::LogCapture log;
     PhysicsScene s;
-    s.floor({4, 1, 0}, {0.1f, 2, 4});
-    auto& ball = s.ball({2, 1, 0}, 0.2f);
+    auto& ball = s.ball({0, 1, 0}, 0.2f);
+    auto& part = s.world.createObject("part", &ball);
+    part.addComponent<SphereCollider>().setRadius(0.1f);
     auto* rb = ball.getComponent<Rigidbody>();
-    rb->setUseGravity(false);
-    rb->setConstraints(RigidbodyConstraints::FreezeRotation);
     rb->setContinuous(true);
-    rb->setVelocity({60, 0, 0});  // 1.2 m a step
-    s.seconds(0.5);
-    EXPECT_LT(ball.transform().position().x, 3.95f);  // the wall's near face
+    s.fixedSteps(2);
+    rb->setMass(2.0f);
+    s.fixedSteps(2);
+    EXPECT_EQ(log.count("not swept"), 1);
 }
 
 // The contact pools are sized for a match; a scene with more contacts than they hold goes on
