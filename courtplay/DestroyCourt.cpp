@@ -31,6 +31,11 @@ void DestroyCourt::Start() {
 void DestroyCourt::Update() {
     World& w = world();
     if (w.input().keyDown('X') && progressKeysActive()) {
+        if (!breakedCourt && buildDropCourts) {
+            const std::function<void()> build = std::move(buildDropCourts);
+            buildDropCourts = nullptr;
+            build();
+        }
         w.time().setTimeScale(kDropTimeScale);
         show(currentCourt, false);
         show(breakedCourt, true);

@@ -8,6 +8,7 @@
 //
 // One in the match scene, reachable as GameManager::_destroyCourt; it holds the scene objects
 // by handle and owns none of them. Every point reloads the scene, which restores the court.
+#include <functional>
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"
@@ -28,6 +29,9 @@ public:
     Ref<GameObject> cameraCollider;
     Ref<GameObject> canvasMessage, canvasScore;
     Ref<GameObject> cameraDollyTrack;
+    // The scene leaves the broken court and the lower floor (with netsCrumbleDown) unbuilt and
+    // gives their builder here: the first drop makes them, hidden, before it shows them.
+    std::function<void()> buildDropCourts;
     bool destroyed = false;         // cleared at start, not used further
     bool ballSmatchedHard = false;  // set by every player smash; cleared at start, not read
 

@@ -30,6 +30,18 @@ namespace zg {
 
 WorldLocal<Ref<GameManager>> GameManager::_theGamemanagerInstance;
 
+namespace {
+
+// Runs a part's builder the one time it is needed.
+void buildOnce(std::function<void()>& build) {
+    if (!build) return;
+    const std::function<void()> run = std::move(build);
+    build = nullptr;
+    run();
+}
+
+}  // namespace
+
 void GameManager::Awake() {
     // Every point is a fresh load; a slow-motion finish, a drop or a pause cut short by the
     // reload must not carry its time scale into it.
@@ -98,6 +110,7 @@ void GameManager::Start() {
         fiveMinuteAds = totalMatchAdsWon < 6;
     }
     if (prefs::get(prefs::realisticCrowd) == 1) {
+        if (!crowdInBackground1ABTEST) buildOnce(buildRealisticCrowd);
         links::show(crowdInBackground1, false);
         links::show(crowdInBackground2, false);
         links::show(crowdInBackground1ABTEST, true);
@@ -111,6 +124,7 @@ void GameManager::Start() {
         auto callIn = [](const Ref<Rigidbody>& rb) {
             if (Rigidbody* b = rb.get()) b->transform().root().gameObject().setActive(true);
         };
+        if (!enemy2v2rb) buildOnce(buildSecondCharacters);
         if (bothSides) {
             callIn(player2v2rb);
             links::setConstraintsNone(player2v2rb);

@@ -185,8 +185,12 @@ public:
     Ref<GameObject> courtsButton;   // opens the courts panel; hidden during a rally
     Ref<InputField> hexColorField;  // debug panel: a colour typed as HTML text
     Ref<GameObject> FieldBounderiesOriginal, FieldBounderies2vs2;
+    // The second characters and the alternative crowd are made only for a load whose keys can
+    // show them; should a key change before the scene starts, these builders make them then.
     Ref<Rigidbody> player2v2rb, enemy2v2rb;
+    std::function<void()> buildSecondCharacters;
     Ref<GameObject> crowdInBackground1, crowdInBackground2, crowdInBackground1ABTEST;
+    std::function<void()> buildRealisticCrowd;
 
     // Outcome screens.
     Ref<GameObject> lostScreen, loseCanvasBackground, looseEffectsCOnfete;

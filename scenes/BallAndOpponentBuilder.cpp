@@ -29,6 +29,7 @@
 #include "platform/World.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtKit.h"
+#include "scenes/CourtParts.h"
 #include "scenes/MatchTuning.h"
 
 namespace zg {
@@ -54,7 +55,7 @@ GameObject& wall(World& w, const char* name, glm::vec3 center, glm::vec3 size, b
     return o;
 }
 
-void courtVolumes(World& w) {
+void courtVolumes(World& w, CourtParts& parts) {
     const float h = walls::kHeight;
     const float lengthX = walls::kEndX * 2 + walls::kThickness;
     // The near side wall stands between the camera and the court: it stops the ball unseen.
@@ -71,15 +72,19 @@ void courtVolumes(World& w) {
     netBox.setSize({walls::kNetThickness, netHeight, kCourtSize.z + 0.8f});
     netBox.setMaterial(bouncy(walls::kNetBounciness));
     net.addComponent<MeshRenderer>(PrimitiveMesh::Box, netBox.size()).visible = false;
+    parts.netCollider = net;
 
     const glm::vec3 field = walls::kFieldSize;
-    kit::hiddenVolume(w, "EnemyFieldArea", "EnemyField", {-walls::kFieldCenterX, field.y * 0.5f, 0},
-                      field);
-    kit::hiddenVolume(w, "PlayerFieldArea", "PlayerField",
-                      {walls::kFieldCenterX, field.y * 0.5f, 0}, field);
+    parts.enemyFieldArea = kit::hiddenVolume(w, "EnemyFieldArea", "EnemyField",
+                                             {-walls::kFieldCenterX, field.y * 0.5f, 0}, field)
+                               .gameObject();
+    parts.playerFieldArea = kit::hiddenVolume(w, "PlayerFieldArea", "PlayerField",
+                                              {walls::kFieldCenterX, field.y * 0.5f, 0}, field)
+                                .gameObject();
     // The court's surface, as a volume the ball reaches when it touches down.
-    kit::hiddenVolume(w, "CourtSurface", "Court", {0, -0.03f, 0},
-                      {kCourtSize.x, 0.1f, kCourtSize.z});
+    parts.courtSurface = kit::hiddenVolume(w, "CourtSurface", "Court", {0, -0.03f, 0},
+                                           {kCourtSize.x, 0.1f, kCourtSize.z})
+                             .gameObject();
 }
 
 ParticleSystem& trail(World& w, const char* name, GameObject& parent, glm::vec4 colour,
@@ -123,12 +128,14 @@ GameObject& look(World& w, const char* name, GameObject& ball, glm::vec3 size, g
     return o;
 }
 
-void aimSweep(World& w, BallConstantForce& flight) {
+void aimSweep(World& w, BallConstantForce& flight, CourtParts& parts) {
     GameObject& from = w.createObject("smashPointStart");
     from.transform().setPosition(ball::kAimSweepFrom);
     GameObject& to = w.createObject("smashPointEnd");
     to.transform().setPosition(ball::kAimSweepTo);
-    if (GameObject* aim = w.findWithTag("PlayerSmashPoint")) {
+    parts.smashPointStart = from;
+    parts.smashPointEnd = to;
+    if (GameObject* aim = parts.playerSmashPoint.get()) {
         auto& sweep = aim->addComponent<SmashPointLerp>();
         sweep.startMarker = from;
         sweep.endMarker = to;
@@ -141,8 +148,8 @@ void aimSweep(World& w, BallConstantForce& flight) {
 
 }  // namespace
 
-void BallAndOpponentBuilder::ball(World& w, GameManager& gm) {
-    courtVolumes(w);
+void BallAndOpponentBuilder::ball(World& w, GameManager& gm, CourtParts& parts) {
+    courtVolumes(w, parts);
 
     GameObject& ball = w.createObject("ballObject");
     ball.setTag("Ball");
@@ -281,7 +288,7 @@ GameObject& opponentBody(World& w, GameObject& enemyRig, const std::string& name
 
 }  // namespace
 
-void BallAndOpponentBuilder::opponent(World& w, GameManager& gm) {
+void BallAndOpponentBuilder::opponent(World& w, GameManager& gm, CourtParts& parts) {
     using namespace opponent;
     GameObject& enemyRig = w.createObject("enemyParentObject");
     enemyRig.transform().setPosition(kEnemyRig);
@@ -294,13 +301,16 @@ void BallAndOpponentBuilder::opponent(World& w, GameManager& gm) {
     const float zoneY = -0.25f;
     const glm::vec3 zoneDepth{0, 0.4f, kCourtSize.z};
     const float backLen = kBackZoneTo - kBackZoneFrom;
-    kit::hiddenVolume(w, "RotateTo", "RotateTo", {(kBackZoneFrom + kBackZoneTo) * 0.5f, zoneY, 0},
-                      zoneDepth + glm::vec3(backLen, 0, 0));
+    parts.rotateTo = kit::hiddenVolume(w, "RotateTo", "RotateTo",
+                                       {(kBackZoneFrom + kBackZoneTo) * 0.5f, zoneY, 0},
+                                       zoneDepth + glm::vec3(backLen, 0, 0))
+                         .gameObject();
     GameObject& back =
         kit::hiddenVolume(w, "RotateBack", "RotateBack", {kBackZoneTo * 0.5f, zoneY, 0},
                           zoneDepth + glm::vec3(-kBackZoneTo, 0, 0))
             .gameObject();
     back.setActive(false);
+    parts.rotateBack = back;
 
     GameObject& enemy = opponentBody(w, enemyRig, "enemyObject", back, false);
     gm.enemyParentObject = enemyRig;
@@ -311,7 +321,8 @@ void BallAndOpponentBuilder::opponent(World& w, GameManager& gm) {
     gm.parentEnemyPlayer = kit::requiredChild(enemy, "parentEnemyPlayer").gameObject();
 }
 
-GameObject& BallAndOpponentBuilder::secondOpponent(World& w, GameManager& gm) {
+GameObject& BallAndOpponentBuilder::secondOpponent(World& w, GameManager& gm,
+                                                   const CourtParts& parts) {
     using namespace opponent;
     GameObject& enemyRig = w.createObject("enemyParentObject2");
     enemyRig.transform().setPosition(kEnemyRig + kSecondCharacterOffset * glm::vec3(-1, 1, 1));
@@ -321,8 +332,8 @@ GameObject& BallAndOpponentBuilder::secondOpponent(World& w, GameManager& gm) {
     auto& follow = enemyRig.addComponent<FollowBallSmoothly>();
     follow.target = gm.ballObject;
     follow.isEnemy2 = true;
-    GameObject& enemy =
-        opponentBody(w, enemyRig, "enemy2v2rb", kit::required(w, "RotateBack"), true);
+    GameObject& enemy = opponentBody(w, enemyRig, "enemy2v2rb",
+                                     kit::required(parts.rotateBack, "RotateBack"), true);
     enemy.getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints::FreezeAll);
     // Its own model at the pose the match gives the first opponent's.
     GameObject& model = CharacterModels::opponent(w, tuning::kOpponentTeammateLook);
@@ -334,7 +345,7 @@ GameObject& BallAndOpponentBuilder::secondOpponent(World& w, GameManager& gm) {
     return enemy;
 }
 
-void BallAndOpponentBuilder::wire(World& w, GameManager& gm) {
+void BallAndOpponentBuilder::wire(World& w, GameManager& gm, CourtParts& parts) {
     GameObject* ballObj = gm.ballObject.get();
     if (!ballObj) return;
     if (auto* ai = ballObj->getComponent<ActivateAI>()) {
@@ -344,7 +355,7 @@ void BallAndOpponentBuilder::wire(World& w, GameManager& gm) {
     auto* flight = ballObj->getComponent<BallConstantForce>();
     if (flight) {
         flight->enemyKickBallScript = gm.enemyKickBallScript;
-        aimSweep(w, *flight);
+        aimSweep(w, *flight, parts);
     }
     if (GameObject* ref = gm.refereeObject.get())
         if (auto* lookAt = ref->getComponent<LookAtBall>()) lookAt->target = gm.ballObject;
@@ -368,7 +379,7 @@ void BallAndOpponentBuilder::wire(World& w, GameManager& gm) {
                                      referee::kFlagColour);
 
     // The net wobbles when smashed through.
-    if (GameObject* net = w.find("net")) {
+    if (GameObject* net = parts.net.get()) {
         auto still = std::make_shared<AnimationClip>("netIdle");
         still->positionKey("NetMesh", 0, {0, kNetTop - kNetDepth * 0.5f, 0});
         auto wobble = std::make_shared<AnimationClip>("netVobble");

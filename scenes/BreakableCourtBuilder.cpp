@@ -17,7 +17,9 @@
 #include "platform/PhysicMaterial.h"
 #include "platform/Rigidbody.h"
 #include "platform/World.h"
+#include "scenes/CourtBuilder.h"
 #include "scenes/CourtKit.h"
+#include "scenes/CourtParts.h"
 #include "scenes/CourtScenery.h"
 #include "scenes/MatchTuning.h"
 
@@ -30,9 +32,9 @@ using breakable::kLowerFloorDrop;
 
 constexpr glm::vec3 kDown{0, -kLowerFloorDrop, 0};
 
-// Moves a named object of the upper court under `holder`, keeping where it is.
-void adopt(World& w, GameObject& holder, const char* name) {
-    GameObject* o = w.findIncludingInactive(name);
+// Moves a part of the upper court under `holder`, keeping where it is.
+void adopt(GameObject& holder, const Ref<GameObject>& part, const char* name) {
+    GameObject* o = part.get();
     if (!o) {
         Log::warning(cat("BreakableCourtBuilder: no \"", name, "\" to regroup"));
         return;
@@ -227,11 +229,14 @@ GameObject& lowerFloor(World& w) {
 
 }  // namespace
 
-void BreakableCourtBuilder::build(World& w, GameManager& gm) {
+void BreakableCourtBuilder::build(World& w, GameManager& gm, const CourtParts& parts) {
     GameObject& intact = w.createObject("currentCourt");
-    for (const char* name : {"Ground", "court", "CourtSurface", "GroundVolume", "BallOutOfPlay"})
-        adopt(w, intact, name);
-    if (GameObject* court = w.findIncludingInactive("court")) courtLooks(w, *court);
+    adopt(intact, parts.ground, "Ground");
+    adopt(intact, parts.court, "court");
+    adopt(intact, parts.courtSurface, "CourtSurface");
+    adopt(intact, parts.groundVolume, "GroundVolume");
+    adopt(intact, parts.ballOutOfPlay, "BallOutOfPlay");
+    if (GameObject* court = parts.court.get()) courtLooks(w, *court);
 
     // Each half's scoring volume is its holder; its follow volume (and the opponent's turning
     // zones) hang under it.
@@ -245,23 +250,43 @@ void BreakableCourtBuilder::build(World& w, GameManager& gm) {
         if (auto* box = half->getComponent<BoxCollider>())
             box->setCenter(was - half->transform().position());
     }
-    if (GameObject* p = gm.playerField.get()) adopt(w, *p, "PlayerFieldArea");
+    if (GameObject* p = gm.playerField.get()) adopt(*p, parts.playerFieldArea, "PlayerFieldArea");
     if (GameObject* e = gm.enemyField.get()) {
-        adopt(w, *e, "EnemyFieldArea");
-        adopt(w, *e, "RotateTo");
-        adopt(w, *e, "RotateBack");
+        adopt(*e, parts.enemyFieldArea, "EnemyFieldArea");
+        adopt(*e, parts.rotateTo, "RotateTo");
+        adopt(*e, parts.rotateBack, "RotateBack");
     }
     GameObject& nets = dropHolder(w, "nets", DestroyCourt::kNetsLow);
-    for (const char* name : {"net", "NetCollider", "NetsArea", "NetsAreaEnemy"})
-        adopt(w, nets, name);
+    adopt(nets, parts.net, "net");
+    adopt(nets, parts.netCollider, "NetCollider");
+    adopt(nets, parts.netsArea, "NetsArea");
+    adopt(nets, parts.netsAreaEnemy, "NetsAreaEnemy");
     GameObject& aim = dropHolder(w, "smashPoint", DestroyCourt::kSmashPointLow);
-    for (const char* name :
-         {"PlayerSmashPoint", "PlayerSmashPointFlipped", "smashPointStart", "smashPointEnd"})
-        adopt(w, aim, name);
+    adopt(aim, parts.playerSmashPoint, "PlayerSmashPoint");
+    adopt(aim, parts.playerSmashPointFlipped, "PlayerSmashPointFlipped");
+    adopt(aim, parts.smashPointStart, "smashPointStart");
+    adopt(aim, parts.smashPointEnd, "smashPointEnd");
     GameObject& crowd = w.createObject("crowd");
-    for (const char* name : {"Stands", "BackWall", "crowdInBackground1", "crowdInBackground2",
-                             "crowdInBackground1ABTEST"})
-        adopt(w, crowd, name);
+    adopt(crowd, parts.stands, "Stands");
+    adopt(crowd, parts.backWall, "BackWall");
+    adopt(crowd, gm.crowdInBackground1, "crowdInBackground1");
+    adopt(crowd, gm.crowdInBackground2, "crowdInBackground2");
+    if (gm.crowdInBackground1ABTEST) {
+        adopt(crowd, gm.crowdInBackground1ABTEST, "crowdInBackground1ABTEST");
+    } else {
+        // Last under the holder, where the scene puts it when its key is set at the build.
+        gm.buildRealisticCrowd = [&w, self = Ref<GameManager>(gm),
+                                  holder = Ref<GameObject>(crowd)] {
+            GameManager* g = self.get();
+            GameObject* h = holder.get();
+            if (!g || !h) return;
+            w.beginBatch();
+            GameObject& abCrowd = CourtBuilder::realisticCrowd(w);
+            abCrowd.transform().setParent(&h->transform(), true);
+            g->crowdInBackground1ABTEST = abCrowd;
+            w.endBatch();
+        };
+    }
 
     GameObject& marker = w.createObject("pointerFollow");
     marker.transform().setPosition({kPlayerRig.x, 0.02f, kPlayerRig.z});
@@ -278,11 +303,19 @@ void BreakableCourtBuilder::build(World& w, GameManager& gm) {
     GameObject& drop = w.createObject("_destroyCourt");
     auto& destroy = drop.addComponent<DestroyCourt>();
     destroy.currentCourt = intact;
-    destroy.breakedCourt = brokenCourt(w);
-    destroy.nextCourt = lowerFloor(w);
+    // Only the development key drops the court: most points never show these floors.
+    destroy.buildDropCourts = [&w, self = Ref<DestroyCourt>(destroy)] {
+        DestroyCourt* d = self.get();
+        if (!d) return;
+        w.beginBatch();
+        GameObject& broken = brokenCourt(w);
+        d->breakedCourt = broken;
+        d->netsCrumbleDown = kit::requiredChild(broken, "netsCrumbleDown").gameObject();
+        d->nextCourt = lowerFloor(w);
+        w.endBatch();
+    };
     destroy.crowd = crowd;
     destroy.referee = gm.refereeObject;
-    destroy.netsCrumbleDown = w.findIncludingInactive("netsCrumbleDown");
     destroy.playerField = gm.playerField;
     destroy.enemyField = gm.enemyField;
     destroy.smashPoint = aim;

@@ -11,6 +11,7 @@
 #include "match/BallOutOfPlay.h"
 #include "match/GameManager.h"
 #include "match/ScorePoint.h"
+#include "match/store/PrefKeys.h"
 #include "platform/BoxCollider.h"
 #include "platform/ConstantForce.h"
 #include "platform/MeshRenderer.h"
@@ -21,6 +22,7 @@
 #include "scenes/BallAndOpponentBuilder.h"
 #include "scenes/BreakableCourtBuilder.h"
 #include "scenes/CharacterModels.h"
+#include "scenes/CourtParts.h"
 #include "scenes/CourtScenery.h"
 #include "scenes/MatchTuning.h"
 #include "scenes/PlayerRigBuilder.h"
@@ -49,6 +51,13 @@ GameObject& scoreVolume(World& w, const char* name, const glm::vec3& center, int
 
 }  // namespace
 
+GameObject& CourtBuilder::realisticCrowd(World& w) {
+    const float half = tuning::kStandsLength * 0.5f;
+    GameObject& crowd = CourtScenery::crowd(w, "crowdInBackground1ABTEST", -half, half, 2);
+    crowd.setActive(false);
+    return crowd;
+}
+
 void CourtBuilder::build(World& w, GameManager& gm) {
     GameObject& ground = box(w, "Ground", tuning::kGroundCenter, tuning::kGroundSize, false);
     ground.setTag("Ground");
@@ -62,8 +71,12 @@ void CourtBuilder::build(World& w, GameManager& gm) {
     lost.addComponent<BallOutOfPlay>();
     lost.addComponent<MeshRenderer>(PrimitiveMesh::Box, tuning::kOutOfPlaySize).visible = false;
     CourtScenery::lines(w, court);
-    CourtScenery::net(w);
-    CourtScenery::stands(w);
+    CourtParts parts;
+    parts.ground = ground;
+    parts.court = court;
+    parts.ballOutOfPlay = lost;
+    parts.net = CourtScenery::net(w);
+    CourtScenery::stands(w, parts);
     gm.court = court.getComponent<Collider>();
 
     // The ball landing on a half gives the point to the other side.
@@ -72,10 +85,10 @@ void CourtBuilder::build(World& w, GameManager& gm) {
     gm.enemyField = scoreVolume(w, "enemyField", tuning::kEnemyHalfCenter, 1);
     gm.enemyField->setTag("EnemyField");
 
-    BallAndOpponentBuilder::ball(w, gm);
+    BallAndOpponentBuilder::ball(w, gm, parts);
 
-    BallAndOpponentBuilder::opponent(w, gm);
-    PlayerRigBuilder::build(w, gm);
+    BallAndOpponentBuilder::opponent(w, gm, parts);
+    PlayerRigBuilder::build(w, gm, parts);
 
     GameObject& referee = w.createObject("refereeObject");
     referee.transform().setPosition(tuning::kReferee);
@@ -96,17 +109,30 @@ void CourtBuilder::build(World& w, GameManager& gm) {
     bounds2.setActive(false);
     gm.FieldBounderies2vs2 = bounds2;
     // The second characters of the two-character variants, shown by the match when it plays one.
-    gm.player2v2rb = PlayerRigBuilder::secondPlayer(w, gm).getComponent<Rigidbody>();
-    gm.enemy2v2rb = BallAndOpponentBuilder::secondOpponent(w, gm).getComponent<Rigidbody>();
+    // Most loads play neither variant: then they are left to the controller's start, which makes
+    // them only if a variant's key was set after this build.
+    auto secondCharacters = [&w, self = Ref<GameManager>(gm), parts] {
+        GameManager* g = self.get();
+        if (!g) return;
+        w.beginBatch();
+        g->player2v2rb = PlayerRigBuilder::secondPlayer(w, *g).getComponent<Rigidbody>();
+        g->enemy2v2rb =
+            BallAndOpponentBuilder::secondOpponent(w, *g, parts).getComponent<Rigidbody>();
+        w.endBatch();
+    };
+    if (prefs::get(prefs::k2v2) == 1 || prefs::get(prefs::k2v1) == 1)
+        secondCharacters();
+    else
+        gm.buildSecondCharacters = std::move(secondCharacters);
 
     const float half = tuning::kStandsLength * 0.5f;
     gm.crowdInBackground1 = CourtScenery::crowd(w, "crowdInBackground1", -half, 0, 0);
     gm.crowdInBackground2 = CourtScenery::crowd(w, "crowdInBackground2", 0, half, 1);
-    GameObject& abCrowd = CourtScenery::crowd(w, "crowdInBackground1ABTEST", -half, half, 2);
-    abCrowd.setActive(false);
-    gm.crowdInBackground1ABTEST = abCrowd;
-    BallAndOpponentBuilder::wire(w, gm);
-    BreakableCourtBuilder::build(w, gm);
+    // The alternative crowd only where its key shows it (else BreakableCourtBuilder leaves its
+    // builder to the controller's start).
+    if (prefs::get(prefs::realisticCrowd) == 1) gm.crowdInBackground1ABTEST = realisticCrowd(w);
+    BallAndOpponentBuilder::wire(w, gm, parts);
+    BreakableCourtBuilder::build(w, gm, parts);
 }
 
 }  // namespace zg

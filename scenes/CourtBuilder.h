@@ -9,12 +9,15 @@
 namespace zg {
 
 class GameManager;
+class GameObject;
 class World;
 
 class CourtBuilder {
 public:
     // Fills the controller's court-play fields directly.
     static void build(World& w, GameManager& gm);
+    // The alternative crowd "crowdInBackground1ABTEST", hidden, as a root.
+    static GameObject& realisticCrowd(World& w);
 };
 
 }  // namespace zg

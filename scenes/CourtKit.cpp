@@ -69,6 +69,11 @@ GameObject& required(World& w, std::string_view name) {
     throw std::runtime_error("scene build: no object \"" + std::string(name) + "\"");
 }
 
+GameObject& required(const Ref<GameObject>& part, std::string_view name) {
+    if (GameObject* o = part.get()) return *o;
+    throw std::runtime_error("scene build: no object \"" + std::string(name) + "\"");
+}
+
 Transform& requiredChild(const GameObject& parent, std::string_view path) {
     if (Transform* t = parent.transform().find(path)) return *t;
     throw std::runtime_error("scene build: no \"" + std::string(path) + "\" under \"" +

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
+#include "platform/Handle.h"
 #include "scenes/MatchTuning.h"
 
 namespace zg {
@@ -34,6 +35,8 @@ void characterBody(World& w, GameObject& body, const tuning::BodyDef& def, float
 // `parent`. A missing one is a fault in the builders: it throws, naming what was looked for and
 // where, so the scene load's error line says which object is missing.
 GameObject& required(World& w, std::string_view name);
+// A part an earlier builder kept by handle; `name` is what the error names when it is missing.
+GameObject& required(const Ref<GameObject>& part, std::string_view name);
 Transform& requiredChild(const GameObject& parent, std::string_view path);
 
 }  // namespace zg::kit

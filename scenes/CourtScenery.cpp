@@ -5,6 +5,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/World.h"
 #include "scenes/CharacterTuning.h"
+#include "scenes/CourtParts.h"
 #include "scenes/MatchTuning.h"
 
 namespace zg {
@@ -62,7 +63,7 @@ GameObject& CourtScenery::net(World& w) {
     return net;
 }
 
-void CourtScenery::stands(World& w) {
+void CourtScenery::stands(World& w, CourtParts& parts) {
     GameObject& stands = w.createObject("Stands");
     for (int r = 0; r < kCrowdRows; ++r) {
         const float h = kTierRise * static_cast<float>(r + 1);
@@ -74,6 +75,8 @@ void CourtScenery::stands(World& w) {
                              kBackWallColour);
     drawn(w, "BackWallStripe", &wall, {0, kBackWallSize.y * 0.5f - 0.5f, -kBackWallSize.z * 0.5f},
           PrimitiveMesh::Box, {kBackWallSize.x, 0.35f, 0.05f}, kBackWallStripeColour);
+    parts.stands = stands;
+    parts.backWall = wall;
 }
 
 GameObject& CourtScenery::crowd(World& w, const std::string& name, float xFrom, float xTo,

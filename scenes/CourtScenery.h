@@ -9,6 +9,7 @@ namespace zg {
 
 class GameObject;
 class World;
+struct CourtParts;
 
 class CourtScenery {
 public:
@@ -16,8 +17,8 @@ public:
     static void lines(World& w, GameObject& court);
     // "net": the band across the middle with its two posts.
     static GameObject& net(World& w);
-    // "Stands" and "BackWall" behind the far side line.
-    static void stands(World& w);
+    // "Stands" and "BackWall" behind the far side line, kept in `parts`.
+    static void stands(World& w, CourtParts& parts);
     // A crowd set named `name`: figures on the stands' tiers between x = xFrom and xTo, their
     // colours picked from a fixed palette by `palette` (so every load looks the same).
     static GameObject& crowd(World& w, const std::string& name, float xFrom, float xTo,

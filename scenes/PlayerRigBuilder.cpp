@@ -18,6 +18,7 @@
 #include "scenes/CharacterModelKit.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/CourtKit.h"
+#include "scenes/CourtParts.h"
 #include "scenes/MatchTuning.h"
 
 namespace zg {
@@ -69,19 +70,26 @@ void wireBoxes(ConstrainToBox& c, const Boxes& b, bool isPlayer) {
     c.Target = isPlayer ? b.playerNormal : b.enemyNormal;
 }
 
-void floorVolumes(World& w) {
-    kit::hiddenVolume(w, "GroundVolume", "Ground", kGroundVolumeCenter, kGroundVolumeSize);
-    kit::hiddenVolume(w, "NetsArea", "NetsArea", kNetsAreaCenter, kNetsAreaSize);
-    kit::hiddenVolume(w, "NetsAreaEnemy", "NetsArea", mirrored(kNetsAreaCenter), kNetsAreaSize);
+void floorVolumes(World& w, CourtParts& parts) {
+    parts.groundVolume =
+        kit::hiddenVolume(w, "GroundVolume", "Ground", kGroundVolumeCenter, kGroundVolumeSize)
+            .gameObject();
+    parts.netsArea =
+        kit::hiddenVolume(w, "NetsArea", "NetsArea", kNetsAreaCenter, kNetsAreaSize).gameObject();
+    parts.netsAreaEnemy =
+        kit::hiddenVolume(w, "NetsAreaEnemy", "NetsArea", mirrored(kNetsAreaCenter), kNetsAreaSize)
+            .gameObject();
 }
 
-void smashPoints(World& w) {
+void smashPoints(World& w, CourtParts& parts) {
     GameObject& aim = w.createObject("PlayerSmashPoint");
     aim.setTag("PlayerSmashPoint");
     aim.transform().setPosition(kPlayerSmashPoint);
     GameObject& aimFlipped = w.createObject("PlayerSmashPointFlipped");
     aimFlipped.setTag("PlayerSmashPointFlipped");
     aimFlipped.transform().setPosition(kPlayerSmashPointFlipped);
+    parts.playerSmashPoint = aim;
+    parts.playerSmashPointFlipped = aimFlipped;
 }
 
 // A player's rig: its body and reach, its movement constraint and ball following (both still to
@@ -111,9 +119,9 @@ GameObject& makeRig(World& w, const char* name, const char* triggerName, glm::ve
 
 }  // namespace
 
-void PlayerRigBuilder::build(World& w, GameManager& gm) {
-    floorVolumes(w);
-    smashPoints(w);
+void PlayerRigBuilder::build(World& w, GameManager& gm, CourtParts& parts) {
+    floorVolumes(w, parts);
+    smashPoints(w, parts);
     const Boxes boxes = movementBoxes(w);
 
     GameObject& playerRig = makeRig(w, "playerParentObject", "playerTrigger", kPlayerRig);

@@ -11,13 +11,14 @@ namespace zg {
 class GameObject;
 class World;
 class GameManager;
+struct CourtParts;
 
 class PlayerRigBuilder {
 public:
     // Needs gm.ballObject and the opponent's rig (enemyParentObject) built; fills the player's
     // fields of `gm` (playerParentObject, playerFollowBallScript, playerJumpScript, PlayerAnim,
-    // winPlayerTrophy).
-    static void build(World& w, GameManager& gm);
+    // winPlayerTrophy), and the floor volumes and smash aim points of `parts`.
+    static void build(World& w, GameManager& gm, CourtParts& parts);
 
     // The player's second character of the two-character variants: its rig "player2v2rb"
     // (body, controls and its own model "PlayerAnim2"), inactive until the match shows it.
