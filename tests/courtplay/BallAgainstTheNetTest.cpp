@@ -13,6 +13,7 @@
 #include "platform/World.h"
 #include "platform/bullet/BulletPhysics.h"
 #include "scenes/BallAndOpponentBuilder.h"
+#include "scenes/CourtParts.h"
 #include "scenes/MatchTuning.h"
 
 using namespace zg;
@@ -27,7 +28,8 @@ protected:
         PlayerPrefs::setStore(&store);
         world.addSystem<BulletPhysics>();
         gm = &test::idleGameManager(world);
-        BallAndOpponentBuilder::ball(world, *gm);
+        CourtParts parts;
+        BallAndOpponentBuilder::ball(world, *gm, parts);
         ball = gm->ballObject.get();
         body = gm->ballRB.get();
         ASSERT_TRUE(ball && body);
