@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "localization/LocalizationUIText.h"
@@ -111,6 +112,31 @@ class RestoreOnClose : public Component {
 public:
     Ref<Canvas> canvas;
 };
+
+// A cell's padlock follows its entry, so an unlock made in the open shop (a video, dollars)
+// takes it off at once rather than at the next build of the shop.
+class CellLock : public Component {
+public:
+    std::function<bool()> locked;
+    Ref<GameObject> badge;
+    void OnEnable() override { Update(); }  // a list shown again after an unlock elsewhere
+    void Update() override {
+        GameObject* b = badge.get();
+        if (!b || !locked || locked() == b->activeSelf()) return;
+        b->setActive(!b->activeSelf());
+        if (auto* cell = gameObject().getComponent<Image>())
+            cell->color = b->activeSelf() ? kCellLocked : kCellColour;
+    }
+};
+
+template <class Record>
+std::function<bool()> lockOf(ShopManager& shop, std::vector<Record> ShopManager::*list, int i) {
+    return [s = Ref<ShopManager>(shop), list, i] {
+        const ShopManager* m = s.get();
+        if (!m || i < 0 || static_cast<size_t>(i) >= (m->*list).size()) return false;
+        return static_cast<bool>((m->*list)[static_cast<size_t>(i)].needToUnlock);
+    };
+}
 
 // The showroom ball wears the look of the ball being browsed or worn.
 class ShowroomBallLook : public Component {
@@ -410,18 +436,23 @@ List list(World& w, GameObject& canvas, const std::string& panelName, const std:
     return {&panel, &marker, &tracker};
 }
 
-void picture(World& w, GameObject& cell, std::shared_ptr<const Sprite> sprite, bool locked) {
+// `locked` empty: the cell never shows a padlock.
+void picture(World& w, GameObject& cell, std::shared_ptr<const Sprite> sprite,
+             std::function<bool()> locked) {
     GameObject& icon = at(w, cell, "imageOfMe", {0, 8}, {112, 112});
     auto& img = icon.addComponent<Image>();
     img.sprite = std::move(sprite);
     img.raycastTarget = false;
     cell.getComponent<ShopID>()->imageOfMe = img;
-    if (locked) {
+    if (locked && locked()) {
         cell.getComponent<Image>()->color = kCellLocked;
         GameObject& lock = at(w, cell, "lockBadge", {48, -48}, {40, 40});
         auto& l = lock.addComponent<Image>();
         l.sprite = lockPicture();
         l.raycastTarget = false;
+        auto& follow = cell.addComponent<CellLock>();
+        follow.locked = std::move(locked);
+        follow.badge = lock;
     }
 }
 
@@ -691,7 +722,6 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
     shop.noMoneyPanel = noMoney;
 
     // The five lists, each with its marker and controls.
-    auto lockedCell = [](bool locked) { return locked; };
     const auto& skinLooks = catalogue::skinLooks();
     const auto& customLooks = catalogue::customLooks();
     List skins =
@@ -700,7 +730,7 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
                  const auto& look =
                      i == 0 ? customLooks[0] : skinLooks[static_cast<size_t>(i) % skinLooks.size()];
                  picture(w, cell, characterPicture("skin" + std::to_string(i), look),
-                         lockedCell(shop.skinModels[static_cast<size_t>(i)].needToUnlock));
+                         lockOf(shop, &ShopManager::skinModels, i));
              });
     skins.marker->addComponent<ShopCollider>().activateSkins = true;
     List customs =
@@ -709,14 +739,14 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
                  picture(w, cell,
                          characterPicture("custom" + std::to_string(i),
                                           customLooks[static_cast<size_t>(i) % customLooks.size()]),
-                         shop.customSkinModels[static_cast<size_t>(i)].needToUnlock);
+                         lockOf(shop, &ShopManager::customSkinModels, i));
              });
     customs.marker->addComponent<ShopCollider>().customSkinTrigger = true;
     List hats =
         list(w, canvas, "hatPanel", "hatTrigger", "hatCell_",
              static_cast<int>(shop.customHatsModels.size()), [&](GameObject& cell, int i) {
                  picture(w, cell, iconPicture("hat" + std::to_string(i), 0, catalogue::hatIcon(i)),
-                         shop.customHatsModels[static_cast<size_t>(i)].needToUnlock);
+                         lockOf(shop, &ShopManager::customHatsModels, i));
              });
     hats.marker->addComponent<ShopCollider>().hatsTrigger = true;
     List glasses =
@@ -724,14 +754,14 @@ void ShopScreenBuilder::ensureShop(World& w, GameManager& gm) {
              static_cast<int>(shop.customGlassesModels.size()), [&](GameObject& cell, int i) {
                  picture(w, cell,
                          iconPicture("glasses" + std::to_string(i), 1, catalogue::glassesIcon(i)),
-                         shop.customGlassesModels[static_cast<size_t>(i)].needToUnlock);
+                         lockOf(shop, &ShopManager::customGlassesModels, i));
              });
     glasses.marker->addComponent<ShopCollider>().glassesTrigger = true;
     List balls = list(
         w, canvas, "ballPanel", "ballTrigger", "ballCell_", static_cast<int>(shop.ballSkins.size()),
         [&](GameObject& cell, int i) {
             picture(w, cell, iconPicture("ball" + std::to_string(i), 2, catalogue::ballIcon(i)),
-                    shop.ballSkins[static_cast<size_t>(i)].needToUnlock);
+                    lockOf(shop, &ShopManager::ballSkins, i));
         });
     balls.marker->addComponent<ShopCollider>().ballTrigger = true;
     startAt(*skins.tracker, shop.currentCharaterSkin);
@@ -846,20 +876,20 @@ void ShopScreenBuilder::ensureCourts(World& w, GameManager& gm) {
                                },
                                {-540, 300}, {180, 70});
     ui::pinTo(close.gameObject(), {0, 1});
-    List courts = list(
-        w, panel, "courtsList", "CoursColliderMarker", "courtCell_", catalogue::kCourts,
-        [&](GameObject& cell, int i) {
-            picture(w, cell, iconPicture("court" + std::to_string(i), 3, catalogue::courtIcon(i)),
-                    false);
-            // The name stays inside the cell, so the marker's ring round the grown cell leaves it
-            // readable; the picture makes room above it.
-            RectTransform::of(cell.getComponent<ShopID>()->imageOfMe->gameObject())
-                .setFixed({0.5f, 0.5f}, {96, 96}, {0, 16});
-            Text& n =
-                ui::staticLabel(w, cell, "courtName", catalogue::courtName(i), {0, -50}, {146, 28});
-            n.fontSize = 20;
-            n.color = {0.12f, 0.14f, 0.22f, 1};  // dark on the light cell
-        });
+    List courts =
+        list(w, panel, "courtsList", "CoursColliderMarker", "courtCell_", catalogue::kCourts,
+             [&](GameObject& cell, int i) {
+                 picture(w, cell,
+                         iconPicture("court" + std::to_string(i), 3, catalogue::courtIcon(i)), {});
+                 // The name stays inside the cell, so the marker's ring round the grown cell leaves
+                 // it readable; the picture makes room above it.
+                 RectTransform::of(cell.getComponent<ShopID>()->imageOfMe->gameObject())
+                     .setFixed({0.5f, 0.5f}, {96, 96}, {0, 16});
+                 Text& n = ui::staticLabel(w, cell, "courtName", catalogue::courtName(i), {0, -50},
+                                           {146, 28});
+                 n.fontSize = 20;
+                 n.color = {0.12f, 0.14f, 0.22f, 1};  // dark on the light cell
+             });
     courts.panel->setActive(true);
     // The marker's handler lives on the scene's CoursCollider: the list reports to it.
     courts.tracker->marker = marker->gameObject();

@@ -40,8 +40,11 @@ Co ShopMenu::ShowShop() {
     co_await WaitForSeconds(0.4);
     links::show(ShopCanvas, true);
     links::show(MainCanvas, false);
-    skins(true);
-    balls(false);
+    // The balls tab pressed meanwhile (right after the skins tab) keeps its list under its view.
+    if (const GameObject* b = BallCamera.get(); !b || !b->activeSelf()) {
+        skins(true);
+        balls(false);
+    }
     links::show(nameSelectedSKin, true);
     prefs::set(prefs::shopNotification, 0);
 }
