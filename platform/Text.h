@@ -46,6 +46,10 @@ public:
     // for a callout that must read over anything.
     glm::vec4 outlineColor{0.0f};
     float outlineWidth = 3.0f;
+    // A label pinned over something that may stand near the screen's side (a name over a
+    // figure): while the middle of its box is on the screen, its lines are drawn whole, moved in
+    // from the side they would run past.
+    bool keepOnScreen = false;
 
     void setText(std::string t) { text = std::move(t); }
     // The text without rich-text tags (unchanged when richText is off).

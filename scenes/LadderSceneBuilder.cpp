@@ -284,6 +284,7 @@ void LadderSceneBuilder::build(World& w) {
         GameObject& head = point(w, e, "namePoint" + n, NTS::kEnemyModelAt, 4.3f);
         Text& name = ui::label(w, canvas, "enemyName" + reversed, "", {0, 0}, {240, 48});
         name.fontSize = 30;
+        name.keepOnScreen = true;  // the steps run off the view's sides
         anchorTo(name.gameObject(), head);
         *names[6 - k - 1] = name;
 
@@ -292,6 +293,7 @@ void LadderSceneBuilder::build(World& w) {
         GameObject& marker =
             ui::card(w, canvas, "canvasNextEnemy" + reversed, {84, 56}, {0, 0}, kMarkerColour);
         anchorTo(marker, vsAt);
+        marker.getComponent<WorldAnchor>()->worldWidth = kBadgeWidth;
         Text& vs = ui::staticLabel(w, marker, "canvasNextEnemy" + reversed + "Text", "VS", {0, 0},
                                    {84, 56});
         vs.fontSize = 34;

@@ -19,6 +19,8 @@ inline constexpr glm::vec3 stepTop(int k) {
 // one, so the climb to the next step never passes through the opponent waiting there. A figure
 // with its arms is ~2.2 m across; the gap keeps two side by side with room for the badge between.
 inline constexpr float kPairGap = 3.6f;  // feet to feet along the staircase
+// The "VS" badge between them keeps to this width (metres at the pair) in the wider views.
+inline constexpr float kBadgeWidth = 1.2f;
 inline constexpr glm::vec4 kStepColours[2] = {{0.96f, 0.95f, 0.92f, 1}, {0.86f, 0.88f, 0.94f, 1}};
 inline constexpr glm::vec4 kStepEdgeColour{0.20f, 0.32f, 0.62f, 1};
 inline constexpr glm::vec4 kSummitColour{1.0f, 0.80f, 0.22f, 1};

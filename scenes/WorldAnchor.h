@@ -14,6 +14,10 @@ public:
     Ref<GameObject> target;
     glm::vec3 offset{0.0f};
     glm::vec2 pixelOffset{0.0f};  // canvas pixels, after the projection
+    // Above 0: the element never looks wider than this many metres at the target, so a badge
+    // between two figures keeps to the room between them however far the view stands; it is
+    // shrunk (never grown) from its own size.
+    float worldWidth = 0.0f;
 
     int executionOrder() const override { return 2000; }  // after the views moved
     // In place from the frame it shows in, not one frame later.

@@ -297,9 +297,12 @@ TextLayoutResult TextLayout::layout(const FontFace& face, std::string_view text,
     const int a = static_cast<int>(style.alignment);
     const int column = a % 3, row = a / 3;  // 0 upper / left, 1 middle, 2 lower / right
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + total / 2 : rect.y + total;
+    const Rect& in = style.within;
+    const bool keep = style.keepWithin && rect.center().x >= in.x && rect.center().x <= in.xMax();
     for (size_t li = 0; li < lines.size(); ++li) {
         const float w = result.lineWidths[li];
         float pen = column == 0 ? rect.x : column == 1 ? rect.center().x - w / 2 : rect.xMax() - w;
+        if (keep) pen = std::max(in.x, std::min(pen, in.xMax() - w));
         const float baseline = top - ascents[li];
         for (size_t k = lines[li].begin; k < lines[li].end; ++k) {
             const Char& c = chars[k];

@@ -45,6 +45,11 @@ public:
         bool wordWrap = true;
         bool richText = true;
         glm::vec4 color{1.0f};
+        // With keepWithin on, a box whose middle lies inside `within` keeps its lines inside it
+        // too: a line that would run past a side is moved in (one wider than `within` starts at
+        // its left side).
+        bool keepWithin = false;
+        Rect within{};
     };
 
     // Code points of UTF-8 text; a malformed or truncated sequence gives one U+FFFD.

@@ -87,6 +87,7 @@ UiPass::~UiPass() {
 }
 
 void UiPass::draw(World& world, glm::ivec2 screen) {
+    screenWidth_ = static_cast<float>(screen.x);
     if (!ready()) return;
     pruneSprites();
     program_.use();
@@ -221,6 +222,13 @@ void UiPass::text(const Text& label, const Rect& r, float scale, glm::vec4 tint)
     style.richText = label.richText;
     style.color = label.color * tint;
     style.color.a = tint.a;
+    if (label.keepOnScreen) {
+        // Clear of the side by the outline or shadow drawn round the glyphs.
+        const float rim = label.outlineColor.a > 0.0f ? label.outlineWidth : label.fontSize / 12;
+        const float margin = rim * scale + 1.0f;
+        style.keepWithin = true;
+        style.within = {margin, 0, std::max(0.0f, screenWidth_ - 2 * margin), 0};
+    }
     const TextLayoutResult laid = TextLayout::layout(atlas_->face(), label.text, r, style);
     const float luminance = glm::dot(glm::vec3(style.color), glm::vec3(0.3f, 0.59f, 0.11f));
     if (label.outlineColor.a > 0.0f) {

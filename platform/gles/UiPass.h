@@ -68,6 +68,7 @@ private:
     bool atlasTried_ = false;
     Rect scissor_{};
     bool scissored_ = false;
+    float screenWidth_ = 0;  // of the frame being drawn
 };
 
 }  // namespace zg

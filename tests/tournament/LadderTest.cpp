@@ -7,7 +7,10 @@
 
 #include "TournamentWorld.h"
 #include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
+#include "platform/MeshRenderer.h"
 #include "platform/RectTransform.h"
 #include "scenes/CharacterTuning.h"
 #include "tournament/GetTournamentProgress.h"
@@ -183,6 +186,81 @@ TEST(Ladder, ThePlayerEndsBesideTheNextOpponentUnderTheOnlyBadge) {
             // At the last step the bubble after the wait is the beaten one's own.
             EXPECT_EQ(t.active("emojiCanvasEnemy" + std::to_string(from)), position == 1);
         }
+    }
+}
+
+namespace {
+
+// Whether the view draws any drawn part under `root` inside `area` (canvas pixels). A part is
+// sampled through its volume (boxes whole, round parts as the cylinder or ball their box holds)
+// when the corners of its box come near the area.
+bool drawnInside(GameObject& root, const Camera& cam, const Canvas& canvas, const Rect& area) {
+    auto onCanvas = [&](const glm::mat4& toWorld, glm::vec3 p, glm::vec2& out) {
+        const glm::vec3 screen = cam.worldToScreenPoint(glm::vec3(toWorld * glm::vec4(p, 1)));
+        out = canvas.screenToCanvas(screen);
+        return screen.z > 0;
+    };
+    for (MeshRenderer* m : root.getComponentsInChildren<MeshRenderer>()) {
+        if (!m->isDrawn()) continue;
+        const glm::mat4 toWorld = m->meshToWorld();
+        glm::vec2 lo(1e9f), hi(-1e9f), q;
+        for (int c = 0; c < 8; ++c)
+            if (onCanvas(toWorld, glm::vec3(c & 1, (c >> 1) & 1, (c >> 2) & 1) - 0.5f, q)) {
+                lo = glm::min(lo, q);
+                hi = glm::max(hi, q);
+            }
+        if (hi.x < area.x || lo.x > area.xMax() || hi.y < area.y || lo.y > area.yMax()) continue;
+        for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j)
+                for (int k = 0; k <= 6; ++k) {
+                    const glm::vec3 p = glm::vec3(i, j, k) / 6.0f - 0.5f;
+                    const float round = p.x * p.x + p.z * p.z;
+                    if (m->mesh == PrimitiveMesh::Sphere && round + p.y * p.y > 0.25f) continue;
+                    if ((m->mesh == PrimitiveMesh::Capsule || m->mesh == PrimitiveMesh::Cylinder) &&
+                        round > 0.25f)
+                        continue;
+                    if (onCanvas(toWorld, p, q) && area.contains(q)) return true;
+                }
+    }
+    return false;
+}
+
+}  // namespace
+
+// However far the view stands from the staircase, the shown "VS" badge sits in the room between
+// the figures, covering none of them (arms included), at every moment of the visit.
+TEST(Ladder, TheBadgeCoversNoFigureInAnyView) {
+    for (int position = 1; position <= 6; ++position) {
+        SCOPED_TRACE("position " + std::to_string(position));
+        TournamentWorld t;
+        t.ladder(position, 20);
+        NewTournamentSystem& l = ladderOf(t);
+        std::vector<Ref<GameObject>> figures(l.stepModels().begin(), l.stepModels().end());
+        figures.push_back(l.playerModel());
+        int shown = 0, covering = 0;
+        std::string first;
+        for (int frame = 0; frame < 4 * 60; ++frame, t.frames(1)) {
+            const Camera* cam = Camera::main(t.world);
+            ASSERT_TRUE(cam);
+            for (int m = 1; m <= 5; ++m) {
+                GameObject* badge = t.world.find("canvasNextEnemy" + std::to_string(m));
+                if (!badge) continue;
+                ++shown;
+                const Rect r = RectTransform::of(*badge).canvasRect();
+                const Canvas& canvas = *badge->getComponentInParent<Canvas>();
+                bool covers = false;
+                for (const Ref<GameObject>& f : figures)
+                    if (f.get() && !covers && drawnInside(*f, *cam, canvas, r)) {
+                        covers = true;
+                        if (first.empty())
+                            first = "frame " + std::to_string(frame) + ": canvasNextEnemy" +
+                                    std::to_string(m) + " covers " + f->name();
+                    }
+                covering += covers;
+            }
+        }
+        EXPECT_EQ(covering, 0) << covering << " of " << shown << " frames; first " << first;
+        EXPECT_GT(shown, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -130,6 +131,37 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheLineInTheRect) {
         ASSERT_EQ(r.glyphs.size(), 2u);
         EXPECT_NEAR(r.glyphs[0].pen.x, c.firstPenX, 1e-3f) << static_cast<int>(c.a);
         EXPECT_NEAR(r.glyphs[0].pen.y, c.baseline, 1e-3f) << static_cast<int>(c.a);
+    }
+}
+
+TEST_F(TextLayoutTest, ABoxWhoseMiddleIsOnScreenKeepsItsLineOnScreen) {
+    // A name over a figure at the screen's sides: the screen is 0..1280, the box 240 wide.
+    const Rect screen{0, 0, 1280, 0};
+    struct Case {
+        const char* where;
+        float boxX;       // the box's left side
+        float firstPenX;  // where its line starts; NAN: where the box's alignment puts it
+    };
+    const float w = lay("Smashley", {0, 0, 240, 48}).lineWidths[0];
+    ASSERT_GT(w, 100.0f);
+    const Case cases[] = {
+        {"well inside", 500, NAN},
+        {"running past the right side", 1280 - 60 - 120, 1280 - w},
+        {"running past the left side", 30 - 120, 0},
+        {"middle beyond the right side: left to go with its figure", 1300 - 120, NAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Rect box{c.boxX, 100, 240, 48};
+        TextLayout::Style s;
+        s.size = 32;
+        s.alignment = TextAnchor::MiddleCenter;
+        s.keepWithin = true;
+        s.within = screen;
+        const TextLayoutResult r = TextLayout::layout(*face, "Smashley", box, s);
+        ASSERT_FALSE(r.glyphs.empty());
+        const float want = std::isnan(c.firstPenX) ? box.center().x - w / 2 : c.firstPenX;
+        EXPECT_NEAR(r.glyphs[0].pen.x, want, 1e-3f);
     }
 }
 
