@@ -321,7 +321,7 @@ void GameManager::DebugSwapEnemy() {
     showRosterEntry();
     // The chosen model replaces the one on the court rather than standing inside it.
     if (GameObject* parent = parentEnemyPlayer.get()) {
-        const std::vector<Transform*> models = parent->transform().children();
+        const auto models = parent->transform().children();  // a copy: destroys change it
         for (Transform* model : models) world().destroy(model->gameObject());
     }
     LoadCharaterEnemyPlayer();

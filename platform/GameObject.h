@@ -166,7 +166,9 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, blockpool::Allocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
     // The FrameHandler bits of every component it has had: a report no component here can
     // take skips the object. Never cleared, so a removed component at worst costs a look.
     unsigned handlerBits() const { return handlerBits_; }
@@ -176,7 +178,8 @@ public:
         Component* component;
         unsigned handlers;
     };
-    const std::vector<ContactReceiver>& contactReceivers() const { return contactReceivers_; }
+    using ContactReceiverList = std::vector<ContactReceiver, blockpool::Allocator<ContactReceiver>>;
+    const ContactReceiverList& contactReceivers() const { return contactReceivers_; }
 
     // Engine bookkeeping, written by the world only.
     bool destroyPending() const { return destroyPending_; }
@@ -215,8 +218,8 @@ private:
     const unsigned long long* activityClock_;
     unsigned handlerBits_ = 0;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<ContactReceiver> contactReceivers_;
+    ComponentList components_;
+    ContactReceiverList contactReceivers_;
 };
 
 }  // namespace zg

@@ -5,10 +5,14 @@
 // touches freed memory. Every world keeps its own registry and an id names its world, so a
 // handle resolves in the world it came from, whichever world is current, and in no other.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/BlockPool.h"
 
 namespace zg {
 
@@ -39,6 +43,17 @@ public:
     Id id() const { return id_; }
     // The live object for an id, or nullptr once it (or its world) has been destroyed.
     static Object* lookup(Id id);
+
+    // Blocks of freed objects are reused (platform/BlockPool.h). A handle never reaches a new
+    // object in an old one's block: its slot's generation moved on when the old one went.
+    static void* operator new(std::size_t size) { return blockpool::take(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { blockpool::give(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) {
+        return ::operator new(size, a);
+    }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(p, size, a);
+    }
 
 private:
     friend class GameObject;  // enrolls itself and the components it adopts

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/BlockPool.h"
 #include "platform/EngineKey.h"
 
 namespace zg {
@@ -73,7 +74,8 @@ public:
     void setParent(Transform* parent, bool worldPositionStays = true);
     size_t childCount() const { return children_.size(); }
     Transform& child(size_t i) const { return *children_.at(i); }
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = std::vector<Transform*, blockpool::Allocator<Transform*>>;
+    const ChildList& children() const { return children_; }
     // Direct child by name, or a path "a/b/c"; nullptr when absent.
     Transform* find(std::string_view path) const;
     bool isChildOf(const Transform& other) const;
@@ -110,7 +112,7 @@ private:
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};

@@ -278,7 +278,7 @@ void World::enable(Component& c) {
     invoke(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
-void World::collectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
+void World::collectSubtree(GameObject& obj, blockpool::Vector<GameObject*>& out) {
     out.push_back(&obj);
     for (Transform* t : obj.transform().children()) collectSubtree(t->gameObject(), out);
 }
@@ -286,8 +286,8 @@ void World::collectSubtree(GameObject& obj, std::vector<GameObject*>& out) {
 void World::onActiveChanged(GameObject& root, bool nowActive) {
     // Objects of the subtree whose own flags let the change through, gathered first because
     // handlers may change the hierarchy.
-    std::vector<Ref<GameObject>> affected;
-    std::vector<GameObject*> stack{&root};
+    blockpool::Vector<Ref<GameObject>> affected;
+    blockpool::Vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -301,7 +301,7 @@ void World::onActiveChanged(GameObject& root, bool nowActive) {
         if (!o || o->dead_) continue;
         if (nowActive) {
             if (!o->activeInHierarchy()) continue;
-            std::vector<Ref<Component>> comps;
+            blockpool::Vector<Ref<Component>> comps;
             for (auto& c : o->components()) comps.emplace_back(c.get());
             for (auto& cr : comps) {
                 Component* c = cr.get();
@@ -323,7 +323,7 @@ void World::onActiveChanged(GameObject& root, bool nowActive) {
                 std::any_of(o->components().begin(), o->components().end(),
                             [](auto& c) { return c->engineState(EngineKey{}).enabledCalled; });
             if (anyEnabled) {
-                std::vector<Ref<Component>> comps;
+                blockpool::Vector<Ref<Component>> comps;
                 for (auto& c : o->components()) comps.emplace_back(c.get());
                 for (auto& cr : comps) {
                     Component* c = cr.get();
@@ -556,7 +556,7 @@ void World::runDeferredDestroys() {
 
 void World::destroyNow(GameObject& obj) {
     if (obj.dead_) return;
-    std::vector<GameObject*> subtree;
+    blockpool::Vector<GameObject*> subtree;
     collectSubtree(obj, subtree);
     if (obj.activeInHierarchy()) {
         for (GameObject* o : subtree) {
@@ -613,7 +613,7 @@ void World::sweep() {
         if (std::none_of(children.begin(), children.end(),
                          [](Transform* t) { return !t->gameObject().dead_; }))
             continue;
-        for (Transform* t : std::vector<Transform*>(children))
+        for (Transform* t : blockpool::Vector<Transform*>(children.begin(), children.end()))
             if (!t->gameObject().dead_) t->detachFromParent();
     }
     if (std::erase_if(objects_, [](auto& o) { return o->dead_; }) > 0) ++objectsRevision_;

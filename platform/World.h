@@ -192,7 +192,7 @@ private:
     void destroyNow(GameObject& obj);
     void runDeferredDestroys();
     void sweep();
-    void collectSubtree(GameObject& obj, std::vector<GameObject*>& out);
+    void collectSubtree(GameObject& obj, blockpool::Vector<GameObject*>& out);
     void resumeRoutines();
     bool waitOver(const WaitState& w) const;
     void snapshot(const std::vector<Component*>& list);

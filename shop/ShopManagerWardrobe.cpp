@@ -29,7 +29,7 @@ void remove(World& w, GameObject* o) {
 
 void removeChildren(World& w, GameObject* parent) {
     if (!parent) return;
-    const std::vector<Transform*> children = parent->transform().children();
+    const auto children = parent->transform().children();  // a copy: removals change it
     for (Transform* c : children) remove(w, &c->gameObject());
 }
 

@@ -28,7 +28,7 @@ bool mayHear(const Collider& self, const Rigidbody* body, unsigned bit) {
 template <class F>
 void deliverTo(GameObject& obj, unsigned bit, F& call) {
     if (!(obj.handlerBits() & bit) || obj.dead() || !obj.activeInHierarchy()) return;
-    const std::vector<GameObject::ContactReceiver>& receivers = obj.contactReceivers();
+    const auto& receivers = obj.contactReceivers();
     const size_t n = receivers.size();
     for (size_t i = 0; i < n && i < receivers.size(); ++i) {
         const GameObject::ContactReceiver& r = receivers[i];
