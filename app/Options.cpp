@@ -116,9 +116,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--matches" || a == "--points" || a == "--level") {
             if (!value(v)) return std::nullopt;
             const bool level = a == "--level";
-            if (!parseNumber(v, n) || n < 0 || n > (level ? 5 : 100000000)) {
+            // No count of 0: it would read as "not given" and the run would play on untold.
+            if (!parseNumber(v, n) || n < (level ? 0 : 1) || n > (level ? 5 : 100000000)) {
                 error = level ? "--level needs a difficulty level from 0 to 5"
-                              : std::string(a) + " needs a whole number";
+                              : std::string(a) + " needs a whole number from 1 to 100000000";
                 return std::nullopt;
             }
             (a == "--matches" ? o.matches : level ? o.level : o.points) = static_cast<int>(n);

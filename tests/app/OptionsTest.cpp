@@ -42,6 +42,8 @@ TEST(Options, BadSkillsLevelsAndCountsAreRefused) {
                                                {"--level", "6"},
                                                {"--level", "-1"},
                                                {"--matches", "three"},
+                                               {"--matches", "0"},
+                                               {"--points", "0"},
                                                {"--points"}}) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args.front();
