@@ -62,10 +62,28 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     args.splice(i, 2);
     return v;
   };
+  const fail = (status, message) => {
+    console.error(`serve-web: ${message}`);
+    process.exit(status);
+  };
   const host = opt('--host', '127.0.0.1');
-  const port = Number(opt('--port', '8080'));
+  const portText = opt('--port', '8080');
+  // 0 lets the system pick a free port (the tests use it).
+  if (!/^\d{1,5}$/.test(portText ?? '') || Number(portText) > 65535)
+    fail(2, `--port needs a port number from 0 to 65535 (got ${JSON.stringify(portText ?? '')})`);
+  const port = Number(portText);
   const root = args[0] || join(fileURLToPath(new URL('..', import.meta.url)), 'build/web/page');
-  const server = await startServer({ root, host, port });
+  try {
+    await stat(join(root, 'zingaroo.html'));
+  } catch {
+    fail(1, `no built page in ${root}: run ./scripts/build-web.sh first`);
+  }
+  let server;
+  try {
+    server = await startServer({ root, host, port });
+  } catch (e) {
+    fail(1, `cannot serve on ${host}:${port}: ${e.code === 'EADDRINUSE' ? 'the port is in use' : e.message}`);
+  }
   const { port: bound } = server.address();
   console.log(`serving ${root} on http://${host}:${bound}/`);
   if (host === '0.0.0.0') {
