@@ -87,7 +87,7 @@ std::shared_ptr<AnimatorController> playerStandController(int k) {
     const glm::vec3 from = playerStandAt(k), to = playerStandAt(k + 1);
     clip->positionKey("", 0, from);
     clip->positionKey("", kClimbSeconds * 0.5f,
-                      glm::mix(from, to, 0.5f) + glm::vec3{0, kClimbHop, 0});
+                      glm::mix(from, to, 0.5f) + glm::vec3{kClimbAside, kClimbHop, 0});
     clip->positionKey("", kClimbSeconds, to);
     auto c = std::make_shared<AnimatorController>();
     c->addState("Idle", nullptr, true);

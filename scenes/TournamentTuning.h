@@ -30,6 +30,7 @@ inline constexpr glm::vec4 kMarkerColour{0.95f, 0.22f, 0.20f, 1};
 // The climb: the player's stand hops up one step; the beaten one topples off the front.
 inline constexpr float kClimbSeconds = 0.8f;
 inline constexpr float kClimbHop = 1.4f;
+inline constexpr float kClimbAside = 1.4f;
 inline constexpr float kFallSeconds = 1.1f;
 
 // Views, from the followed stand. The in-between view is close on the pair; the current one

@@ -211,7 +211,9 @@ void NewTournamentSystem::Update() {
     const Input& in = world().input();
     // Development keys: a stray key in a player's window changes nothing.
     if (!in.devKeys() && prefs::get(prefs::isDebug) != 1) return;
-    if (in.keyDown('X')) climb(false);
+    // X climbs at once as the timed climb would, the beaten one falling out of the way: left
+    // standing, it would stand where the player lands.
+    if (in.keyDown('X')) MoveUpstairs();
     if (in.keyDown('T')) world().scenes().loadScene(0);
 }
 
@@ -234,17 +236,19 @@ Co NewTournamentSystem::MoveUp() {
 }
 
 void NewTournamentSystem::MoveUpstairs() {
+    if (climbed_) return;
+    climbed_ = true;
     if (tournamentPosition == 6) {
         StartCoroutine(LoadLevel());
         return;
     }
-    climb(true);
+    climb();
 }
 
-void NewTournamentSystem::climb(bool withFall) {
-    if (withFall) play(theCharacterAnimator, "IdleIt");
+void NewTournamentSystem::climb() {
+    play(theCharacterAnimator, "IdleIt");
     play(animPlayerController, "Idle");
-    if (withFall) play(animDefeatedEnemyPlayerController, "enemyFallDown");
+    play(animDefeatedEnemyPlayerController, "enemyFallDown");
     if (GameObject* s = PlayerAnimController.get())
         turnStand(*s, 0, playerStandRest_, kPlayerModelAt);
     if (GameObject* s = DefeatedEnemyPlayerController.get())
@@ -252,7 +256,7 @@ void NewTournamentSystem::climb(bool withFall) {
     show(CanvasTournamentDefeated, false);
     // The badge of the match just won leaves with the player: only the next one's shows.
     show(shownMarker_, false);
-    if (withFall && beatenStep_ != 0) {
+    if (beatenStep_ != 0) {
         // The beaten one's name and bubble would slide down the screen after it, across the
         // climb.
         if (Text* t =

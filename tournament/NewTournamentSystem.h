@@ -68,7 +68,8 @@ public:
     void Update() override;
 
     // The climb: the beaten opponent falls, the player's stand climbs one step, then the next
-    // opponent is announced and the match scene loads.
+    // opponent is announced and the match scene loads. Once a visit: after the development key
+    // climbed at once, the timed climb does not run it again.
     void MoveUpstairs();
 
     // The spawned models on steps 1..5 (empty where a step stays empty) and the player's.
@@ -83,7 +84,7 @@ private:
     Co MoveUp();
     Co NextEnemy();
     Co LoadLevel();
-    void climb(bool withFall);
+    void climb();
     static void turnStand(GameObject& stand, float degrees, const glm::vec3& rest,
                           const glm::vec3& modelAt);
     void advanceBackground();
@@ -92,6 +93,7 @@ private:
     Ref<GameObject> playerModel_;
     Ref<GameObject> shownMarker_;  // the badge shown at the start, on the player's step
     int beatenStep_ = 0;           // 1..5, 0 at a tournament's start
+    bool climbed_ = false;
     // Where the two stands of this visit rest, so a turn keeps their model on its step.
     glm::vec3 playerStandRest_{0.0f}, defeatedStandRest_{0.0f};
 };

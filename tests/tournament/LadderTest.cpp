@@ -264,6 +264,81 @@ TEST(Ladder, TheBadgeCoversNoFigureInAnyView) {
     }
 }
 
+namespace {
+
+// Whether a drawn part of `a` reaches into a drawn part of `b`: points through the volume of each
+// part of `a` (as above) tested against the shape of each part of `b` near it.
+bool figuresMeet(GameObject& a, GameObject& b) {
+    struct Part {
+        PrimitiveMesh mesh;
+        glm::mat4 toLocal;
+        zg::test::Box box;
+    };
+    std::vector<Part> parts;
+    for (MeshRenderer* m : b.getComponentsInChildren<MeshRenderer>())
+        if (m->isDrawn()) {
+            zg::test::Box box;
+            zg::test::addMesh(box, *m);
+            parts.push_back({m->mesh, glm::inverse(m->meshToWorld()), box});
+        }
+    auto inShape = [](PrimitiveMesh mesh, glm::vec3 p) {
+        const float round = p.x * p.x + p.z * p.z;
+        if (glm::any(glm::greaterThan(glm::abs(p), glm::vec3(0.5f)))) return false;
+        if (mesh == PrimitiveMesh::Sphere) return round + p.y * p.y <= 0.25f;
+        if (mesh == PrimitiveMesh::Capsule || mesh == PrimitiveMesh::Cylinder)
+            return round <= 0.25f;
+        return true;
+    };
+    for (MeshRenderer* m : a.getComponentsInChildren<MeshRenderer>()) {
+        if (!m->isDrawn()) continue;
+        zg::test::Box mine;
+        zg::test::addMesh(mine, *m);
+        const glm::mat4 toWorld = m->meshToWorld();
+        for (const Part& other : parts) {
+            if (!zg::test::overlap(mine, other.box)) continue;
+            for (int i = 0; i <= 4; ++i)
+                for (int j = 0; j <= 4; ++j)
+                    for (int k = 0; k <= 4; ++k) {
+                        const glm::vec3 p = glm::vec3(i, j, k) / 4.0f - 0.5f;
+                        if (!inShape(m->mesh, p)) continue;
+                        const glm::vec3 world(toWorld * glm::vec4(p, 1));
+                        if (inShape(other.mesh, glm::vec3(other.toLocal * glm::vec4(world, 1))))
+                            return true;
+                    }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The climb never takes the player through the opponent it just beat: not as that one falls,
+// nor when the development key climbs at once and leaves it standing.
+TEST(Ladder, TheClimbNeverPassesThroughTheBeatenOpponent) {
+    for (bool key : {false, true}) {
+        for (int position = 1; position <= 5; ++position) {
+            SCOPED_TRACE(std::string(key ? "X climb" : "climb") + " at position " +
+                         std::to_string(position));
+            TournamentWorld t;
+            t.ladder(position, 20);
+            NewTournamentSystem& l = ladderOf(t);
+            const Ref<GameObject> beaten = l.stepModels()[static_cast<size_t>(5 - position)];
+            ASSERT_TRUE(beaten.get());
+            if (key) {
+                t.world.input().setDevKeys(true);
+                t.world.input().queueKeyDown('X');
+            }
+            int met = 0, first = -1;
+            for (int frame = 0; frame < (key ? 90 : 4 * 60); ++frame, t.frames(1))
+                if (figuresMeet(*l.playerModel(), *beaten)) {
+                    ++met;
+                    if (first < 0) first = frame;
+                }
+            EXPECT_EQ(met, 0) << "from frame " << first << " for " << met;
+        }
+    }
+}
+
 TEST(Ladder, TheTwoHundredWinResetShowsAFreshTournamentFromTheStart) {
     TournamentWorld t;
     prefs::set(prefs::totalTournamentsWon, 9);
@@ -416,11 +491,40 @@ TEST(Ladder, TheDevelopmentKeysClimbAtOnceOrLeave) {
     t.world.input().queueKeyDown('X');
     t.frames(1);
     EXPECT_TRUE(l.animPlayerController->isInState("playerUpStairs"));
-    EXPECT_TRUE(l.animDefeatedEnemyPlayerController->isInState("Idle")) << "no fall with X";
+    EXPECT_TRUE(l.animDefeatedEnemyPlayerController->isInState("enemyFallDown"))
+        << "the beaten one falls out of the way, as in the timed climb";
     EXPECT_FALSE(t.active("CanvasTournamentDefeated"));
     t.world.input().queueKeyDown('T');
     t.frames(2);
     EXPECT_EQ(t.scene(), 0);
+}
+
+// X climbs once: the timed climb after it does not send the player back down to climb again,
+// and the match follows as after a timed climb (at 6, where nobody is beaten, it only goes on).
+TEST(Ladder, TheDevelopmentClimbIsTheVisitsOnlyClimb) {
+    for (int position : {4, 6}) {
+        SCOPED_TRACE(position);
+        TournamentWorld t;
+        t.ladder(position, 12);
+        NewTournamentSystem& l = ladderOf(t);
+        const glm::vec3 start = l.thePlayerParent->transform().position();
+        t.world.input().setDevKeys(true);
+        t.world.input().queueKeyDown('X');
+        t.wait(1.0);
+        const glm::vec3 climbed = l.thePlayerParent->transform().position();
+        if (position == 6) {
+            EXPECT_EQ(climbed, start) << "no step to climb at a tournament's start";
+        } else {
+            EXPECT_GT(climbed.y, start.y + 1.0f);
+        }
+        // Past the timed climb's moment (1.5 s) and the second key press.
+        t.world.input().queueKeyDown('X');
+        for (int frame = 0; frame < 40; ++frame, t.frames(1))
+            ASSERT_EQ(l.thePlayerParent->transform().position(), climbed) << "frame " << frame;
+        // The match follows 2.75 s (6: 2 s) after the key.
+        t.wait(position == 6 ? 0.4 : 1.15);
+        EXPECT_EQ(t.scene(), 0);
+    }
 }
 
 TEST(Ladder, AReactionBubbleHasItsFacesAndItsPlaceInTheFrameItShowsIn) {
