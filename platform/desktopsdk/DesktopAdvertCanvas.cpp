@@ -22,7 +22,6 @@ const glm::vec4 kScreenColour{0.05f, 0.05f, 0.08f, 0.96f};
 const glm::vec4 kBannerColour{0.95f, 0.75f, 0.1f, 1.0f};
 const glm::vec4 kButtonColour{0.85f, 0.85f, 0.85f, 1.0f};
 const glm::vec4 kShadeColour{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec2 kExitBoxSize{560.0f, 280.0f};
 constexpr glm::vec2 kExitButtonSize{180.0f, 64.0f};
 
 void hideAndDestroy(Ref<GameObject>& obj) {
@@ -137,21 +136,23 @@ void DesktopAdvertCanvas::showExitDialog(std::function<void()> onQuit) {
     GameObject& shade = panel("ExitDialog", gameObject());
     shade.addComponent<Image>().color = kShadeColour;  // takes every press meant for the game
     GameObject& box = world().createObject("ExitDialogBox", &shade);
-    RectTransform::of(box).setFixed({0.5f, 0.5f}, kExitBoxSize);
+    // The size of the SDK's other dialog, big enough to hide the middle of the game's screen
+    // whole: a panel half under a smaller box showed its edge above it like a title bar.
+    RectTransform::of(box).setFixed({0.5f, 0.5f}, kDialogSize);
     box.addComponent<Image>().color = {1, 1, 1, 1};
     Text& head =
         label("ExitDialogTitle", box, platformtexts::text(platformtexts::kQuitQuestion), 36.0f);
-    RectTransform::of(head.gameObject()).setFixed({0.5f, 1}, {500, 80}, {0, -30}, {0.5f, 1});
+    RectTransform::of(head.gameObject()).setFixed({0.5f, 1}, {560, 80}, {0, -50}, {0.5f, 1});
     head.color = {0, 0, 0, 1};
     GameObject& quit = button("ExitDialogQuit", box, platformtexts::text(platformtexts::kQuit));
-    RectTransform::of(quit).setFixed({0.5f, 0}, kExitButtonSize, {-110, 30}, {0.5f, 0});
+    RectTransform::of(quit).setFixed({0.5f, 0}, kExitButtonSize, {-110, 50}, {0.5f, 0});
     quit.getComponent<Button>()->onClick.addListener([this, onQuit = std::move(onQuit)] {
         closeExitDialog();
         if (onQuit) onQuit();
     });
     GameObject& cancel =
         button("ExitDialogCancel", box, platformtexts::text(platformtexts::kCancel));
-    RectTransform::of(cancel).setFixed({0.5f, 0}, kExitButtonSize, {110, 30}, {0.5f, 0});
+    RectTransform::of(cancel).setFixed({0.5f, 0}, kExitButtonSize, {110, 50}, {0.5f, 0});
     cancel.getComponent<Button>()->onClick.addListener([this] {
         closeExitDialog();
         Log::info("desktop SDK: exit cancelled");
