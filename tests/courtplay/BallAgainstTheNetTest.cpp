@@ -1,6 +1,6 @@
-// The match ball as the scene builds it, shot at the net and the glass walls much faster than
-// play ever sends it: within one step it would carry its 1 m width past the 0.1 m net, or its
-// centre past the net's middle so that the contact pushes it out on the far side.
+// The match ball as the scene builds it, shot at the net and the glass walls as fast as a hard
+// smash and faster: within one step it could carry its centre past the 0.1 m net's middle, so
+// that the contact pushes it out on the far side, or its whole 1 m width past the net.
 #include <gtest/gtest.h>
 
 #include "CourtTestKit.h"
