@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release --target zingaroo
 args=("$@")
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ ! " ${args[*]-} " =~ " --headless " ]]; then
+# An offscreen run asked for (a screenshot) draws without a display: it stays what it was asked to be.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] &&
+  [[ ! " ${args[*]-} " =~ \ --(headless|offscreen|screenshot)\  ]]; then
   args=(--headless "${args[@]}")
 fi
 # With nobody at the keyboard, the autoplayer plays three matches and standard output shows a
