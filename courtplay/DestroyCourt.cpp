@@ -1,6 +1,7 @@
 #include "courtplay/DestroyCourt.h"
 
 #include "match/GameManager.h"
+#include "platform/RunOnce.h"
 #include "platform/World.h"
 
 namespace zg {
@@ -31,11 +32,7 @@ void DestroyCourt::Start() {
 void DestroyCourt::Update() {
     World& w = world();
     if (w.input().keyDown('X') && progressKeysActive()) {
-        if (!breakedCourt && buildDropCourts) {
-            const std::function<void()> build = std::move(buildDropCourts);
-            buildDropCourts = nullptr;
-            build();
-        }
+        if (!breakedCourt) runOnce(buildDropCourts);
         w.time().setTimeScale(kDropTimeScale);
         show(currentCourt, false);
         show(breakedCourt, true);

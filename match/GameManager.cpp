@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
 #include "platform/Rigidbody.h"
+#include "platform/RunOnce.h"
 #include "platform/World.h"
 #include "services/ads/AnalyticsManager.h"
 #include "shop/RandomCourt.h"
@@ -29,18 +30,6 @@
 namespace zg {
 
 WorldLocal<Ref<GameManager>> GameManager::_theGamemanagerInstance;
-
-namespace {
-
-// Runs a part's builder the one time it is needed.
-void buildOnce(std::function<void()>& build) {
-    if (!build) return;
-    const std::function<void()> run = std::move(build);
-    build = nullptr;
-    run();
-}
-
-}  // namespace
 
 void GameManager::Awake() {
     // Every point is a fresh load; a slow-motion finish, a drop or a pause cut short by the
@@ -110,7 +99,7 @@ void GameManager::Start() {
         fiveMinuteAds = totalMatchAdsWon < 6;
     }
     if (prefs::get(prefs::realisticCrowd) == 1) {
-        if (!crowdInBackground1ABTEST) buildOnce(buildRealisticCrowd);
+        if (!crowdInBackground1ABTEST) runOnce(buildRealisticCrowd);
         links::show(crowdInBackground1, false);
         links::show(crowdInBackground2, false);
         links::show(crowdInBackground1ABTEST, true);
@@ -124,7 +113,7 @@ void GameManager::Start() {
         auto callIn = [](const Ref<Rigidbody>& rb) {
             if (Rigidbody* b = rb.get()) b->transform().root().gameObject().setActive(true);
         };
-        if (!enemy2v2rb) buildOnce(buildSecondCharacters);
+        if (!enemy2v2rb) runOnce(buildSecondCharacters);
         if (bothSides) {
             callIn(player2v2rb);
             links::setConstraintsNone(player2v2rb);

@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
+#include "platform/RunOnce.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -289,14 +290,9 @@ void GameManager::ChangePlayerAngledCameraSettings() {
 // --- Opponent choice and erase -------------------------------------------------------------------
 
 void GameManager::ShowDebugPanel() {
-    if (!debugPanel && buildDebugPanel) {
-        // Built at its first opening: nothing could have toggled a switch before, so it shows
-        // what debug mode set up when the scene started.
-        const std::function<void()> build = std::move(buildDebugPanel);
-        buildDebugPanel = nullptr;
-        build();
-        if (isDebug) showDebugPanelSetUp();
-    }
+    // Built at its first opening: nothing could have toggled a switch before, so it shows what
+    // debug mode set up when the scene started.
+    if (!debugPanel && runOnce(buildDebugPanel) && isDebug) showDebugPanelSetUp();
     totalWins = prefs::get(prefs::totalWins);
     showRosterEntry();
     links::show(debugPanel, true);

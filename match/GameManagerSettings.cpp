@@ -6,6 +6,7 @@
 #include "match/MatchRules.h"
 #include "match/store/PrefKeys.h"
 #include "platform/Log.h"
+#include "platform/RunOnce.h"
 #include "services/ads/AnalyticsManager.h"
 #include "services/leaderboard/LeaderboardManager.h"
 #include "services/publishersdk/LumoroAdsManager.h"
@@ -14,10 +15,7 @@
 namespace zg {
 
 void GameManager::ShowSettings() {
-    if (!settingsPanel && buildSettingsPanel) {
-        const std::function<void()> build = std::move(buildSettingsPanel);
-        buildSettingsPanel = nullptr;
-        build();
+    if (!settingsPanel && runOnce(buildSettingsPanel)) {
         // The sound faces as the start set them; only the panel's switch changes them since.
         links::show(soundOn, allowSoundEffect == 1);
         links::show(soundOff, allowSoundEffect == 0);
